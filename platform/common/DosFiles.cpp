@@ -1,0 +1,239 @@
+#include "platform/common/DosFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+namespace machine {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+constexpr int kMaxTempAttempts = 100;
+
+DosOpenFile* Lookup(DosFileTable* table, FileHandle handle) {
+  if (handle < 0 || static_cast<std::size_t>(handle) >= table->files.size())
+    return nullptr;
+  DosOpenFile* file = &table->files[static_cast<std::size_t>(handle)];
+  return file->open ? file : nullptr;
+}
+
+int OpenCount(const DosFileTable& table) {
+  int count = 0;
+  for (const DosOpenFile& f : table.files) count += f.open ? 1 : 0;
+  return count;
+}
+
+FileHandle AddFile(DosFileTable* table, DosOpenFile file) {
+  file.open = true;
+  for (std::size_t i = 0; i < table->files.size(); ++i) {
+    if (!table->files[i].open) {
+      table->files[i] = std::move(file);
+      return static_cast<FileHandle>(i);
+    }
+  }
+  table->files.push_back(std::move(file));
+  return static_cast<FileHandle>(table->files.size() - 1);
+}
+
+bool IsDirectoryPath(const std::string& hostPath) {
+  struct stat st;
+  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes a rename that just happened survive a crash.
+void SyncDirectory(const std::string& hostDirectory) {
+  int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// fsync answers EINVAL on files that cannot be synced (pipes, some
+// special file systems); there is nothing to commit then.
+int SyncAndClose(int fd) {
+  int code = kOk;
+  if (fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
+  if (close(fd) != 0 && code == kOk && errno != EINTR)
+    code = DosErrorFromErrno(errno);
+  return code;
+}
+
+int WriteAll(int fd, const std::uint8_t* data, std::size_t length,
+             std::uint64_t offset, bool positioned) {
+  while (length > 0) {
+    ssize_t n = positioned ? pwrite(fd, data, length, static_cast<off_t>(offset))
+                           : write(fd, data, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DosErrorFromErrno(errno);
+    }
+    if (n == 0) return kErrorDiskFull;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return kOk;
+}
+
+bool OffsetFits(std::uint64_t offset, std::size_t length) {
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  return offset <= kMax && length <= kMax - offset;
+}
+
+}  // namespace
+
+int DosErrorFromErrno(int error, bool missingIsPath) {
+  switch (error) {
+    case 0: return kOk;
+    case ENOENT: return missingIsPath ? kErrorPathNotFound : kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
+    case ENOSPC: case EDQUOT: case EFBIG: return kErrorDiskFull;
+    case EROFS: case EACCES: case EPERM: case ETXTBSY: return kErrorPermissionDenied;
+    case EMFILE: case ENFILE: return kErrorTooManyFiles;
+    case EISDIR: case ELOOP: case EBUSY: return kErrorPathFileAccess;
+    case ENAMETOOLONG: case EINVAL: return kErrorBadFileName;
+    case ENOMEM: return kErrorOutOfMemory;
+    case ENXIO: case ENODEV: case ENOMEDIUM: return kErrorDiskNotReady;
+    case EBADF: return kErrorIllegalFunction;
+    case EIO: default: return kErrorDeviceIo;
+  }
+}
+
+int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
+                       const std::string& dosPath, FileHandle* handle) {
+  *handle = -1;
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (OpenCount(*table) >= kMaxOpenFiles) return kErrorTooManyFiles;
+  if (path.exists && IsDirectoryPath(path.hostPath)) return kErrorPathFileAccess;
+  int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return DosErrorFromErrno(errno, true);
+  DosOpenFile file;
+  file.fd = fd;
+  file.name = path.name;
+  file.hostPath = path.hostPath;
+  *handle = AddFile(table, std::move(file));
+  return kOk;
+}
+
+int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
+                       const std::string& dosPath, FileHandle* handle) {
+  *handle = -1;
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (OpenCount(*table) >= kMaxOpenFiles) return kErrorTooManyFiles;
+  if (path.exists) {
+    if (IsDirectoryPath(path.hostPath)) return kErrorPathFileAccess;
+    // A read-only file stays as it is, as DOS refuses to truncate it.
+    if (access(path.hostPath.c_str(), W_OK) != 0)
+      return DosErrorFromErrno(errno);
+  }
+  static unsigned serial = 0;
+  std::string base = path.hostDirectory + "/." +
+                     path.hostPath.substr(path.hostDirectory.size() + 1) +
+                     ".tmp" + std::to_string(getpid()) + "-";
+  int fd = -1;
+  std::string temp;
+  for (int attempt = 0; attempt < kMaxTempAttempts && fd < 0; ++attempt) {
+    temp = base + std::to_string(++serial);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0 && errno != EEXIST) return DosErrorFromErrno(errno, true);
+  }
+  if (fd < 0) return kErrorPathFileAccess;
+  DosOpenFile file;
+  file.text = true;
+  file.fd = fd;
+  file.name = path.name;
+  file.hostPath = path.hostPath;
+  file.tempPath = temp;
+  *handle = AddFile(table, std::move(file));
+  return kOk;
+}
+
+int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
+                   std::uint8_t* buffer, std::size_t length,
+                   std::size_t* bytesRead) {
+  *bytesRead = 0;
+  DosOpenFile* file = Lookup(table, handle);
+  if (file == nullptr || file->text) return kErrorIllegalFunction;
+  if (!OffsetFits(offset, length)) return kErrorIllegalFunction;
+  for (;;) {
+    ssize_t n = pread(file->fd, buffer, length, static_cast<off_t>(offset));
+    if (n >= 0) {
+      *bytesRead = static_cast<std::size_t>(n);
+      return kOk;
+    }
+    if (errno != EINTR) return DosErrorFromErrno(errno);
+  }
+}
+
+int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
+                    std::uint64_t offset, const std::uint8_t* buffer,
+                    std::size_t length) {
+  DosOpenFile* file = Lookup(table, handle);
+  if (file == nullptr || file->text) return kErrorIllegalFunction;
+  if (!OffsetFits(offset, length)) return kErrorIllegalFunction;
+  return WriteAll(file->fd, buffer, length, offset, true);
+}
+
+int DosFilesWriteText(DosFileTable* table, FileHandle handle,
+                      const std::string& bytes) {
+  DosOpenFile* file = Lookup(table, handle);
+  if (file == nullptr || !file->text) return kErrorIllegalFunction;
+  return WriteAll(file->fd, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                  bytes.size(), 0, false);
+}
+
+int DosFilesClose(DosFileTable* table, FileHandle handle) {
+  DosOpenFile* file = Lookup(table, handle);
+  if (file == nullptr) return kErrorIllegalFunction;
+  DosOpenFile closing = std::move(*file);
+  *file = DosOpenFile{};
+  int code = SyncAndClose(closing.fd);
+  if (!closing.text) return code;
+  if (code == kOk && rename(closing.tempPath.c_str(), closing.hostPath.c_str()) != 0)
+    code = DosErrorFromErrno(errno, true);
+  if (code != kOk) {
+    unlink(closing.tempPath.c_str());
+    return code;
+  }
+  std::string directory = closing.hostPath.substr(0, closing.hostPath.rfind('/'));
+  SyncDirectory(directory);
+  return kOk;
+}
+
+void DosFilesCloseAll(DosFileTable* table) {
+  for (std::size_t i = 0; i < table->files.size(); ++i)
+    if (table->files[i].open) DosFilesClose(table, static_cast<FileHandle>(i));
+  table->files.clear();
+}
+
+void DosFilesAbandonAll(DosFileTable* table) {
+  for (std::size_t i = 0; i < table->files.size(); ++i) {
+    DosOpenFile& file = table->files[i];
+    if (!file.open) continue;
+    if (file.text) {
+      close(file.fd);
+      unlink(file.tempPath.c_str());
+      file = DosOpenFile{};
+    } else {
+      DosFilesClose(table, static_cast<FileHandle>(i));
+    }
+  }
+  table->files.clear();
+}
+
+const DosOpenFile* DosFilesFind(const DosFileTable& table, FileHandle handle) {
+  if (handle < 0 || static_cast<std::size_t>(handle) >= table.files.size())
+    return nullptr;
+  const DosOpenFile& file = table.files[static_cast<std::size_t>(handle)];
+  return file.open ? &file : nullptr;
+}
+
+}  // namespace machine

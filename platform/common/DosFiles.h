@@ -1,0 +1,62 @@
+// The DOS file layer over POSIX, shared by both back ends: a table of open
+// files behind the handles of Machine.h, whole-record positioned reads and
+// writes, text files written under a temporary name and renamed into place
+// on close, and host errors turned into the run-time's error codes.
+//
+// A back end owns one DosFileTable and one DosDriveTable and forwards the
+// machine::Dos... file calls to these functions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/common/DosPath.h"
+
+namespace machine {
+
+// As many files as a DOS program gets with FILES=20 (five are taken by the
+// standard devices).
+constexpr int kMaxOpenFiles = 15;
+
+struct DosOpenFile {
+  bool open = false;
+  bool text = false;
+  int fd = -1;
+  std::string name;      // the last path component the launcher gave
+  std::string hostPath;  // the real name on the host
+  std::string tempPath;  // text files: where the content is written first
+};
+
+struct DosFileTable {
+  std::vector<DosOpenFile> files;  // index = handle
+};
+
+// The run-time error code of a host errno. `missingIsPath`: ENOENT means a
+// missing directory (76) rather than a missing file (53).
+int DosErrorFromErrno(int error, bool missingIsPath = false);
+
+int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
+                       const std::string& dosPath, FileHandle* handle);
+int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
+                       const std::string& dosPath, FileHandle* handle);
+int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
+                   std::uint8_t* buffer, std::size_t length,
+                   std::size_t* bytesRead);
+int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
+                    std::uint64_t offset, const std::uint8_t* buffer,
+                    std::size_t length);
+int DosFilesWriteText(DosFileTable* table, FileHandle handle,
+                      const std::string& bytes);
+int DosFilesClose(DosFileTable* table, FileHandle handle);
+void DosFilesCloseAll(DosFileTable* table);
+// Record files are flushed and closed; text files being written are
+// discarded, leaving the previous content whole.
+void DosFilesAbandonAll(DosFileTable* table);
+
+// The open file behind a handle, or nullptr.
+const DosOpenFile* DosFilesFind(const DosFileTable& table, FileHandle handle);
+
+}  // namespace machine

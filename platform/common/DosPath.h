@@ -1,0 +1,59 @@
+// DOS drives and path names over host directories, shared by both back ends.
+//
+// A DOS path ("c:\zym\menu\ZYMMENU.DAT", "ZYMMENU.MN5", "..\Memory.zym") is
+// resolved component by component, case-insensitively, inside the host
+// directory that stands for its drive. Nothing can reach outside that
+// directory: ".." never climbs above the drive's root, and host separators,
+// other drives and control characters are refused.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace machine {
+
+constexpr int kDriveCount = 26;  // A: .. Z:
+constexpr int kDriveC = 2;
+
+struct DosDrive {
+  bool present = false;
+  std::string hostRoot;                  // host directory of the drive's root
+  std::vector<std::string> currentDir;   // DOS components below the root
+};
+
+struct DosDriveTable {
+  std::array<DosDrive, kDriveCount> drives;
+  int current = kDriveC;  // 0 = A:
+};
+
+// Drive index of a letter (either case), or -1.
+int DosDriveIndex(char letter);
+
+// Where a DOS path leads on the host.
+struct DosResolvedPath {
+  std::string hostPath;       // the file itself (it may not exist yet)
+  std::string hostDirectory;  // the directory that holds it
+  std::string name;           // the last component as the caller wrote it
+  bool exists = false;        // a host entry of that name (any case) exists
+};
+
+// Resolves a DOS path naming a file. kOk, or kErrorBadFileName (empty
+// names, host separators, wildcards, control characters, a trailing "\"),
+// kErrorPathNotFound (a missing directory, an absent drive, ".." above the
+// root) or kErrorDiskNotReady (the drive's host directory is gone).
+int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
+                   DosResolvedPath* resolved);
+
+// The last component of a DOS path as written ("ZYMMENU.DAT" of
+// "c:\zym\menu\ZYMMENU.DAT").
+std::string DosLastComponent(const std::string& dosPath);
+
+// Changes the current directory of the path's drive (as CD does); the
+// directory must exist. kOk or the errors of DosResolveFile.
+int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath);
+
+// Makes `drive` (0 = A:) current; false when the machine has no such drive.
+bool DosSelectDrive(DosDriveTable* table, int drive);
+
+}  // namespace machine
