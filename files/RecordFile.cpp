@@ -1,0 +1,65 @@
+#include "files/RecordFile.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "session/Flow.h"
+
+namespace zym {
+namespace {
+
+constexpr int kLengthWordBytes = 2;
+
+void Check(int code) {
+  if (code != machine::kOk) throw RunTimeError{code};
+}
+
+std::uint64_t RecordOffset(const RecordFile& file, int n) {
+  if (n < 1) throw RunTimeError{kErrorBadRecordNumber};
+  return static_cast<std::uint64_t>(n - 1) *
+         static_cast<std::uint64_t>(file.recordLength);
+}
+
+}  // namespace
+
+RecordFile OpenRecordFile(const std::string& dosPath, int recordLength) {
+  RecordFile file;
+  file.recordLength = recordLength;
+  Check(machine::DosOpenRecordFile(dosPath, &file.handle));
+  return file;
+}
+
+void CloseRecordFile(RecordFile* file) {
+  if (!file->IsOpen()) return;
+  machine::FileHandle handle = file->handle;
+  file->handle = -1;
+  Check(machine::DosCloseFile(handle));
+}
+
+std::string ReadRecordText(const RecordFile& file, int n) {
+  std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
+  std::size_t got = 0;  // the rest stays zero
+  Check(machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(),
+                           record.size(), &got));
+  // Bytes past the end of the file read as zero, as DOS gives them; a
+  // damaged length word never reaches past the record.
+  std::size_t length = record[0] | (static_cast<std::size_t>(record[1]) << 8);
+  std::size_t room = record.size() - kLengthWordBytes;
+  if (length > room) length = room;
+  return std::string(reinterpret_cast<const char*>(record.data()) + kLengthWordBytes,
+                     length);
+}
+
+void WriteRecordText(const RecordFile& file, int n, const std::string& text) {
+  if (text.size() > static_cast<std::size_t>(file.recordLength - kLengthWordBytes))
+    throw RunTimeError{kErrorBadRecordLength};
+  std::uint64_t offset = RecordOffset(file, n);
+  std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
+  record[0] = static_cast<std::uint8_t>(text.size() & 0xFF);
+  record[1] = static_cast<std::uint8_t>(text.size() >> 8);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    record[kLengthWordBytes + i] = static_cast<std::uint8_t>(text[i]);
+  Check(machine::DosWriteAt(file.handle, offset, record.data(), record.size()));
+}
+
+}  // namespace zym

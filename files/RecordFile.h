@@ -1,0 +1,29 @@
+// Fixed-length record files: every record holds one text, a 16-bit
+// little-endian length followed by the characters (code page 437 bytes).
+#pragma once
+
+#include <string>
+
+#include "platform/Machine.h"
+
+namespace zym {
+
+struct RecordFile {
+  machine::FileHandle handle = -1;
+  int recordLength = 0;
+  bool IsOpen() const { return handle >= 0; }
+};
+
+// Opens (creating it empty when missing) a record file of `recordLength`.
+RecordFile OpenRecordFile(const std::string& dosPath, int recordLength);
+void CloseRecordFile(RecordFile* file);
+
+// The text of record n (from 1); empty beyond the end of the file. A length
+// word larger than the record reads only up to the record's end.
+std::string ReadRecordText(const RecordFile& file, int n);
+// Writes the length word and the text into record n, in one write; the rest
+// of the record is zero. A text longer than the record allows is refused
+// with "Bad record length".
+void WriteRecordText(const RecordFile& file, int n, const std::string& text);
+
+}  // namespace zym

@@ -1,0 +1,39 @@
+#include "groups/GroupList.h"
+
+#include "files/MenuFiles.h"
+#include "session/Mouse.h"
+#include "toolkit/Draw.h"
+#include "toolkit/MainFrame.h"
+
+namespace zym {
+namespace {
+constexpr int kGroupNameColumn = 7;
+}
+
+void DrawGroupList(SessionState& s) {
+  for (int n = 2; n <= kListRows; ++n) {
+    machine::VideoSetTextColour(kAttrBlue, -1);
+    s.RowRecord[n] = ReadRecordText(s.GroupDirectory, n);
+    s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
+    s.RowInUse[n] = static_cast<std::int16_t>(
+        ParseNumber(Field(s.RowRecord[n], kInUsePos, kInUsePos)));
+    DrawLed(kGroupSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
+    // Slot 1's lamp does not depend on its record.
+    DrawLed(kGroupSlotX, SlotY(1), s.CurrentGroup == 1 ? kLampYellow : kLampGreen);
+    if (n == s.CurrentGroup) DrawLed(kGroupSlotX, SlotY(n), kLampYellow);
+    PutText(kAttrBlue, SlotRow(n), kGroupNameColumn, s.RowName[n]);
+  }
+}
+
+Next SelectGroup(SessionState& s, int row) {
+  // From the file at the moment of the click: the row tables may hold the
+  // program list by now.
+  std::string record = ReadRecordText(s.GroupDirectory, row);
+  if (ParseNumber(Field(record, kInUsePos, kInUsePos)) == 0) return Next::MainLoop;
+  if (row == s.CurrentGroup) return Next::MainLoop;
+  s.CurrentGroup = static_cast<std::int16_t>(row);
+  CallMouseDriver(s, kMouseHideCursor);
+  return Next::RedrawLists;
+}
+
+}  // namespace zym

@@ -1,0 +1,16 @@
+// The group list on the left of the main screen.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+// Lamps and names of slots 2 to 15 and the lamp of slot 1.
+void DrawGroupList(SessionState& s);
+
+// A click on row `row`: makes an in-use group current (RedrawLists), or
+// does nothing (MainLoop).
+Next SelectGroup(SessionState& s, int row);
+
+}  // namespace zym

@@ -1,0 +1,13 @@
+// Launching a program: the click on a program row.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+// Uses SelectedRow and CurrentGroup. MainLoop when nothing happens,
+// RedrawWorkArea after a refused password, EndProgram after a launch.
+Next LaunchProgram(SessionState& s);
+
+}  // namespace zym

@@ -1,0 +1,63 @@
+#include "groups/ProgramList.h"
+
+#include "files/MenuFiles.h"
+#include "session/MainLoop.h"
+#include "toolkit/Draw.h"
+#include "toolkit/MainFrame.h"
+
+namespace zym {
+namespace {
+
+constexpr int kTitleColumn = 47;
+constexpr int kColumnColumn = 69;
+constexpr std::size_t kClearWidth = 32;   // columns 47 to 78
+constexpr std::size_t kCountPictureWidth = 10;
+
+}  // namespace
+
+std::string FormatCountColumn(std::int32_t count) {
+  std::string digits = std::to_string(count < 0 ? -static_cast<std::int64_t>(count) : count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  if (count < 0) grouped = "-" + grouped;
+  if (grouped.size() >= kCountPictureWidth) return grouped;
+  return std::string(kCountPictureWidth - grouped.size(), ' ') + grouped;
+}
+
+void ShowProgramList(SessionState& s) {
+  MouseCall(kMouseHideCursor);
+  RecordFile groupFile = OpenRecordFile(kGroupFileDirectory + GroupFileName(s.CurrentGroup),
+                                        kGroupFileRecordLength);
+  std::string column = ReadRecordText(s.SettingsFile, kSettingProgramColumn);
+  for (int n = 1; n <= kListRows; ++n)
+    PutText(kAttrBlack, SlotRow(n), kTitleColumn, std::string(kClearWidth, ' '));
+  for (int n = 1; n <= kListRows; ++n) s.RowRecord[n] = ReadRecordText(groupFile, n);
+  CloseRecordFile(&groupFile);
+  for (int n = 1; n <= kListRows; ++n)
+    s.RowInUse[n] = static_cast<std::int16_t>(
+        ParseNumber(Field(s.RowRecord[n], kInUsePos, kInUsePos)));
+  for (int n = 1; n <= kListRows; ++n) s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
+  for (int n = 1; n <= kListRows; ++n) {
+    if (column == kDate) {
+      s.RowDate[n] = Field(s.RowRecord[n], kDatePos, kDatePos + kDateWidth - 1);
+      PutText(kAttrRed, SlotRow(n), kColumnColumn, s.RowDate[n]);
+    } else if (column == kFreq) {
+      s.RowCount[n] = LaunchCount(s.RowRecord[n]);
+      PutText(kAttrRed, SlotRow(n), kColumnColumn, FormatCountColumn(s.RowCount[n]));
+    }
+  }
+  for (int n = 1; n <= kListRows; ++n) {
+    s.ProgramPassword = Field(s.RowRecord[n], kPasswordPos, kPasswordPos + kPasswordWidth - 1);
+    DrawLed(kProgramSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
+    if (s.ProgramPassword != kNoPassword && s.RowInUse[n] == 1)
+      DrawLed(kProgramSlotX, SlotY(n), kLampCyan);
+  }
+  for (int n = 1; n <= kListRows; ++n) PutText(kAttrBlue, SlotRow(n), kTitleColumn, s.RowName[n]);
+  s.IdleDeadline = DeadlineAfter(kIdlePeriod_s);
+  MouseCall(kMouseShowCursor);
+}
+
+}  // namespace zym

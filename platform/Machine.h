@@ -1,0 +1,206 @@
+// The seam between the launcher and the machine it runs on.
+//
+// The launcher (session/, files/, toolkit/, groups/, maintenance/, input/,
+// setup/, hardware/) asks everything of the machine through these calls and
+// nothing else. They are grouped as the PC's own services are: DOS, the mouse
+// driver, the display, the speaker and the BIOS-level services behind the
+// hardware report. Two back ends implement them, chosen at link time:
+//   platform/sim/   a deterministic simulated machine (tests, zymsim)
+//   platform/host/  a real window, terminal, clock and sound (zymshell)
+//
+// Rules every back end keeps:
+//  * Every poll (mouse read, key read, time of day, date or time text)
+//    returns at once with the current state. A back end may sleep briefly
+//    inside a poll when nothing changed since the previous one, never past
+//    the next second boundary.
+//  * Calls that block say so below; nothing else blocks.
+//  * Errors of files and devices come back as the run-time error codes the
+//    launcher shows (kError... below); 0 means success. The back end never
+//    throws into the launcher.
+//  * The screen is presented by the back end itself whenever it has changed
+//    and a poll or a blocking call comes by; the launcher never asks for it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace machine {
+
+// ---------------------------------------------------------------------------
+// Run-time error codes that file and device services answer with.
+constexpr int kOk = 0;
+constexpr int kErrorIllegalFunction = 5;
+constexpr int kErrorOutOfMemory = 7;
+constexpr int kErrorFileNotFound = 53;
+constexpr int kErrorDeviceIo = 57;
+constexpr int kErrorDiskFull = 61;
+constexpr int kErrorBadFileName = 64;
+constexpr int kErrorTooManyFiles = 67;
+constexpr int kErrorPermissionDenied = 70;
+constexpr int kErrorDiskNotReady = 71;
+constexpr int kErrorDiskMedia = 72;
+constexpr int kErrorPathFileAccess = 75;
+constexpr int kErrorPathNotFound = 76;
+
+// ---------------------------------------------------------------------------
+// DOS: files. Paths are DOS path names ("c:\zym\menu\ZYMMENU.DAT", or
+// relative to the current directory of the current drive), resolved
+// case-insensitively; ".." never climbs above a drive's root.
+
+using FileHandle = int;
+
+// Opens a file for positioned reads and writes, creating it empty when it
+// does not exist. Called by the record layer. Does not block.
+int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle);
+
+// Opens a text file for writing from scratch. The back end writes it under a
+// temporary name and renames it over the real name at DosCloseFile, so a
+// reader sees either the old file or the whole new one.
+int DosCreateTextFile(const std::string& dosPath, FileHandle* handle);
+
+// Reads up to `length` bytes at `offset`; fewer (even 0) at the end of file.
+int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+              std::size_t length, std::size_t* bytesRead);
+
+// Writes `length` bytes at `offset` in one write (record files).
+int DosWriteAt(FileHandle handle, std::uint64_t offset,
+               const std::uint8_t* buffer, std::size_t length);
+
+// Appends bytes to a text file opened by DosCreateTextFile.
+int DosWriteText(FileHandle handle, const std::string& bytes);
+
+// Flushes the file to stable storage and closes it (DOS commits on close);
+// a text file is renamed over its real name here.
+int DosCloseFile(FileHandle handle);
+
+// Closes every open file as DosCloseFile does. Used before the program ends.
+void DosCloseAllFiles();
+
+// Closes every open file after a run-time error: record files are flushed
+// and closed, text files still being written are discarded so the previous
+// content stays whole.
+void DosAbandonAllFiles();
+
+// ---------------------------------------------------------------------------
+// DOS: clock, keyboard, console, command interpreter.
+
+// System date text "mm-dd-yyyy". A poll.
+std::string DosDateText();
+// System time text "hh:mm:ss", 24-hour. A poll.
+std::string DosTimeText();
+// Seconds since midnight with fraction (the BASIC TIMER). A poll.
+double DosTimeOfDay();
+
+// Takes one key from the keyboard buffer without waiting: "" when none,
+// one byte, or "\0" followed by the scan code of an extended key. A poll.
+std::string DosReadKey();
+
+// Blocks for `seconds`, or less when a key is pressed; the key that ends
+// the wait is taken from the buffer. Keeps presenting the screen.
+void DosWaitOrKey(double seconds);
+
+// The console bell (one BEL through DOS console output). Does not block.
+void DosBell();
+
+// Runs one command line through the command interpreter (text mode).
+// Blocks until the command ends.
+void DosRunCommand(const std::string& commandLine);
+
+// Starts an interactive command interpreter and blocks until the user
+// leaves it with EXIT.
+void DosStartShell();
+
+// The program is ending normally (called once, after the last file is
+// closed). The back end records it; the caller then returns from main.
+void DosEndProgram();
+
+// True once when the user asked the machine to close the launcher (the
+// host's window close button). The main screen answers it as "Exit to
+// DOS". The simulated machine never asks. A poll.
+bool DosCloseRequested();
+
+// ---------------------------------------------------------------------------
+// Mouse driver, interrupt 33h. Function number in ax of `in`; results in
+// `out`. Functions 0 (reset: out.bx = buttons, 0 when no driver), 1 (show
+// cursor), 2 (hide cursor; the driver counts hides and shows), 3 (out.bx =
+// buttons, cx = x 0..639, dx = y), 8 (vertical range cx..dx). Function 3 is
+// a poll; the others do not block.
+struct RegisterBlock {
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0,
+                flags = 0;
+};
+void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out);
+
+// ---------------------------------------------------------------------------
+// Display. Graphics mode is the EGA 640 x 350 16-colour screen with an
+// 80 x 43 grid of 8 x 8 text cells; text mode is an 80-column console.
+// Coordinates are pixels, inclusive, clipped to the screen.
+
+// Sets the 640 x 350 16-colour mode, clears it to attribute 0, restores
+// the standard palette and homes the text cursor.
+void VideoSetGraphicsMode();
+// Switches to 80-column text mode and clears it.
+void VideoSetTextMode();
+// Attribute `attribute` (0..15) shows standard colour `colour` (0..15).
+void VideoSetPalette(int attribute, int colour);
+// Foreground attribute for text output, and the background: in graphics
+// mode the colour that palette entry 0 shows, in text mode the background
+// colour of the text printed next. A negative value leaves either as it is.
+void VideoSetTextColour(int foreground, int background);
+void VideoLine(int x1, int y1, int x2, int y2, int attribute);
+void VideoBox(int x1, int y1, int x2, int y2, int attribute);
+void VideoFilledBox(int x1, int y1, int x2, int y2, int attribute);
+// Moves the text cursor to text row `row`, column `column` (from 1).
+void VideoLocate(int row, int column);
+// Writes code page 437 bytes at the text cursor in the foreground colour:
+// each cell drawn whole, glyph in the foreground, the rest in attribute 0.
+// The cursor moves behind the last character.
+void VideoPrint(const std::string& bytes);
+// Ends the line: the text cursor goes to column 1 of the next row.
+void VideoNewLine();
+
+// ---------------------------------------------------------------------------
+// PC speaker. Sounds `frequency_hz` for `ticks` clock ticks of 1/18.2 s.
+// Blocks for the tone's length.
+constexpr double kTicksPerSecond = 18.2;
+void SpeakerTone(int frequency_hz, double ticks);
+
+// ---------------------------------------------------------------------------
+// BIOS-level services for the hardware probes. Registers in and out as the
+// real interrupts take them; the probes' decision rules live in the
+// launcher, the answers here.
+struct CpuRegisters {
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, es = 0;
+  bool carry = false;
+};
+// Interrupts 10h, 11h, 12h, 13h, 21h (functions 0Eh, 19h, 30h, 35h, 36h),
+// 2Fh (4300h, 4310h) and 67h (40h, 42h). Does not block.
+void BiosInterrupt(int number, CpuRegisters* registers);
+// Far call into a driver entry point (the XMS driver: es:bx from 4310h).
+void BiosFarCall(std::uint16_t segment, std::uint16_t offset,
+                 CpuRegisters* registers);
+// Reads `length` bytes of conventional memory at segment:offset.
+std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset,
+                           std::size_t length);
+std::uint8_t PortIn(std::uint16_t port);
+void PortOut(std::uint16_t port, std::uint8_t value);
+
+// The processor's flags register: writes `value` into the 16-bit flags and
+// returns what reads back.
+std::uint16_t CpuLoadFlags16(std::uint16_t value);
+// Shifts `value` left by `count` as the processor's SHL does.
+std::uint16_t CpuShiftLeft16(std::uint16_t value, std::uint8_t count);
+// Reads the 32-bit flags, toggles bit `bit`, writes them, and tells whether
+// the bit changed on read-back; the caller's flags are restored. Only
+// called on 80386-class processors and later.
+bool CpuToggleFlag32(int bit);
+// Coprocessor: FNINIT then FNSTCW into a word holding 0; the stored word.
+std::uint16_t FpuInitStoreControlWord();
+// Loads +infinity, duplicates it, negates the copy and compares:
+// true when the two compare equal (projective infinity, the 80287).
+bool FpuInfinitiesCompareEqual();
+// The largest block of conventional memory free to the launcher, in bytes.
+std::uint32_t DosLargestFreeBlock();
+
+}  // namespace machine

@@ -1,0 +1,21 @@
+// Code page 437, the PC's character set, to and from Unicode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace machine {
+
+// The Unicode character that byte `b` shows on screen (control bytes show
+// their PC graphic symbols; byte 0 shows a blank).
+char32_t Cp437ToUnicode(std::uint8_t b);
+
+// The byte for a Unicode character; false when code page 437 has none.
+bool UnicodeToCp437(char32_t c, std::uint8_t* b);
+
+// Whole strings: code page 437 bytes to UTF-8, and UTF-8 to bytes (a
+// character without a byte, or a broken sequence, becomes '?').
+std::string Cp437ToUtf8(const std::string& bytes);
+std::string Utf8ToCp437(const std::string& utf8);
+
+}  // namespace machine

@@ -1,0 +1,48 @@
+// The EGA screen both back ends draw into: 640 x 350 attributes, the
+// palette, the graphics text cursor and a shadow of the text last written
+// into each 8 x 8 cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace machine {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 350;
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 43;
+constexpr int kCellSize = 8;
+
+// RGB of the standard 16 colours.
+extern const std::array<std::uint32_t, 16> kStandardColoursRgb;
+
+struct FrameBuffer {
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  std::array<std::uint8_t, 16> palette{};       // attribute -> colour
+  std::array<std::uint8_t, kTextColumns * kTextRows> shadow{};  // text bytes
+  std::array<bool, kTextColumns * kTextRows> shadowIsText{};
+  int cursorRow = 1;     // from 1
+  int cursorColumn = 1;  // from 1
+  int foreground = 15;
+  std::uint64_t changeCount = 0;  // bumped by every drawing call
+};
+
+void FrameReset(FrameBuffer* fb);
+void FrameLine(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
+void FrameBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
+void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,
+                    int attribute);
+void FramePrint(FrameBuffer* fb, const std::string& bytes);
+void FrameNewLine(FrameBuffer* fb);
+
+// The colour index (0..15) that pixel (x, y) shows through the palette.
+inline int FrameColourAt(const FrameBuffer& fb, int x, int y) {
+  return fb.palette[fb.pixels[y * kScreenWidth + x] & 15];
+}
+
+// The 8 x 8 glyph of a code page 437 byte: row r's bits, high bit leftmost.
+const std::uint8_t* Font8x8Glyph(std::uint8_t character);
+
+}  // namespace machine

@@ -1,0 +1,26 @@
+// How control passes between the launcher's screens without recursion:
+// every screen returns the entry point that runs next, and one dispatcher
+// (session/Launcher.cpp) runs them. Run-time errors travel as RunTimeError
+// to the one handler, ErrorRestart.
+#pragma once
+
+namespace zym {
+
+enum class Next {
+  RedrawAll,       // set the graphics mode and rebuild the whole screen
+  RedrawWorkArea,  // rebuild everything below the top bar
+  RedrawLists,     // redraw the group rows and the program list
+  MainLoop,        // back to the main loop as it stands
+  EndProgram,      // the launcher ends normally
+};
+
+// A run-time error: a file, disk or device failure, with the run-time's
+// error number that ErrorRestart shows.
+struct RunTimeError {
+  int code;
+};
+
+constexpr int kErrorBadRecordLength = 59;
+constexpr int kErrorBadRecordNumber = 63;
+
+}  // namespace zym

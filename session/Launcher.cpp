@@ -1,0 +1,114 @@
+#include "session/Launcher.h"
+
+#include <string>
+
+#include "files/MenuFiles.h"
+#include "files/RecordFile.h"
+#include "platform/Machine.h"
+#include "session/MainLoop.h"
+#include "session/Mouse.h"
+#include "toolkit/Draw.h"
+
+namespace zym {
+namespace {
+
+constexpr double kMessageWait_s = 15;
+constexpr int kScreenBottom = 349;
+
+// Text-mode colours.
+constexpr int kTextBlack = 0;
+constexpr int kTextGrey = 7;
+constexpr int kTextLightGreen = 10;
+
+void PrintLine(const std::string& text) {
+  machine::VideoPrint(text);
+  machine::VideoNewLine();
+}
+
+Next NoMouseExit() {
+  machine::VideoSetTextMode();
+  machine::VideoSetTextColour(kTextBlack, kTextGrey);
+  PrintLine("This Program Required an EGA Adapter");
+  PrintLine("and a Microsoft Mouse or Compatible......");
+  machine::DosWaitOrKey(kMessageWait_s);
+  return Next::EndProgram;
+}
+
+// A LastGroupFile number outside 1 to 15 names no group: the launcher then
+// starts with none current rather than list a file that cannot exist.
+std::int16_t ValidGroupOrNone(std::int32_t n) {
+  return (n >= 1 && n <= kGroupCount) ? static_cast<std::int16_t>(n) : 0;
+}
+
+// Runs one entry point and says which comes next.
+Next Run(SessionState& s, Next next) {
+  switch (next) {
+    case Next::RedrawAll: return RedrawAll(s);
+    case Next::RedrawWorkArea: return RedrawWorkArea(s);
+    case Next::RedrawLists: return RedrawLists(s);
+    case Next::MainLoop: return MainLoop(s);
+    case Next::EndProgram: break;
+  }
+  return Next::EndProgram;
+}
+
+}  // namespace
+
+Next StartUp(SessionState& s) {
+  machine::VideoSetTextColour(kTextLightGreen, kTextBlack);
+  PrintLine("ZYM Menu Version 2.60f.....Loading...");
+  machine::VideoSetTextColour(kTextGrey, kTextBlack);
+
+  s.CurrentGroup = 0;
+  CallMouseDriver(s, kMouseReset);
+  if (s.mouseRegisters.out.bx == 0) return NoMouseExit();
+  CallMouseDriver(s, kMouseVerticalRange, 0, kScreenBottom);
+
+  s.GroupDirectory = OpenRecordFile(kGroupDirectoryPath, kGroupDirectoryRecordLength);
+  s.SettingsFile = OpenRecordFile(kSettingsPath, kSettingsRecordLength);
+  s.AutoDate = ReadRecordText(s.SettingsFile, kSettingAutoDate);
+  s.Memory = ReadRecordText(s.SettingsFile, kSettingMemory);
+  s.ProgramColumn = ReadRecordText(s.SettingsFile, kSettingProgramColumn);
+  s.ScreenSavers = ReadRecordText(s.SettingsFile, kSettingScreenSavers);
+  s.PasswordConfig = ReadRecordText(s.SettingsFile, kSettingPasswordConfig);
+  s.PasswordDos = ReadRecordText(s.SettingsFile, kSettingPasswordDos);
+
+  if (s.Memory == kOn) {
+    RecordFile last = OpenRecordFile(kLastGroupFileName, kLastGroupRecordLength);
+    s.CurrentGroup = ValidGroupOrNone(ParseNumber(ReadRecordText(last, 1)));
+    CloseRecordFile(&last);
+  }
+  return Next::RedrawAll;
+}
+
+void InitDisplay() {
+  machine::VideoSetGraphicsMode();
+  machine::VideoSetTextColour(kAttrBlack, kTextGrey);
+  machine::VideoSetPalette(kAttrRed, 4);
+  machine::VideoSetPalette(kAttrBlack, 0);
+}
+
+void ErrorRestart(int code) {
+  machine::VideoSetTextMode();
+  machine::VideoSetTextColour(kTextBlack, kTextGrey);
+  // A number prints with a blank (or its sign) before it and a blank after.
+  PrintLine("Error Number " + FormatNumber(code) + " ");
+  machine::DosWaitOrKey(kMessageWait_s);
+  machine::DosAbandonAllFiles();
+}
+
+int RunLauncher() {
+  for (;;) {
+    SessionState s;
+    try {
+      Next next = StartUp(s);
+      while (next != Next::EndProgram) next = Run(s, next);
+      machine::DosEndProgram();
+      return 0;
+    } catch (const RunTimeError& error) {
+      ErrorRestart(error.code);
+    }
+  }
+}
+
+}  // namespace zym

@@ -1,0 +1,24 @@
+// The launcher as a program: what the batch line ZYMSHELL starts.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+// Runs the launcher from StartUp until the program ends; returns the exit
+// status (0). Every run-time error restarts it through ErrorRestart.
+int RunLauncher();
+
+// From the loading line to the first full screen; EndProgram when no mouse
+// driver answers.
+Next StartUp(SessionState& s);
+
+// Graphics mode, text grid and palette.
+void InitDisplay();
+
+// Shows the error code in text mode, waits, and closes every file; the
+// caller then starts over with a fresh SessionState.
+void ErrorRestart(int code);
+
+}  // namespace zym

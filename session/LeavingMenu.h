@@ -1,0 +1,17 @@
+// The ways out of the main screen to DOS.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+// EndProgram, or RedrawWorkArea when the DOS password is refused.
+Next ExitToDos(SessionState& s);
+// RedrawWorkArea after "Cancel "; after "Turn OFF" it keeps only the clock
+// running and returns EndProgram only when the machine is closed.
+Next EndOfSession(SessionState& s);
+// Runs an interactive command interpreter; returns when the user leaves it.
+void DosShell(SessionState& s);
+
+}  // namespace zym

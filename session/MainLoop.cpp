@@ -1,0 +1,151 @@
+#include "session/MainLoop.h"
+
+#include <cmath>
+
+#include "groups/GroupList.h"
+#include "groups/ProgramLaunch.h"
+#include "groups/ProgramList.h"
+#include "hardware/HardwareReport.h"
+#include "input/Passwords.h"
+#include "maintenance/Maintenance.h"
+#include "platform/Machine.h"
+#include "session/Launcher.h"
+#include "session/LeavingMenu.h"
+#include "session/Mouse.h"
+#include "session/ScreenSaver.h"
+#include "setup/SetupScreen.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Draw.h"
+#include "toolkit/MainFrame.h"
+#include "files/MenuFiles.h"
+
+namespace zym {
+namespace {
+
+constexpr int kListTop = 100;
+constexpr int kRowHeight = 16;
+
+enum class Region {
+  None, GroupList, ProgramList, ExitToDos, EndOfSession, DosShell,
+  Configuration, Maintenance, Hardware,
+};
+
+struct HitRegion {
+  int left, top, right, bottom;  // exclusive bounds
+  Region region;
+};
+
+// Tested in this order; the first that holds the point wins.
+constexpr HitRegion kHitRegions[] = {
+    {35, 100, 310, 338, Region::GroupList},
+    {350, 100, 630, 338, Region::ProgramList},
+    {30, 44, 164, 58, Region::ExitToDos},
+    {30, 28, 164, 42, Region::EndOfSession},
+    {30, 60, 164, 74, Region::DosShell},
+    {190, 28, 319, 42, Region::Configuration},
+    {190, 44, 319, 58, Region::Maintenance},
+    {326, 60, 474, 74, Region::Hardware},
+};
+
+Region RegionAt(int x, int y) {
+  for (const HitRegion& r : kHitRegions)
+    if (r.left < x && x < r.right && r.top < y && y < r.bottom) return r.region;
+  return Region::None;
+}
+
+Next DosShellCommand(SessionState& s) {
+  if (s.PasswordDos == kOn) {
+    DrawLed(kDosShellButton.x, kDosShellButton.y, kLampYellow);
+    ShowPasswordPanel();
+    if (!CheckDosPassword(s)) return Next::RedrawWorkArea;
+  }
+  DosShell(s);
+  return Next::RedrawAll;
+}
+
+Next ConfigurationCommand(SessionState& s) {
+  if (s.PasswordConfig == kOn) {
+    ShowPasswordPanel();
+    if (!CheckConfigPassword(s)) return Next::RedrawWorkArea;
+  }
+  return SetupScreen(s);
+}
+
+// Runs the action of a left click at (x, y); MainLoop when it comes back to
+// the loop as it stands.
+Next Dispatch(SessionState& s, int x, int y) {
+  switch (RegionAt(x, y)) {
+    case Region::GroupList:
+      s.SelectedRow = static_cast<std::int16_t>(ListRowAt(y));
+      return SelectGroup(s, s.SelectedRow);
+    case Region::ProgramList:
+      s.SelectedRow = static_cast<std::int16_t>(ListRowAt(y));
+      return LaunchProgram(s);
+    case Region::ExitToDos: return ExitToDos(s);
+    case Region::EndOfSession: return EndOfSession(s);
+    case Region::DosShell: return DosShellCommand(s);
+    case Region::Configuration: return ConfigurationCommand(s);
+    case Region::Maintenance: return RunMaintenance(s);
+    case Region::Hardware: return ShowHardwareReport(s);
+    case Region::None: break;
+  }
+  return Next::MainLoop;
+}
+
+}  // namespace
+
+// Only called for y inside a list (y > 100), so the division floors.
+int ListRowAt(int y) { return (y - kListTop) / kRowHeight + 1; }
+
+std::int32_t DeadlineAfter(int period_s) {
+  return static_cast<std::int32_t>(std::lround(machine::DosTimeOfDay() + period_s));
+}
+
+Next MainLoop(SessionState& s) {
+  for (;;) {
+    MouseReading m = ReadMouse(s);
+    if (m.x != s.LastMouseX || m.y != s.LastMouseY) {
+      s.IdleDeadline = DeadlineAfter(kIdlePeriod_s);
+      s.LastMouseX = static_cast<std::int16_t>(m.x);
+      s.LastMouseY = static_cast<std::int16_t>(m.y);
+    }
+    if (machine::DosTimeOfDay() >= s.IdleDeadline) {
+      Next next = ScreenSaver(s);
+      if (next != Next::MainLoop) return next;
+      continue;
+    }
+    KeepClockRunning(s.ClockText);
+    // The window's close button asks for what "Exit to DOS" does.
+    if (machine::DosCloseRequested()) return ExitToDos(s);
+    if (m.buttons != kLeftButtonAlone) continue;
+    Next next = Dispatch(s, m.x, m.y);
+    if (next != Next::MainLoop) return next;
+  }
+}
+
+Next RedrawAll(SessionState& s) {
+  InitDisplay();
+  DrawMainFrame(s);
+  return RedrawWorkArea(s);
+}
+
+Next RedrawWorkArea(SessionState& s) {
+  CallMouseDriver(s, kMouseHideCursor);
+  FillRect(0, 83, 639, 349, kAttrBlue);
+  CallMouseDriver(s, kMouseShowCursor);
+  DrawGroupPanel();
+  DrawProgramPanel();
+  MouseCall(kMouseHideCursor);
+  return RedrawLists(s);
+}
+
+Next RedrawLists(SessionState& s) {
+  DrawGroupList(s);
+  MouseCall(kMouseShowCursor);
+  if (s.CurrentGroup > 0) ShowProgramList(s);
+  MouseCall(kMouseShowCursor);
+  s.IdleDeadline = DeadlineAfter(kIdlePeriod_s);
+  return Next::MainLoop;
+}
+
+}  // namespace zym

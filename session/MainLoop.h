@@ -1,0 +1,24 @@
+// The main screen's polling loop and the three redraw entry points through
+// which every screen comes back to it.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+constexpr int kIdlePeriod_s = 120;
+
+// Polls until an action leaves the loop; returns what comes next.
+Next MainLoop(SessionState& s);
+Next RedrawAll(SessionState& s);
+Next RedrawWorkArea(SessionState& s);
+Next RedrawLists(SessionState& s);
+
+// The list row under pixel row y: 1 for y 101 to 115, 2 for 116 to 131, ...
+int ListRowAt(int y);
+
+// Seconds since midnight plus `period_s`, rounded to a whole second.
+std::int32_t DeadlineAfter(int period_s);
+
+}  // namespace zym

@@ -1,0 +1,65 @@
+// The launcher's program-wide state: one instance for the whole run,
+// discarded and made afresh by an error restart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "files/RecordFile.h"
+#include "platform/Machine.h"
+
+namespace zym {
+
+constexpr int kListRows = 15;
+
+// The pair of register blocks for mouse driver calls made outside the
+// toolkit (reset, read, range, and the loops' own hide and show).
+struct MouseRegisters {
+  machine::RegisterBlock in;
+  machine::RegisterBlock out;
+};
+
+// What the hardware probes keep between calls.
+struct ProbeCache {
+  bool egaKnown = false;
+  int egaMemory_kb = 0;
+  int egaMonitorType = 0;
+  int herculesAnswer = 0;  // 0: not known yet (a 0 answer is measured again)
+  std::uint16_t xmsEntrySegment = 0;
+  std::uint16_t xmsEntryOffset = 0;
+};
+
+struct SessionState {
+  std::int16_t CurrentGroup = 0;
+  std::string AutoDate;
+  std::string Memory;
+  std::string ProgramColumn;
+  std::string ScreenSavers;
+  std::string PasswordConfig;
+  std::string PasswordDos;
+  std::int32_t IdleDeadline = 0;  // whole seconds since midnight
+  std::int16_t LastMouseX = 0;
+  std::int16_t LastMouseY = 0;
+  std::string ClockText;
+  std::int16_t SelectedRow = 0;
+  std::string ProgramPassword;
+  bool PasswordConfirmed = false;
+
+  // Per-row values of the list drawn last (entries 1 to 15 used).
+  std::array<std::string, kListRows + 2> RowRecord;
+  std::array<std::string, kListRows + 2> RowName;
+  std::array<std::int16_t, kListRows + 2> RowInUse{};
+  std::array<std::string, kListRows + 2> RowDate;
+  std::array<std::int16_t, kListRows + 2> RowCount{};
+
+  MouseRegisters mouseRegisters;
+
+  // The two files that stay open while the launcher runs.
+  RecordFile GroupDirectory;
+  RecordFile SettingsFile;
+
+  ProbeCache probes;
+};
+
+}  // namespace zym

@@ -1,0 +1,13 @@
+// The setup screen and its six settings.
+#pragma once
+
+#include "session/Flow.h"
+#include "session/SessionState.h"
+
+namespace zym {
+
+// Returns RedrawWorkArea when the screen closes.
+Next SetupScreen(SessionState& s);
+void DrawSetupScreen(SessionState& s);
+
+}  // namespace zym
