@@ -1,0 +1,159 @@
+// One scenario on a fresh simulated machine: set it up from the options,
+// run the launcher under the script, collect what it showed and did.
+#include "platform/sim/SimMachine.h"
+
+#include <stdlib.h>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/common/CodePage437.h"
+#include "platform/sim/SimClock.h"
+#include "platform/sim/SimHardware.h"
+#include "platform/sim/SimScript.h"
+#include "platform/sim/SimShots.h"
+#include "platform/sim/SimState.h"
+
+namespace sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStatusEnded = 0;
+constexpr int kStatusBadInput = 2;
+constexpr int kStatusScriptUsedUp = 3;
+constexpr int kStatusLauncherFailed = 1;
+
+const char kNoDrive[] = "none";
+
+// The host directories made for this run, removed at its end.
+struct TemporaryDrives {
+  std::vector<std::string> paths;
+  ~TemporaryDrives() {
+    for (const std::string& path : paths) {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  }
+};
+
+bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
+                std::string* error) {
+  machine::DosDrive& d = Sim().drives.drives[drive];
+  char letter = static_cast<char>('A' + drive);
+  if (option == kNoDrive) return true;
+  if (option.empty()) {
+    std::error_code ec;
+    std::string pattern =
+        (fs::temp_directory_path(ec) / (std::string("zymsim-") + letter + "-XXXXXX"))
+            .string();
+    if (ec || mkdtemp(pattern.data()) == nullptr) {
+      *error = std::string("cannot make a directory for drive ") + letter + ":";
+      return false;
+    }
+    temps->paths.push_back(pattern);
+    d.hostRoot = pattern;
+  } else {
+    std::error_code ec;
+    if (!fs::is_directory(option, ec)) {
+      *error = std::string("drive ") + letter + ": " + option + " is not a directory";
+      return false;
+    }
+    d.hostRoot = option;
+  }
+  d.present = true;
+  return true;
+}
+
+// The batch file leaves the launcher in C:\ZYM\MENU.
+void SetStartDirectory() {
+  machine::DosDriveTable& drives = Sim().drives;
+  drives.drives[machine::kDriveC].currentDir = {"ZYM", "MENU"};
+  for (int drive : {machine::kDriveC, machine::kDriveC + 1}) {
+    if (drives.drives[drive].present) {
+      drives.current = drive;
+      return;
+    }
+  }
+  drives.current = 0;
+}
+
+bool SetUp(const Options& options, const std::string& script,
+           TemporaryDrives* temps, std::string* error) {
+  SimMachineState& m = Sim();
+  if (!ParseScript(script, &m.script.commands, error)) return false;
+  if (!SimConfigureHardware(options.hardware, error)) return false;
+  if (!ParseClockText(options.clock, &m.clock.now_ms)) {
+    *error = "bad clock '" + options.clock + "' (MM-DD-YYYY HH:MM:SS)";
+    return false;
+  }
+  if (!SetUpDrive(machine::kDriveC, options.driveC, temps, error) ||
+      !SetUpDrive(machine::kDriveC + 1, options.driveD, temps, error))
+    return false;
+  SetStartDirectory();
+  m.mouse.installed = !options.noMouse;
+  if (!options.outDir.empty()) {
+    std::error_code ec;
+    fs::create_directories(options.outDir, ec);
+    if (!fs::is_directory(options.outDir, ec)) {
+      *error = "cannot make the output directory " + options.outDir;
+      return false;
+    }
+    m.outDir = options.outDir;
+  }
+  return true;
+}
+
+int RunLauncher(int (*launcher)(), std::string* error) {
+  try {
+    // Commands before the first wait happen before the launcher starts:
+    // an injected failure can then meet its very first file.
+    RunDueCommands();
+    launcher();
+    return kStatusEnded;
+  } catch (const StopScenario&) {
+    return kStatusScriptUsedUp;
+  } catch (const std::exception& e) {
+    *error = std::string("the launcher stopped with an exception: ") + e.what();
+  } catch (...) {
+    *error = "the launcher stopped with an exception";
+  }
+  return kStatusLauncherFailed;
+}
+
+void Collect(Result* result) {
+  SimMachineState& m = Sim();
+  if (m.consoleLineOpen) m.console.push_back(m.consoleLine);
+  for (const std::string& line : m.console)
+    result->console.push_back(machine::Cp437ToUtf8(line));
+  result->events = m.events;
+  result->shots = std::move(m.shots);
+  if (m.outDir.empty()) return;
+  bool ok = WriteLines(m.outDir + "/console.txt", result->console);
+  ok = WriteLines(m.outDir + "/events.log", result->events) && ok;
+  if (!ok && m.shotError.empty()) m.shotError = "cannot write into " + m.outDir;
+}
+
+}  // namespace
+
+Result RunScenario(const Options& options, const std::string& script,
+                   int (*launcher)()) {
+  Result result;
+  TemporaryDrives temps;
+  ResetSim();
+  if (!SetUp(options, script, &temps, &result.error)) {
+    result.status = kStatusBadInput;
+    ResetSim();
+    return result;
+  }
+  result.status = RunLauncher(launcher, &result.error);
+  TakeShot("final");
+  machine::DosFilesAbandonAll(&Sim().files);
+  Collect(&result);
+  if (result.error.empty()) result.error = Sim().shotError;
+  ResetSim();
+  return result;
+}
+
+}  // namespace sim

@@ -1,0 +1,102 @@
+// Everything the simulated machine holds during one scenario. Private to
+// platform/sim/: the launcher sees only Machine.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/common/DosFiles.h"
+#include "platform/common/DosPath.h"
+#include "platform/common/FrameBuffer.h"
+#include "platform/sim/SimMachine.h"
+
+namespace sim {
+
+constexpr int kTextModeColumns = 80;
+constexpr int kTextModeRows = 25;
+constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::int64_t kMsPerDay = 86400 * kMsPerSecond;
+
+// Thrown out of a poll to stop a launcher that is still running when the
+// script is used up. The launcher catches only its own RunTimeError.
+struct StopScenario {};
+
+enum class CommandKind { Wait, Move, Press, Release, Keys, Clock, Fail, Shot };
+enum class FileOp { Open, Read, Write };
+
+struct ScriptCommand {
+  CommandKind kind = CommandKind::Wait;
+  int line = 0;                   // script line number, from 1
+  std::int64_t a = 0, b = 0;      // wait ms, x/y, buttons, clock ms, fail code
+  FileOp op = FileOp::Open;
+  std::string text;               // shot name, fail name
+  std::vector<std::string> keys;  // DOS key codes of key and type
+};
+
+struct Fault {
+  FileOp op;
+  std::string name;
+  int code;
+};
+
+struct TextScreen {
+  std::array<std::uint8_t, kTextModeColumns * kTextModeRows> cells{};
+  int row = 1, column = 1;  // from 1
+  int foreground = 7, background = 0;
+};
+
+struct MouseDriver {
+  bool installed = true;
+  int counter = -1;  // the cursor shows when 0
+  int x = 320, y = 175, buttons = 0;
+  int minX = 0, maxX = 639, minY = 0, maxY = 349;
+};
+
+struct VirtualClock {
+  std::int64_t now_ms = 0;  // since 01-01-1970 00:00:00
+  std::int64_t textSecond = -1;
+  std::string timeText;  // "hh:mm:ss" of textSecond
+  std::int64_t textDay = -1;
+  std::string dateText;  // "mm-dd-yyyy" of textDay
+};
+
+struct ScriptRun {
+  std::vector<ScriptCommand> commands;
+  std::size_t next = 0;
+  std::int64_t waitRemaining_ms = 0;  // of the wait in progress
+  bool usedUp = false;
+};
+
+struct SimMachineState {
+  machine::FrameBuffer frame;
+  bool graphics = false;
+  TextScreen text;
+  std::vector<std::string> console;  // code page 437 lines
+  std::string consoleLine;
+  bool consoleLineOpen = false;
+  MouseDriver mouse;
+  VirtualClock clock;
+  ScriptRun script;
+  std::deque<std::string> keys;
+  std::vector<Fault> faults;
+  machine::DosDriveTable drives;
+  machine::DosFileTable files;
+  std::vector<std::string> events;
+  std::vector<Shot> shots;
+  std::string outDir;
+  std::string shotError;  // the first shot that could not be written
+};
+
+// The machine of the scenario running now (a fresh default one before the
+// first and between scenarios).
+SimMachineState& Sim();
+// Starts a fresh machine, discarding the previous one.
+SimMachineState& ResetSim();
+
+// Appends "HH:MM:SS.mmm what" to the event log at the current virtual time.
+void LogEvent(const std::string& what);
+
+}  // namespace sim
