@@ -1,11 +1,124 @@
-// PLACEHOLDER: replaced when this screen is built.
 #include "input/Passwords.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "files/MenuFiles.h"
+#include "files/RecordFile.h"
+#include "input/TextEntry.h"
+#include "platform/Machine.h"
+#include "platform/common/PasswordHash.h"
+#include "session/Flow.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Draw.h"
+#include "toolkit/MainFrame.h"
+
 namespace zym {
-void ShowPasswordPanel() {}
-bool CheckConfigPassword(SessionState&) { return false; }
-bool CheckDosPassword(SessionState&) { return false; }
-bool CheckProgramPassword(SessionState&, const std::string&) { return false; }
-void ConfirmProgramPassword(SessionState& s, const std::string&) { s.PasswordConfirmed = false; }
-std::string PasswordDigest(const std::string& typed) { return typed; }
-bool PasswordMatches(const std::string&, const std::string&) { return false; }
+namespace {
+
+constexpr std::size_t kPasswordLength = kPasswordWidth;
+constexpr int kPasswordRow = 27;
+constexpr int kPasswordColumn = 28;
+constexpr int kAlarmChirps = 25;
+
+const std::string kEightBlanks(kPasswordLength, ' ');
+
+// Only "a" to "z": accented letters must be typed in the case they were set.
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The first 8 bytes of the hash; a hash machinery without memory is a
+// run-time error, never an unhashed result.
+std::string CutHash(const std::string& text) {
+  std::string hash;
+  if (int code = machine::HashPassword(text, &hash); code != machine::kOk)
+    throw RunTimeError{code};
+  std::string digest = hash.substr(0, kPasswordLength);
+  machine::WipeSecret(&hash);
+  return digest;
+}
+
+std::string TypePassword() {
+  std::string typed;
+  EnterSecretText(static_cast<int>(kPasswordLength), kPasswordRow,
+                  kPasswordColumn, typed);
+  return typed;
+}
+
+// The alarm (the clock keeps running through it) and the lamps back.
+void RefusePassword(SessionState& s) {
+  for (int i = 0; i < kAlarmChirps; ++i) PlayChirp(s.ClockText);
+  ResetCommandLeds(s);
+}
+
+// Compares, forgets both texts, and refuses aloud.
+bool GrantOrRefuse(SessionState& s, std::string typed, std::string stored) {
+  bool granted = PasswordMatches(typed, stored);
+  machine::WipeSecret(&typed);
+  machine::WipeSecret(&stored);
+  if (!granted) RefusePassword(s);
+  return granted;
+}
+
+bool CheckSettingsPassword(SessionState& s, int record) {
+  std::string typed = TypePassword();
+  // Read only now: the stored value is whatever the file holds at this moment.
+  return GrantOrRefuse(s, std::move(typed), ReadRecordText(s.SettingsFile, record));
+}
+
+}  // namespace
+
+void ShowPasswordPanel() {
+  FillRect(0, 88, 639, 349, kAttrBlue);
+  DrawRaisedPanel(200, 135, 400, 235);
+  DrawSunkenPanel(210, 147, 390, 180);
+  DrawSunkenPanel(210, 203, 390, 219);
+  PutText(kAttrBlack, 21, 28, " Enter your Password");
+}
+
+bool CheckConfigPassword(SessionState& s) {
+  return CheckSettingsPassword(s, kSettingConfigPassword);
+}
+
+bool CheckDosPassword(SessionState& s) {
+  return CheckSettingsPassword(s, kSettingDosPassword);
+}
+
+bool CheckProgramPassword(SessionState& s, const std::string& storedSlot) {
+  ShowPasswordPanel();
+  return GrantOrRefuse(s, TypePassword(), storedSlot);
+}
+
+void ConfirmProgramPassword(SessionState& s, const std::string& storedSlot) {
+  ShowPasswordPanel();
+  std::string typed = TypePassword();
+  s.PasswordConfirmed = PasswordMatches(typed, storedSlot);
+  machine::WipeSecret(&typed);
+}
+
+std::string PasswordDigest(const std::string& typed) {
+  std::string upper = UpperCase(typed);
+  std::string digest = CutHash(upper);
+  machine::WipeSecret(&upper);
+  // Eight blanks in a program's slot mean "no password".
+  while (digest == kEightBlanks) digest = CutHash(digest);
+  return digest;
+}
+
+bool PasswordMatches(const std::string& typed, const std::string& stored) {
+  std::string upperTyped = UpperCase(typed);
+  bool equal = false;
+  if (stored.size() == kPasswordLength)
+    equal = machine::SecretsEqual(stored, PasswordDigest(upperTyped));
+  // A value still stored in clear form, from before passwords were hashed.
+  if (!equal && stored.size() == kPasswordLength &&
+      upperTyped.size() == kPasswordLength)
+    equal = machine::SecretsEqual(UpperCase(stored), upperTyped);
+  machine::WipeSecret(&upperTyped);
+  return equal;
+}
+
 }  // namespace zym
