@@ -1,8 +1,166 @@
-// PLACEHOLDER: replaced when this screen is built.
 #include "session/LeavingMenu.h"
+
+#include <string>
+
+#include "files/LaunchScript.h"
+#include "files/MenuFiles.h"
+#include "files/RecordFile.h"
+#include "input/Passwords.h"
+#include "platform/Machine.h"
+#include "session/Mouse.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Draw.h"
 #include "toolkit/MainFrame.h"
+
 namespace zym {
-Next ExitToDos(SessionState&) { return Next::EndProgram; }
-Next EndOfSession(SessionState& s) { ResetCommandLeds(s); return Next::RedrawWorkArea; }
-void DosShell(SessionState&) {}
+namespace {
+
+constexpr double kExitPause_s = 1;
+
+// Text-mode colours of the DOS shell.
+constexpr int kTextBlack = 0;
+constexpr int kTextGrey = 7;
+constexpr int kTextLightGreen = 10;
+
+constexpr int kDosInterrupt = 0x21;
+constexpr std::uint8_t kDosSelectDrive = 0x0E;
+constexpr std::uint8_t kDriveC = 2;  // 0 is A:
+
+inline const char* const kShellBanner = "Enter EXIT to return in ZYM Menu Version 2.60 E";
+
+// The end-of-session dialog.
+constexpr int kDialogButtonWidth = 133;
+constexpr ButtonPlace kTurnOffButton{252, 147};
+constexpr ButtonPlace kCancelButton{252, 179};
+
+struct Region {
+  int left, top, right, bottom;  // exclusive bounds
+  bool Holds(int x, int y) const {
+    return left < x && x < right && top < y && y < bottom;
+  }
+};
+constexpr Region kTurnOffRegion{279, 149, 381, 160};
+constexpr Region kCancelRegion{279, 181, 381, 193};
+
+void DrawEndOfSessionDialog() {
+  MouseCall(kMouseHideCursor);
+  FillRect(0, 88, 639, 349, kAttrBlue);
+  DrawRaisedPanel(233, 117, 405, 203);
+  DrawSunkenPanel(240, 122, 398, 139);
+  PutText(kAttrBlue, 17, 34, "End of Session");
+  DrawSunkenPanel(250, 145, 387, 165);
+  DrawButton(kTurnOffButton.x, kTurnOffButton.y, kDialogButtonWidth, kLampGreen);
+  PutText(kAttrBlack, 20, 37, "Turn OFF");
+  DrawSunkenPanel(250, 177, 387, 197);
+  DrawButton(kCancelButton.x, kCancelButton.y, kDialogButtonWidth, kLampGreen);
+  PutText(kAttrBlack, 24, 37, "Cancel ");
+  MouseCall(kMouseShowCursor);
+}
+
+// A script whose only line starts the launcher: the interpreter then has
+// nothing left to run, and its next start brings the launcher up again.
+void WriteLauncherOnlyScript() {
+  LaunchScript script = CreateLaunchScript();
+  WriteScriptLine(script, kLauncherCommand);
+  CloseLaunchScript(&script);
+}
+
+// The machine may now be switched off: only the clock goes on. On a host
+// whose window can be closed, that close ends the launcher as switching
+// off would, without running the rest of a stale script.
+Next TurnOff(SessionState& s) {
+  RememberCurrentGroup(s);
+  DrawLed(kTurnOffButton.x, kTurnOffButton.y, kLampYellow);
+  DrawLed(kCancelButton.x, kCancelButton.y, kLampRed);
+  std::string chirpClock;  // empty, so the whole clock line is redrawn
+  PlayChirp(chirpClock);
+  MouseCall(kMouseHideCursor);
+  for (;;) {
+    KeepClockRunning(s.ClockText);
+    if (machine::DosCloseRequested()) {
+      WriteLauncherOnlyScript();
+      CloseEveryFile(s);
+      machine::VideoSetTextMode();
+      return Next::EndProgram;
+    }
+  }
+}
+
+// DOS function 0Eh, select the default drive.
+void SelectDriveC() {
+  machine::CpuRegisters r;
+  machine::SetHigh8(&r.eax, kDosSelectDrive);
+  machine::SetLow8(&r.edx, kDriveC);
+  machine::BiosInterrupt(kDosInterrupt, &r);
+}
+
+}  // namespace
+
+void RememberCurrentGroup(SessionState& s) {
+  if (s.Memory != kOn) return;
+  RecordFile last = OpenRecordFile(kLastGroupFileName, kLastGroupRecordLength);
+  WriteRecordText(last, 1, FormatNumber(s.CurrentGroup));
+  CloseRecordFile(&last);
+}
+
+void CloseEveryFile(SessionState& s) {
+  CloseRecordFile(&s.GroupDirectory);
+  CloseRecordFile(&s.SettingsFile);
+  machine::DosCloseAllFiles();
+}
+
+Next ExitToDos(SessionState& s) {
+  if (s.PasswordDos == kOn) {
+    ShowPasswordPanel();
+    if (!CheckDosPassword(s)) return Next::RedrawWorkArea;
+  }
+  RememberCurrentGroup(s);
+  DrawLed(kExitToDosButton.x, kExitToDosButton.y, kLampYellow);
+  // The interpreter goes on with these lines: to the root of drive C.
+  LaunchScript script = CreateLaunchScript();
+  WriteScriptLine(script, kLauncherCommand);
+  WriteScriptLine(script, "C:");
+  WriteScriptLine(script, "CD\\");
+  CloseLaunchScript(&script);
+  CloseEveryFile(s);
+  machine::DosWaitOrKey(kExitPause_s);
+  machine::VideoSetTextMode();
+  return Next::EndProgram;
+}
+
+Next EndOfSession(SessionState& s) {
+  LightOpenCommand(kEndOfSessionButton);
+  DrawEndOfSessionDialog();
+  // The press that opened the dialog must not also choose in it.
+  ClickGate gate;
+  for (;;) {
+    machine::DosReadKey();  // keys do nothing here
+    MouseReading m = ReadMouse(s);
+    KeepClockRunning(s.ClockText);
+    // The window's close button asks for what "Exit to DOS" does.
+    if (machine::DosCloseRequested()) return ExitToDos(s);
+    if (!IsFreshClick(gate, m)) continue;
+    if (kTurnOffRegion.Holds(m.x, m.y)) return TurnOff(s);
+    if (kCancelRegion.Holds(m.x, m.y)) {
+      ResetCommandLeds(s);
+      return Next::RedrawWorkArea;
+    }
+  }
+}
+
+void DosShell(SessionState&) {
+  machine::VideoSetTextMode();
+  machine::VideoSetTextColour(kTextLightGreen, -1);
+  machine::DosRunCommand("MODE CO80");
+  machine::VideoPrint(kShellBanner);
+  machine::VideoNewLine();
+  machine::VideoSetTextColour(kTextGrey, kTextBlack);
+  machine::DosStartShell();
+  // The menu's relative file names need its directory back, whatever drive
+  // and directory the user left the shell in: CD alone would change the
+  // directory of the drive the user left current.
+  SelectDriveC();
+  machine::DosRunCommand("CD\\ZYM\\MENU");
+}
+
 }  // namespace zym

@@ -1,6 +1,32 @@
-// PLACEHOLDER: replaced when this screen is built.
 #include "session/ScreenSaver.h"
+
+#include "files/MenuFiles.h"
+#include "platform/Machine.h"
 #include "session/MainLoop.h"
+#include "session/Mouse.h"
+#include "toolkit/Draw.h"
+
 namespace zym {
-Next ScreenSaver(SessionState& s) { s.IdleDeadline = DeadlineAfter(kSaverOffPostponement_s); return Next::MainLoop; }
+
+Next ScreenSaver(SessionState& s) {
+  if (s.ScreenSavers != kOn) {
+    // Out of reach until the mouse moves and the main loop sets it anew.
+    s.IdleDeadline = DeadlineAfter(kSaverOffPostponement_s);
+    return Next::MainLoop;
+  }
+  MouseReading m = ReadMouse(s);
+  s.LastMouseX = static_cast<std::int16_t>(m.x);
+  s.LastMouseY = static_cast<std::int16_t>(m.y);
+  CallMouseDriver(s, kMouseHideCursor);
+  FillRect(0, 0, 639, 349, kAttrBlack);
+  // Only a movement or a key ends it; a click without movement does not,
+  // and the clock is not kept while the screen is blank.
+  for (;;) {
+    m = ReadMouse(s);
+    if (m.x != s.LastMouseX || m.y != s.LastMouseY) break;
+    if (!machine::DosReadKey().empty()) break;
+  }
+  return Next::RedrawAll;
+}
+
 }  // namespace zym
