@@ -1,0 +1,31 @@
+#include "maintenance/GroupSlots.h"
+
+#include "files/MenuFiles.h"
+
+namespace zym {
+namespace {
+
+bool FlagIs(const std::string& record, char flag) {
+  return Field(record, kInUsePos, kInUsePos) == std::string(1, flag);
+}
+
+}  // namespace
+
+bool IsFreeGroupRecord(const std::string& record) { return FlagIs(record, '0'); }
+bool IsUsedGroupRecord(const std::string& record) { return FlagIs(record, '1'); }
+
+std::optional<int> LowestFreeGroupSlot(SessionState& s) {
+  // Read from the top down; every free slot found replaces the one before.
+  std::optional<int> candidate;
+  for (int n = kGroupCount; n >= kFirstMaintainedGroup; --n)
+    if (IsFreeGroupRecord(ReadRecordText(s.GroupDirectory, n))) candidate = n;
+  return candidate;
+}
+
+bool AnyGroupInUse(SessionState& s) {
+  for (int n = kGroupCount; n >= kFirstMaintainedGroup; --n)
+    if (IsUsedGroupRecord(ReadRecordText(s.GroupDirectory, n))) return true;
+  return false;
+}
+
+}  // namespace zym
