@@ -1,0 +1,163 @@
+#include <optional>
+
+#include "files/MenuFiles.h"
+#include "input/Passwords.h"
+#include "input/TextEntry.h"
+#include "maintenance/DriveKey.h"
+#include "maintenance/MaintenanceDialogs.h"
+#include "maintenance/MaintenanceLayout.h"
+#include "maintenance/ProgramOperations.h"
+#include "maintenance/ProgramRecords.h"
+#include "maintenance/ProgramSlots.h"
+#include "maintenance/SelectSlot.h"
+#include "session/Mouse.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Draw.h"
+
+namespace zym {
+namespace {
+
+enum class DialogButton { Program, HardDrive, Directory, ExeOrCom, Password, Quit };
+
+struct ButtonBand {
+  DialogButton button;
+  int index;  // from the top; "Last Access" (4) and "Freq. Access" (6) take no click
+};
+
+constexpr ButtonBand kClickable[] = {
+    {DialogButton::Program, 0},  {DialogButton::HardDrive, 1}, {DialogButton::Directory, 2},
+    {DialogButton::ExeOrCom, 3}, {DialogButton::Password, 5},  {DialogButton::Quit, 7},
+};
+
+// Across 161 to 306; down, a button without its top and bottom edge rows.
+constexpr int kClickLeft = 161, kClickRight = 306;
+constexpr int kButtonInset = 2;
+constexpr int kButtonClickHeight = 13;
+
+bool ButtonAt(int x, int y, DialogButton* button) {
+  if (x < kClickLeft || x > kClickRight) return false;
+  for (const ButtonBand& b : kClickable) {
+    int top = kModifyFirstButtonY + kRowPitch * b.index + kButtonInset;
+    if (top <= y && y < top + kButtonClickHeight) {
+      *button = b.button;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A damaged record's short field is padded: the entry fields and the
+// password test always see the field's full width.
+std::string StoredField(const std::string& record, int pos, int width) {
+  return PadRight(Field(record, pos, pos + width - 1), static_cast<std::size_t>(width));
+}
+
+void ShowValues(const std::string& record) {
+  struct Value {
+    int row;
+    std::string text;
+  };
+  const Value values[] = {
+      {20, Field(record, kNamePos, kNamePos + kNameWidth - 1)},
+      {22, Field(record, kDrivePos, kDrivePos + kDriveWidth - 1)},
+      {24, Field(record, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1)},
+      {26, Field(record, kProgramPos, kProgramPos + kProgramWidth - 1)},
+      {28, Field(record, kDatePos, kDatePos + kDateWidth - 1)},
+      {30, PasswordAsterisks(Field(record, kPasswordPos, kPasswordPos + kPasswordWidth - 1))},
+      {32, Field(record, kCountPos, kCountPos + kCountWidth - 1)},
+  };
+  MouseCall(kMouseHideCursor);
+  for (const Value& v : values) PutText(kAttrBlack, v.row, kModifyValueColumn, v.text);
+  MouseCall(kMouseShowCursor);
+}
+
+DialogButton WaitForButton(SessionState& s) {
+  // The press that opened the dialog must not also press one of its buttons.
+  ClickGate gate;
+  for (;;) {
+    KeepClockRunning(s.ClockText);
+    MouseReading m = ReadMouse(s);
+    DialogButton button;
+    if (IsFreshClick(gate, m) && ButtonAt(m.x, m.y, &button)) return button;
+  }
+}
+
+void WriteBack(const RecordFile& file, int slot, ProgramField field, const std::string& value) {
+  WriteRecordText(file, slot, WithProgramField(ReadRecordText(file, slot), field, value));
+}
+
+void EditTextField(const RecordFile& file, int slot, const std::string& record,
+                   PromptDialog dialog, ProgramField field, int pos, int width) {
+  MouseCall(kMouseHideCursor);
+  DrawPromptDialog(dialog);
+  std::string text = StoredField(record, pos, width);
+  EditText(kEntryLength, kEntryRow, kEntryColumn, text);
+  WriteBack(file, slot, field, text);
+  MouseCall(kMouseShowCursor);
+}
+
+void ChangePassword(SessionState& s, const RecordFile& file, int slot, const std::string& record) {
+  MouseCall(kMouseHideCursor);
+  std::string stored = StoredField(record, kPasswordPos, kPasswordWidth);
+  if (stored != kNoPassword) {
+    ConfirmProgramPassword(s, stored);
+    if (!s.PasswordConfirmed) {
+      MouseCall(kMouseShowCursor);
+      return;
+    }
+  }
+  ShowPasswordPanel();
+  std::string typed;
+  EnterSecretText(kPasswordWidth, kEntryRow, kEntryColumn, typed);
+  WriteBack(file, slot, ProgramField::Password, PasswordSlotFor(typed));
+  MouseCall(kMouseShowCursor);
+}
+
+// Shows the program, runs one change, and again, until "Quit".
+void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
+  for (;;) {
+    std::string record = ReadRecordText(file, slot);
+    DrawModifyProgramDialog();
+    ShowValues(record);
+    switch (WaitForButton(s)) {
+      case DialogButton::Program: {
+        DrawPromptDialog(PromptDialog::ProgramTitle);
+        std::string title = StoredField(record, kNamePos, kNameWidth);
+        EditText(kEntryLength, kEntryRow, kEntryColumn, title);
+        WriteBack(file, slot, ProgramField::Title, title);
+        break;
+      }
+      case DialogButton::HardDrive:
+        MouseCall(kMouseHideCursor);
+        DrawPromptDialog(PromptDialog::HardDrive);
+        WriteBack(file, slot, ProgramField::Drive, WaitForDriveKey(s));
+        MouseCall(kMouseShowCursor);
+        break;
+      case DialogButton::Directory:
+        EditTextField(file, slot, record, PromptDialog::Directory, ProgramField::Directory,
+                      kDirectoryPos, kDirectoryWidth);
+        break;
+      case DialogButton::ExeOrCom:
+        EditTextField(file, slot, record, PromptDialog::MainProgram, ProgramField::Command,
+                      kProgramPos, kProgramWidth);
+        break;
+      case DialogButton::Password: ChangePassword(s, file, slot, record); break;
+      case DialogButton::Quit: return;
+    }
+  }
+}
+
+}  // namespace
+
+OperationEnd ModifyProgram(SessionState& s) {
+  std::optional<int> group = SelectSlot(s, SlotVariant::ModifyProgramGroup);
+  if (!group) return OperationEnd::Ran;
+  if (!GroupHasPrograms(*group)) return OperationEnd::Ran;
+  RecordFile file = OpenGroupFile(*group);
+  std::optional<int> slot = SelectSlot(s, SlotVariant::ModifyProgramProgram, &file);
+  if (slot) RunModifyDialog(s, file, *slot);
+  CloseRecordFile(&file);
+  return OperationEnd::Ran;
+}
+
+}  // namespace zym

@@ -1,0 +1,97 @@
+#include "maintenance/ProgramRecords.h"
+
+
+#include "files/MenuFiles.h"
+#include "input/Passwords.h"
+
+namespace zym {
+namespace {
+
+inline const std::string kNeverLaunched = "00-00-0000";
+inline const std::string kNoLaunches = "00000000";
+constexpr int kDeletedThrough = 80;  // stops short of the password's end
+
+struct StoredField {
+  int from;
+  int to;
+};
+
+// The fields a change rebuilds a record from, in order; positions 85
+// onwards follow unchanged.
+constexpr StoredField kTitleAndFlag{kNamePos, kInUsePos};
+constexpr StoredField kDriveField{kDrivePos, kDrivePos + kDriveWidth - 1};
+constexpr StoredField kDirectoryField{kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1};
+constexpr StoredField kCommandField{kProgramPos, kProgramPos + kProgramWidth - 1};
+constexpr StoredField kDateField{kDatePos, kDatePos + kDateWidth - 1};
+constexpr StoredField kPasswordField{kPasswordPos, kPasswordPos + kPasswordWidth - 1};
+
+constexpr StoredField kRebuiltFields[] = {kTitleAndFlag, kDriveField, kDirectoryField,
+                                          kCommandField, kDateField, kPasswordField};
+
+constexpr std::size_t Width(StoredField f) { return static_cast<std::size_t>(f.to - f.from + 1); }
+
+StoredField FieldOf(ProgramField field) {
+  switch (field) {
+    case ProgramField::Title: return kTitleAndFlag;
+    case ProgramField::Drive: return kDriveField;
+    case ProgramField::Directory: return kDirectoryField;
+    case ProgramField::Command: return kCommandField;
+    case ProgramField::Password: return kPasswordField;
+  }
+  return kTitleAndFlag;
+}
+
+std::string Tail(const std::string& stored, int fromPos) {
+  auto start = static_cast<std::size_t>(fromPos - 1);
+  return stored.size() > start ? stored.substr(start) : std::string();
+}
+
+}  // namespace
+
+bool IsUsedProgramRecord(const std::string& record) {
+  return Field(record, kInUsePos, kInUsePos) == "1";
+}
+
+std::string NewProgramRecord(const std::string& title, const std::string& drive,
+                             const std::string& directory, const std::string& command,
+                             const std::string& passwordSlot) {
+  return PadRight(title, kNameWidth) + "1" + PadRight(drive, kDriveWidth) +
+         PadRight(directory, kDirectoryWidth) + PadRight(command, kProgramWidth) +
+         kNeverLaunched + PadRight(passwordSlot, kPasswordWidth) + " " + kNoLaunches;
+}
+
+std::string WithProgramField(const std::string& stored, ProgramField field,
+                             const std::string& value) {
+  StoredField changed = FieldOf(field);
+  std::string replacement = field == ProgramField::Title
+                                ? PadRight(value, kNameWidth) + "1"
+                                : value;
+  std::string rebuilt;
+  for (StoredField f : kRebuiltFields) {
+    // A damaged record's short fields are padded with blanks to their
+    // widths, so every later field stays at its own positions.
+    const std::string& text = f.from == changed.from ? replacement : Field(stored, f.from, f.to);
+    rebuilt += PadRight(text, Width(f));
+  }
+  return rebuilt + Tail(stored, kFillerPos);
+}
+
+std::string DeletedProgramRecord(const std::string& stored) {
+  // A record shorter than 80 characters is blanked over all 80 so that its
+  // flag reads "0".
+  std::string cleared = std::string(kNameWidth, ' ') + "0";
+  cleared.resize(kDeletedThrough, ' ');
+  return cleared + Tail(stored, kDeletedThrough + 1);
+}
+
+std::string PasswordSlotFor(const std::string& typed) {
+  if (typed == kNoPassword) return kNoPassword;
+  return PasswordDigest(typed);
+}
+
+std::string PasswordAsterisks(const std::string& slot) {
+  std::size_t last = slot.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : std::string(last + 1, '*');
+}
+
+}  // namespace zym
