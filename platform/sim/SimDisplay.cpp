@@ -56,13 +56,16 @@ void VideoSetPalette(int attribute, int colour) {
 
 void VideoSetTextColour(int foreground, int background) {
   sim::SimMachineState& m = sim::Sim();
+  // A negative colour leaves that one as it is.
   if (m.graphics) {
-    m.frame.foreground = foreground & 15;
-    m.frame.palette[0] = static_cast<std::uint8_t>(background & 15);
-    ++m.frame.changeCount;
+    if (foreground >= 0) m.frame.foreground = foreground & 15;
+    if (background >= 0) {
+      m.frame.palette[0] = static_cast<std::uint8_t>(background & 15);
+      ++m.frame.changeCount;
+    }
   } else {
-    m.text.foreground = foreground & 15;
-    m.text.background = background & 15;
+    if (foreground >= 0) m.text.foreground = foreground & 15;
+    if (background >= 0) m.text.background = background & 15;
   }
 }
 
