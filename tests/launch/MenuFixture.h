@@ -1,0 +1,89 @@
+// A small installed menu for the scenarios that leave the main screen: the
+// launch, the exits and the screen saver share it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/ZymTest.h"
+
+namespace menu_fixture {
+
+constexpr int kGroupRecord_bytes = 50;
+constexpr int kProgramRecord_bytes = 125;
+constexpr int kSettingsRecord_bytes = 30;
+constexpr int kLastGroupRecord_bytes = 10;
+
+inline const std::string kEightBlanks(8, ' ');
+// What the interpreter would run next if the launcher left it alone.
+inline const std::string kOldScript = "ZYMSHELL\r\nOLDPROG\r\n";
+
+inline std::string Pad(const std::string& text, std::size_t width) {
+  std::string padded = text.substr(0, width);
+  padded.resize(width, ' ');
+  return padded;
+}
+
+struct Settings {
+  std::string memory = "OFF";
+  std::string column = "DATE";
+  std::string screenSavers = "OFF";
+  std::string passwordDos = "OFF";
+  std::string dosPassword;  // settings record 8, as stored
+};
+
+// A program record as maintenance adds it, with the given date, password
+// slot and count text.
+inline std::string ProgramText(const std::string& name, const std::string& drive,
+                               const std::string& directory, const std::string& program,
+                               const std::string& date = "00-00-0000",
+                               const std::string& password = kEightBlanks,
+                               const std::string& count = "00000000") {
+  return Pad(name, 21) + "1" + drive + Pad(directory, 21) + Pad(program, 21) + date +
+         password + " " + count;
+}
+
+inline std::string FreeProgramText() { return std::string(21, ' ') + "0"; }
+
+// ZYMMENU.DAT with group 1 and `groups` in use, the settings, and the old
+// launch script.
+inline void LayDownMenu(const zymtest::TempDrive& c, const Settings& s,
+                        const std::vector<int>& groups) {
+  std::vector<std::string> directory;
+  for (int n = 1; n <= 15; ++n) {
+    bool inUse = n == 1;
+    for (int g : groups) inUse = inUse || g == n;
+    directory.push_back(Pad(n == 1 ? "Zymware" : "Group " + std::to_string(n), 21) +
+                        (inUse ? "1" : "0"));
+  }
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, directory);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
+                        {"", "OFF", s.memory, s.column, s.screenSavers, "OFF",
+                         s.passwordDos, s.dosPassword, ""});
+  zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldScript);
+}
+
+inline void WriteLastGroup(const zymtest::TempDrive& c, const std::string& text) {
+  zymtest::WriteRecords(c.Menu("Memory.zym"), kLastGroupRecord_bytes, {text});
+}
+
+// Script lines that click the middle of a list row (1 to 15).
+inline std::string ClickGroupRow(int row) {
+  return "click 100 " + std::to_string(92 + 16 * row) + "\nwait 0.5\n";
+}
+inline std::string ClickProgramRow(int row) {
+  return "click 400 " + std::to_string(92 + 16 * row) + "\nwait 0.5\n";
+}
+
+// The command buttons' hit regions.
+inline const std::string kClickEndOfSession = "click 100 35\nwait 0.5\n";
+inline const std::string kClickExitToDos = "click 100 51\nwait 0.5\n";
+inline const std::string kClickDosShell = "click 100 67\nwait 0.5\n";
+
+inline bool ConsoleHas(const sim::Result& r, const std::string& line) {
+  for (const std::string& l : r.console)
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace menu_fixture

@@ -1,0 +1,262 @@
+// A click on a program row: the record stamped, the launch script written,
+// the current group remembered, and the launcher ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "input/Passwords.h"
+#include "tests/launch/MenuFixture.h"
+
+namespace {
+
+using namespace menu_fixture;
+
+constexpr int kGroup = 12;  // ZYMMENU.MNC
+const std::string kGroupFile = "ZYMMENU.MNC";
+const std::string kToday = "03-15-2026";
+
+sim::Options At(const std::string& clock) {
+  sim::Options o;
+  o.clock = clock;
+  return o;
+}
+const sim::Options kOnToday = At(kToday + " 09:30:00");
+
+// The text row of list slot n.
+int SlotRow(int n) { return 2 * n + 12; }
+
+// Slot 3 of group 12 holds the program; slot 5 is free.
+struct LaunchMenu {
+  zymtest::TempDrive c;
+  std::vector<std::string> programs;
+
+  explicit LaunchMenu(const std::string& slot3, const Settings& s = {}) {
+    LayDownMenu(c, s, {kGroup});
+    programs = {ProgramText("Editor", "C:", "EDIT", "ED.EXE"),
+                ProgramText("Sheet", "C:", "CALC", "CALC.EXE"), slot3,
+                ProgramText("Paint", "C:", "PAINT", "PAINT.EXE"),
+                std::string(21, ' ') + "0" + std::string(54, ' ') + "ABCDEFGH"};
+    zymtest::WriteRecords(c.Menu(kGroupFile), kProgramRecord_bytes, programs);
+  }
+  std::string Record(int n) const {
+    return zymtest::ReadRecord(c.Menu(kGroupFile), kProgramRecord_bytes, n);
+  }
+  std::string Script() const { return zymtest::ReadBytes(c.Menu("ZYMMENU.BAT")); }
+};
+
+const std::string kGames = ProgramText("Games", "D:", "GAME", "PLAY");
+
+// Launches slot `row` of group 12 after `before` (script lines).
+sim::Result Launch(const LaunchMenu& m, int row = 3, const std::string& before = "") {
+  return zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + before +
+                               ClickProgramRow(row) + "wait 1\n",
+                      kOnToday);
+}
+
+std::string ScriptFor(const std::string& drive, const std::string& directory,
+                      const std::string& program) {
+  return "ZYMSHELL\r\n" + drive + "\r\nCD\\" + Pad(directory, 21) + "\r\n" +
+         Pad(program, 21) + "\r\nC:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
+}
+
+TEST(Launch, SlotThreeOfGroupTwelveStampsTheRecordAndWritesTheScript) {
+  LaunchMenu m(kGames);
+  sim::Result r = Launch(m);
+  EXPECT_EQ(r.status, 0);
+
+  std::string stamped = ProgramText("Games", "D:", "GAME", "PLAY", kToday).substr(0, 85) + " 1";
+  std::string file = zymtest::ReadBytes(m.c.Menu(kGroupFile));
+  ASSERT_EQ(file.size(), 5u * kProgramRecord_bytes);
+  EXPECT_EQ(file.substr(2 * kProgramRecord_bytes, kProgramRecord_bytes),
+            zymtest::RecordBytes(kProgramRecord_bytes, stamped));
+  // The other records are not touched.
+  for (int n : {1, 2, 4, 5}) EXPECT_EQ(m.Record(n), m.programs[n - 1]) << n;
+
+  EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY"));
+}
+
+TEST(Launch, FirstLaunchStoresCountOneFromPosition86) {
+  LaunchMenu m(kGames);
+  Launch(m);
+  std::string record = m.Record(3);
+  ASSERT_EQ(record.size(), 87u);
+  EXPECT_EQ(record.substr(66, 10), kToday);
+  EXPECT_EQ(record.substr(85), " 1");
+  EXPECT_EQ(record[84], ' ');
+}
+
+TEST(Launch, CountsAsASigned16BitNumber) {
+  struct Case {
+    std::string stored, next;
+  };
+  for (const Case& c : std::vector<Case>{{"00000000", " 1"}, {" 41", " 42"},
+                                         {" 32767", "-32768"}, {"-32768", "-32767"},
+                                         {"-1", " 0"}}) {
+    LaunchMenu m(ProgramText("Games", "D:", "GAME", "PLAY", "01-02-1999", kEightBlanks,
+                             c.stored));
+    Launch(m);
+    EXPECT_EQ(m.Record(3).substr(85), c.next) << c.stored;
+    EXPECT_EQ(m.Record(3).substr(66, 10), kToday);
+  }
+}
+
+TEST(Launch, BlankDirectoryChangesToTheDrivesRoot) {
+  LaunchMenu m(ProgramText("Shell", "C:", "", "COMMAND"));
+  Launch(m);
+  EXPECT_EQ(m.Script(), ScriptFor("C:", "", "COMMAND"));
+}
+
+TEST(Launch, MemoryOnRemembersTheGroup) {
+  Settings on;
+  on.memory = "ON";
+  LaunchMenu m(kGames, on);
+  WriteLastGroup(m.c, " 2");
+  Launch(m);
+  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")),
+            zymtest::RecordBytes(kLastGroupRecord_bytes, " 12"));
+}
+
+TEST(Launch, MemoryOffLeavesTheLastGroupFileAlone) {
+  LaunchMenu m(kGames);
+  WriteLastGroup(m.c, " 7");
+  std::string before = zymtest::ReadBytes(m.c.Menu("Memory.zym"));
+  sim::Result r = Launch(m);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")), before);
+}
+
+TEST(Launch, EndsInClearedTextModeAfterClosingEverything) {
+  LaunchMenu m(kGames);
+  sim::Result r = Launch(m);
+  std::vector<std::string> events = zymtest::EventNames(r);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[events.size() - 2], "text");
+  EXPECT_EQ(events.back(), "end");
+  const sim::Shot& final = zymtest::FinalShot(r);
+  EXPECT_FALSE(final.graphics);
+  for (const std::string& line : final.text) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+}
+
+TEST(Launch, FreeSlotAsksNothingAndWritesNothing) {
+  // Slot 5 is free but still holds characters of an old password.
+  LaunchMenu m(kGames);
+  sim::Result r = Launch(m, 5);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(m.Script(), kOldScript);
+  EXPECT_EQ(m.Record(5), m.programs[4]);
+  const sim::Shot& final = zymtest::FinalShot(r);
+  EXPECT_NE(zymtest::Cells(final, 21, 28, 20), " Enter your Password");
+  EXPECT_EQ(zymtest::Cells(final, SlotRow(3), 47, 5), "Games");
+  EXPECT_EQ(zymtest::CountEvents(r, "text"), 0);
+}
+
+TEST(Launch, NoCurrentGroupIgnoresTheClick) {
+  LaunchMenu m(kGames);
+  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickProgramRow(3) + "wait 1\n", kOnToday);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(m.Script(), kOldScript);
+  EXPECT_EQ(m.Record(3), kGames);
+}
+
+// The pointer is visible when the last cursor event says so.
+bool CursorShown(const sim::Result& r) {
+  std::vector<std::string> events = zymtest::EventNames(r);
+  for (auto it = events.rbegin(); it != events.rend(); ++it) {
+    if (*it == "cursor shown") return true;
+    if (*it == "cursor hidden") return false;
+  }
+  return false;
+}
+
+TEST(Launch, FreeSlotLeavesThePointerVisible) {
+  LaunchMenu m(kGames);
+  EXPECT_TRUE(CursorShown(Launch(m, 5)));
+}
+
+// --- Passwords --------------------------------------------------------------
+
+const std::string kGuarded =
+    ProgramText("Games", "D:", "GAME", "PLAY", "00-00-0000", zym::PasswordDigest("SECRET  "));
+
+TEST(LaunchPassword, RightPasswordInAnyCaseLaunches) {
+  for (const std::string typed : {"secret", "SECRET", "SeCrEt"}) {
+    LaunchMenu m(kGuarded);
+    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                         "shot prompt\ntype " + typed + "\nkey Enter\nwait 1\n",
+                                 kOnToday);
+    EXPECT_EQ(r.status, 0) << typed;
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "prompt"), 21, 28, 20),
+              " Enter your Password");
+    EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << typed;
+    EXPECT_EQ(m.Record(3), kGuarded.substr(0, 66) + kToday + kGuarded.substr(76, 9) + " 1");
+  }
+}
+
+TEST(LaunchPassword, WrongPasswordSoundsTheAlarmAndWritesNothing) {
+  Settings on;
+  on.memory = "ON";
+  LaunchMenu m(kGuarded, on);
+  WriteLastGroup(m.c, " 12");
+  std::string lastBefore = zymtest::ReadBytes(m.c.Menu("Memory.zym"));
+  std::string fileBefore = zymtest::ReadBytes(m.c.Menu(kGroupFile));
+  sim::Result r = zymtest::Run(
+      m.c, "wait 0.5\n" + ClickProgramRow(3) + "type wrong\nkey Enter\nwait 12\n", kOnToday);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 25);
+  EXPECT_EQ(m.Script(), kOldScript);
+  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu(kGroupFile)), fileBefore);
+  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")), lastBefore);
+  // Back on the main screen: the work area and the lists drawn again.
+  const sim::Shot& final = zymtest::FinalShot(r);
+  EXPECT_NE(zymtest::Cells(final, 21, 28, 20), " Enter your Password");
+  EXPECT_EQ(zymtest::Cells(final, SlotRow(3), 47, 5), "Games");
+  EXPECT_EQ(final.ColourAt(330 + 15, 131 + 7), 11);  // its lamp: guarded
+  EXPECT_TRUE(CursorShown(r));
+}
+
+// --- Faults ----------------------------------------------------------------
+
+struct Fault {
+  std::string line;        // the fail command
+  bool recordStamped;      // the record write came before the failure
+  int code;
+};
+
+TEST(LaunchFaults, EveryWriteFailsWholeAndReachesTheErrorHandler) {
+  for (const Fault& f : std::vector<Fault>{
+           {"fail write ZYMMENU.MNC 61", false, 61},
+           {"fail write ZYMMENU.BAT 61", true, 61},
+           {"fail open ZYMMENU.BAT 70", false, 70},
+           {"fail write Memory.zym 70", true, 70},
+           {"fail open Memory.zym 71", true, 71},
+       }) {
+    Settings on;
+    on.memory = "ON";
+    LaunchMenu m(kGames, on);
+    WriteLastGroup(m.c, " 12");
+    std::string lastBefore = zymtest::ReadBytes(m.c.Menu("Memory.zym"));
+    std::string fileBefore = zymtest::ReadBytes(m.c.Menu(kGroupFile));
+    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + f.line + "\n" + ClickProgramRow(3) +
+                                         "wait 1\nkey Enter\nwait 2\n",
+                                 kOnToday);
+    EXPECT_EQ(r.status, 3) << f.line;
+    EXPECT_TRUE(ConsoleHas(r, "Error Number  " + std::to_string(f.code) + " ")) << f.line;
+    // The launcher has started over: the loading line twice.
+    EXPECT_EQ(std::count(r.console.begin(), r.console.end(),
+                         "ZYM Menu Version 2.60f.....Loading..."),
+              2)
+        << f.line;
+    EXPECT_EQ(m.Script(), kOldScript) << f.line;
+    EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")), lastBefore) << f.line;
+    if (f.recordStamped) {
+      EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1")
+          << f.line;
+    } else {
+      EXPECT_EQ(zymtest::ReadBytes(m.c.Menu(kGroupFile)), fileBefore) << f.line;
+    }
+  }
+}
+
+}  // namespace
