@@ -1,0 +1,21 @@
+// Reading a batch file the way DOS does: one line at a time, reopening the
+// file for each line and going on from the byte offset after the previous
+// one, so a script rewritten while one of its lines runs goes on with the
+// new content.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zym::interpreter {
+
+enum class BatchRead { Line, End, Missing, NotAFile, Unreadable };
+
+// Reads the line that starts at byte `offset` of the host file `hostPath`:
+// its text without the line end (carriage return and line feed, or a line
+// feed alone) and the offset of the next line. The last line may lack a
+// line end. End when `offset` is at or past the end of the file.
+BatchRead ReadBatchLine(const std::string& hostPath, std::uint64_t offset,
+                        std::string* line, std::uint64_t* nextOffset);
+
+}  // namespace zym::interpreter

@@ -1,0 +1,97 @@
+#include "interpreter/Drives.h"
+
+#include <cstdlib>
+
+#include "platform/Machine.h"
+
+namespace zym::interpreter {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The root of a drive as a directory name for CD: "\" plus the components.
+std::string DirectoryPath(const DosDrive& drive) {
+  std::string path = "\\";
+  for (std::size_t i = 0; i < drive.currentDir.size(); ++i) {
+    if (i > 0) path += '\\';
+    path += drive.currentDir[i];
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string DefaultDataDirectory() {
+  std::string xdg = Environment("XDG_DATA_HOME");
+  if (!xdg.empty() && xdg[0] == '/') return xdg + "/zymmenu";
+  std::string home = Environment("HOME");
+  return (home.empty() ? std::string(".") : home) + "/.local/share/zymmenu";
+}
+
+DriveSettings DriveSettingsFromEnvironment() {
+  DriveSettings settings;
+  std::string data = DefaultDataDirectory();
+  settings.hostC = Environment(kDriveCVariable);
+  if (settings.hostC.empty()) settings.hostC = data + "/C";
+  const char* d = std::getenv(kDriveDVariable);
+  settings.hostD = d ? d : data + "/D";
+  return settings;
+}
+
+DosDriveTable DriveTableFor(const DriveSettings& settings) {
+  DosDriveTable table;
+  table.drives[kDriveC].present = true;
+  table.drives[kDriveC].hostRoot = settings.hostC;
+  if (!settings.hostD.empty()) {
+    table.drives[kDriveD].present = true;
+    table.drives[kDriveD].hostRoot = settings.hostD;
+  }
+  table.current = kDriveC;
+  return table;
+}
+
+std::string CurrentDirectoryText(const DosDriveTable& table, int drive) {
+  return std::string(1, static_cast<char>('A' + drive)) + ":" +
+         DirectoryPath(table.drives[drive]);
+}
+
+std::string CurrentHostDirectory(const DosDriveTable& table) {
+  // Resolving any name in the current directory walks to that directory.
+  DosResolvedPath resolved;
+  if (DosResolveFile(table, "X", &resolved) != machine::kOk) return "";
+  return resolved.hostDirectory;
+}
+
+std::vector<std::string> DriveEnvironment(const DosDriveTable& table) {
+  const DosDrive& c = table.drives[kDriveC];
+  const DosDrive& d = table.drives[kDriveD];
+  std::vector<std::string> env;
+  env.push_back(std::string(kDriveCVariable) + "=" + c.hostRoot);
+  env.push_back(std::string(kDriveDVariable) + "=" + (d.present ? d.hostRoot : ""));
+  env.push_back(std::string(kCurrentDriveVariable) + "=" +
+                static_cast<char>('A' + table.current));
+  env.push_back(std::string(kDirectoryCVariable) + "=" + DirectoryPath(c));
+  if (d.present) env.push_back(std::string(kDirectoryDVariable) + "=" + DirectoryPath(d));
+  return env;
+}
+
+DosDriveTable DriveTableFromEnvironment() {
+  DosDriveTable table = DriveTableFor(DriveSettingsFromEnvironment());
+  std::string dirC = Environment(kDirectoryCVariable);
+  std::string dirD = Environment(kDirectoryDVariable);
+  std::string current = Environment(kCurrentDriveVariable);
+  if (dirC.empty() && current.empty()) {
+    DosChangeDirectory(&table, kMenuDirectory);
+    return table;
+  }
+  if (!dirC.empty()) DosChangeDirectory(&table, "C:" + dirC);
+  if (!dirD.empty() && table.drives[kDriveD].present)
+    DosChangeDirectory(&table, "D:" + dirD);
+  if (!current.empty()) DosSelectDrive(&table, DosDriveIndex(current[0]));
+  return table;
+}
+
+}  // namespace zym::interpreter

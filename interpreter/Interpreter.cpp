@@ -1,0 +1,180 @@
+#include "interpreter/Interpreter.h"
+
+#include <cstdio>
+
+#include "interpreter/BatchFile.h"
+#include "interpreter/CommandLine.h"
+#include "interpreter/Drives.h"
+#include "interpreter/Processes.h"
+#include "interpreter/Terminal.h"
+#include "platform/Machine.h"
+#include "platform/common/CodePage437.h"
+
+namespace zym::interpreter {
+namespace {
+
+constexpr int kStopStatus = 1;
+
+// Messages name DOS paths and lines, which are code page 437 bytes.
+void Say(const std::string& cp437) {
+  std::fprintf(stderr, "zymmenu: %s\n", machine::Cp437ToUtf8(cp437).c_str());
+}
+
+std::string DriveName(int drive) {
+  return std::string(1, static_cast<char>('A' + drive)) + ":";
+}
+
+bool IsCommandBreak(char c) {
+  return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '|' ||
+         c == '&' || c == ';' || c == '(' || c == ')';
+}
+
+std::string ShellQuote(const std::string& s) {
+  std::string quoted = "'";
+  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+LineOutcome StartLauncher(Interpreter* in) {
+  ProcessEnd end = RunProgram(in->launcherProgram, DriveEnvironment(in->drives));
+  if (!end.started) {
+    Say("cannot start the menu program " + in->launcherProgram);
+    return {LineResult::Stop, kStopStatus};
+  }
+  if (!end.signalled && end.status == 0) return {};
+  // The launcher has said why there is no window; nothing more to add.
+  if (!end.signalled && end.status == kNoDisplayStatus)
+    return {LineResult::Stop, end.status};
+  if (end.signalled)
+    Say("the menu was ended by signal " + std::to_string(end.signal) +
+        "; the rest of ZYMMENU.BAT is not run");
+  else
+    Say("the menu ended abnormally (status " + std::to_string(end.status) +
+        "); the rest of ZYMMENU.BAT is not run");
+  return {LineResult::Stop, end.status};
+}
+
+void ChangeDirectory(Interpreter* in, const Command& c) {
+  if (c.argument.empty()) {
+    std::printf("%s\n", machine::Cp437ToUtf8(
+                            CurrentDirectoryText(in->drives, in->drives.current))
+                            .c_str());
+    return;
+  }
+  int code = DosChangeDirectory(&in->drives, c.argument);
+  if (code == machine::kOk) return;
+  if (code == machine::kErrorDiskNotReady)
+    Say(c.text + ": the directory of drive " + DriveName(in->drives.current) +
+        " is gone");
+  else
+    Say(c.text + ": no such directory");
+}
+
+void RunProgramLine(Interpreter* in, const Command& c) {
+  std::string where = CurrentDirectoryText(in->drives, in->drives.current);
+  std::string hostDirectory = CurrentHostDirectory(in->drives);
+  if (hostDirectory.empty()) {
+    Say(where + " does not exist; " + c.text + " is not run");
+    return;
+  }
+  std::string command = machine::Cp437ToUtf8(c.text);
+  std::size_t wordEnd = 0;
+  while (wordEnd < command.size() && !IsCommandBreak(command[wordEnd])) ++wordEnd;
+  std::string word = command.substr(0, wordEnd);
+  // A program in the current directory runs by its name, as on DOS.
+  std::string local = FindExecutableIgnoringCase(hostDirectory, word);
+  if (!local.empty()) {
+    command = "./" + ShellQuote(local) + command.substr(wordEnd);
+  } else if (!word.empty() && !ShellKnowsCommand(in->shell, word, hostDirectory)) {
+    Say(c.text.substr(0, wordEnd) + ": no such program in " + where +
+        " or on the search path");
+    return;
+  }
+  RunThroughShell(in->shell, command, hostDirectory);
+}
+
+}  // namespace
+
+LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
+  Command c = ParseCommandLine(line);
+  switch (c.kind) {
+    case CommandKind::Nothing:
+      break;
+    case CommandKind::SelectDrive:
+      if (!DosSelectDrive(&in->drives, DosDriveIndex(c.argument[0])))
+        Say("drive " + c.argument + ": does not exist");
+      break;
+    case CommandKind::ChangeDirectory:
+      ChangeDirectory(in, c);
+      break;
+    case CommandKind::StartLauncher:
+      if (in->insideLauncher) {
+        Say(c.text + ": the menu is already running");
+        break;
+      }
+      return StartLauncher(in);
+    case CommandKind::RestartScript:
+      if (in->insideLauncher) {
+        Say(c.text + ": the menu is already running");
+        break;
+      }
+      return {LineResult::RestartScript, 0};
+    case CommandKind::SetMode:
+      if (c.argument == "CO80")
+        ResetTerminal();
+      else
+        Say(c.text + ": only MODE CO80 is known");
+      break;
+    case CommandKind::Program:
+      RunProgramLine(in, c);
+      break;
+  }
+  return {};
+}
+
+int RunMenuScript(Interpreter* in) {
+  std::uint64_t offset = 0;
+  for (;;) {
+    DosResolvedPath script;
+    if (DosResolveFile(in->drives, kScriptPath, &script) != machine::kOk) {
+      Say(std::string("cannot reach C:\\ZYM\\MENU on drive C: (") +
+          in->drives.drives[kDriveC].hostRoot + ")");
+      return kStopStatus;
+    }
+    std::string line;
+    std::uint64_t next = 0;
+    BatchRead read = ReadBatchLine(script.hostPath, offset, &line, &next);
+    if (read == BatchRead::Missing || (read == BatchRead::End && offset == 0)) {
+      Say(std::string(kScriptPath) +
+          (read == BatchRead::Missing ? " is missing" : " is empty") +
+          "; starting the menu without it");
+      LineOutcome started = StartLauncher(in);
+      if (started.result == LineResult::Stop) return started.status;
+      // The menu has written a new script: go on after its first line.
+      read = ReadBatchLine(script.hostPath, 0, &line, &next);
+      if (read != BatchRead::Line) {
+        Say(std::string(kScriptPath) + " is still missing or empty; stopping");
+        return kStopStatus;
+      }
+      offset = next;
+      continue;
+    }
+    switch (read) {
+      case BatchRead::NotAFile:
+        Say(std::string(kScriptPath) + " is not a file (" + script.hostPath + ")");
+        return kStopStatus;
+      case BatchRead::Unreadable:
+        Say(std::string("cannot read ") + kScriptPath + " (" + script.hostPath + ")");
+        return kStopStatus;
+      case BatchRead::End:
+        return 0;
+      default:
+        break;
+    }
+    LineOutcome outcome = ExecuteLine(in, line);
+    if (outcome.result == LineResult::Stop) return outcome.status;
+    offset = outcome.result == LineResult::RestartScript ? 0 : next;
+  }
+}
+
+}  // namespace zym::interpreter

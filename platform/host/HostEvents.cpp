@@ -1,0 +1,151 @@
+#include "platform/host/HostEvents.h"
+
+#include <poll.h>
+#include <time.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "platform/host/HostKeys.h"
+#include "platform/host/HostState.h"
+#include "platform/host/HostTerminal.h"
+#include "platform/host/HostWindow.h"
+
+namespace machine::host {
+namespace {
+
+struct PollRecord {
+  std::optional<std::string> answer;
+  std::uint64_t askedAt = 0;  // poll sequence number of the last ask
+};
+std::array<PollRecord, static_cast<int>(PollKind::Count)> g_polls;
+std::uint64_t g_pollSequence = 0;
+std::uint64_t g_lastChangeAt = 0;  // sequence number of the last new answer
+
+void MoveMouse(int windowX, int windowY) {
+  MouseDriver& m = State().mouse;
+  int x = 0, y = 0;
+  WindowToScreen(windowX, windowY, &x, &y);
+  m.x = x;
+  m.y = std::clamp(y, m.minY, m.maxY);
+}
+
+int DriverButtons(Uint32 sdlButtons) {
+  int b = 0;
+  if (sdlButtons & SDL_BUTTON_LMASK) b |= 1;
+  if (sdlButtons & SDL_BUTTON_RMASK) b |= 2;
+  return b;
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& e) {
+  if (IsFullScreenToggle(e.keysym.sym, e.keysym.mod)) {
+    if (!e.repeat) ToggleFullScreen();
+    return;
+  }
+  std::string key = DosKeyForKeyDown(e.keysym.sym, e.keysym.mod);
+  if (!key.empty()) PushKey(key);
+}
+
+void HandleText(const SDL_TextInputEvent& e) {
+  // Alt and Ctrl combinations were taken as key presses already.
+  if (SDL_GetModState() & (KMOD_LALT | KMOD_CTRL)) return;
+  for (const std::string& key : DosKeysForText(e.text)) PushKey(key);
+}
+
+void HandleEvent(const SDL_Event& e) {
+  HostState& s = State();
+  switch (e.type) {
+    case SDL_QUIT:
+      s.closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closeRequested = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN)
+        InvalidateWindow();
+      break;
+    case SDL_MOUSEMOTION:
+      MoveMouse(e.motion.x, e.motion.y);
+      s.mouse.buttons = DriverButtons(e.motion.state);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      MoveMouse(e.button.x, e.button.y);
+      s.mouse.buttons = DriverButtons(SDL_GetMouseState(nullptr, nullptr));
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      HandleText(e.text);
+      break;
+    default:
+      break;
+  }
+}
+
+int MillisecondsToNextSecond() {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return 1000 - static_cast<int>(now.tv_nsec / 1000000);
+}
+
+void WaitForInput(int timeout_ms) {
+  if (timeout_ms <= 0) return;
+  if (State().mode == DisplayMode::Graphics) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout_ms)) HandleEvent(e);
+    return;
+  }
+  int fd = TerminalInputFd();
+  struct pollfd p{fd, POLLIN, 0};
+  poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, timeout_ms);
+}
+
+}  // namespace
+
+double MonotonicSeconds() {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+void PumpEvents() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+  }
+  PresentIfChanged();
+}
+
+std::string Poll(PollKind kind, std::string (*read)()) {
+  PumpEvents();
+  std::uint64_t sequence = ++g_pollSequence;
+  PollRecord& record = g_polls[static_cast<int>(kind)];
+  std::string answer = read();
+  bool unchanged = record.answer && *record.answer == answer;
+  if (unchanged && g_lastChangeAt <= record.askedAt) {
+    WaitForInput(MillisecondsToNextSecond());
+    PumpEvents();
+    answer = read();
+    unchanged = *record.answer == answer;
+  }
+  if (!unchanged) g_lastChangeAt = sequence;
+  record.answer = answer;
+  record.askedAt = sequence;
+  return answer;
+}
+
+void SleepUntilInputOr(double seconds) {
+  int timeout_ms = static_cast<int>(std::ceil(seconds * 1000.0));
+  WaitForInput(std::min(timeout_ms, MillisecondsToNextSecond()));
+  PumpEvents();
+}
+
+}  // namespace machine::host

@@ -1,0 +1,45 @@
+// What the host back end keeps between calls: the screen, the mouse
+// driver, the keyboard buffer and the mode. One instance for the process.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/common/FrameBuffer.h"
+
+namespace machine::host {
+
+enum class DisplayMode { Text, Graphics };
+
+struct MouseDriver {
+  int showCounter = -1;  // visible while 0; the reset leaves it hidden
+  int x = 0;             // 0..639, in screen pixels
+  int y = 0;             // held to minY..maxY
+  int minY = 0;
+  int maxY = kScreenHeight - 1;
+  int buttons = 0;       // bit 0 left, bit 1 right
+};
+
+struct HostState {
+  DisplayMode mode = DisplayMode::Text;
+  FrameBuffer frame;
+  MouseDriver mouse;
+  std::deque<std::string> keys;  // DOS key codes, oldest first
+  bool closeRequested = false;
+  std::uint64_t presentedChange = ~std::uint64_t{0};
+  int presentedPointerX = -1;
+  int presentedPointerY = -1;
+  bool presentedPointerVisible = false;
+  int textForeground = 7;
+  int textBackground = 0;
+};
+
+HostState& State();
+
+// The keyboard buffer holds what the BIOS buffer held; keys beyond it are
+// dropped.
+constexpr std::size_t kKeyBufferSize = 15;
+void PushKey(const std::string& key);
+
+}  // namespace machine::host

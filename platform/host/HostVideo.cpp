@@ -1,0 +1,92 @@
+// The display: graphics mode in the window, text mode on the terminal.
+#include "platform/Machine.h"
+#include "platform/host/HostState.h"
+#include "platform/host/HostTerminal.h"
+#include "platform/host/HostWindow.h"
+
+namespace machine {
+namespace {
+
+bool Graphics() { return host::State().mode == host::DisplayMode::Graphics; }
+
+}  // namespace
+
+void VideoSetGraphicsMode() {
+  host::HostState& s = host::State();
+  s.mode = host::DisplayMode::Graphics;
+  FrameReset(&s.frame);
+  host::TerminalResetColours();
+  host::ShowWindow();
+}
+
+void VideoSetTextMode() {
+  host::HostState& s = host::State();
+  s.mode = host::DisplayMode::Text;
+  host::HideWindow();
+  s.textForeground = 7;
+  s.textBackground = 0;
+  host::TerminalResetColours();
+  host::TerminalClear();
+}
+
+void VideoSetPalette(int attribute, int colour) {
+  FrameBuffer& fb = host::State().frame;
+  fb.palette[attribute & 15] = static_cast<std::uint8_t>(colour & 15);
+  ++fb.changeCount;
+}
+
+void VideoSetTextColour(int foreground, int background) {
+  host::HostState& s = host::State();
+  // A negative colour leaves that one as it is.
+  if (Graphics()) {
+    if (foreground >= 0) s.frame.foreground = foreground & 15;
+    if (background >= 0) {
+      s.frame.palette[0] = static_cast<std::uint8_t>(background & 15);
+      ++s.frame.changeCount;
+    }
+    return;
+  }
+  if (foreground >= 0) s.textForeground = foreground & 15;
+  if (background >= 0) s.textBackground = background & 15;
+  host::TerminalSetColours(s.textForeground, s.textBackground);
+}
+
+void VideoLine(int x1, int y1, int x2, int y2, int attribute) {
+  if (Graphics()) FrameLine(&host::State().frame, x1, y1, x2, y2, attribute);
+}
+
+void VideoBox(int x1, int y1, int x2, int y2, int attribute) {
+  if (Graphics()) FrameBox(&host::State().frame, x1, y1, x2, y2, attribute);
+}
+
+void VideoFilledBox(int x1, int y1, int x2, int y2, int attribute) {
+  if (Graphics()) FrameFilledBox(&host::State().frame, x1, y1, x2, y2, attribute);
+}
+
+void VideoLocate(int row, int column) {
+  host::HostState& s = host::State();
+  if (Graphics()) {
+    s.frame.cursorRow = row;
+    s.frame.cursorColumn = column;
+    return;
+  }
+  host::TerminalLocate(row, column);
+}
+
+void VideoPrint(const std::string& bytes) {
+  if (Graphics()) {
+    FramePrint(&host::State().frame, bytes);
+    return;
+  }
+  host::TerminalPrint(bytes);
+}
+
+void VideoNewLine() {
+  if (Graphics()) {
+    FrameNewLine(&host::State().frame);
+    return;
+  }
+  host::TerminalNewLine();
+}
+
+}  // namespace machine

@@ -1,0 +1,176 @@
+#include "platform/host/HostWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/HostPointer.h"
+#include "platform/host/HostState.h"
+
+namespace machine::host {
+namespace {
+
+const char kWindowTitle[] = "ZYM Menu";
+
+struct Window {
+  SDL_Window* window = nullptr;
+  int scale = 1;
+  int offsetX = 0;
+  int offsetY = 0;
+  bool dirty = true;  // the whole surface must be drawn again
+};
+Window g_window;
+
+int WholeFactorThatFits(int width, int height) {
+  return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+}
+
+void CreateWindow() {
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    scale = WholeFactorThatFits(usable.w, usable.h);
+  g_window.window = SDL_CreateWindow(
+      kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      kScreenWidth * scale, kScreenHeight * scale,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!g_window.window) {
+    std::fprintf(stderr, "zymshell: cannot open a window: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, kScreenHeight);
+  // The driver's pointer is drawn by us; the system's would cover it.
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+void Layout(const SDL_Surface* surface) {
+  g_window.scale = WholeFactorThatFits(surface->w, surface->h);
+  g_window.offsetX = (surface->w - kScreenWidth * g_window.scale) / 2;
+  g_window.offsetY = (surface->h - kScreenHeight * g_window.scale) / 2;
+}
+
+void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
+  SDL_Rect r{g_window.offsetX + x * g_window.scale,
+             g_window.offsetY + y * g_window.scale, g_window.scale,
+             g_window.scale};
+  SDL_FillRect(surface, &r, colour);
+}
+
+void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb) {
+  Uint32 colours[16];
+  for (int a = 0; a < 16; ++a) {
+    std::uint32_t rgb = kStandardColoursRgb[fb.palette[a] & 15];
+    colours[a] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF,
+                            (rgb >> 8) & 0xFF, rgb & 0xFF);
+  }
+  const int scale = g_window.scale;
+  if (surface->format->BytesPerPixel != 4) {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x)
+        FillScaledPixel(surface, x, y, colours[fb.pixels[y * kScreenWidth + x] & 15]);
+    return;
+  }
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * scale;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* first = reinterpret_cast<Uint32*>(
+        base + (g_window.offsetY + y * scale) * surface->pitch) + g_window.offsetX;
+    Uint32* out = first;
+    const std::uint8_t* in = &fb.pixels[y * kScreenWidth];
+    for (int x = 0; x < kScreenWidth; ++x) {
+      Uint32 c = colours[in[x] & 15];
+      for (int s = 0; s < scale; ++s) *out++ = c;
+    }
+    for (int s = 1; s < scale; ++s)
+      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + s * surface->pitch,
+                  first, rowBytes);
+  }
+}
+
+void DrawPointer(SDL_Surface* surface, int px, int py) {
+  Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  Uint32 white = SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF);
+  for (int r = 0; r < kPointerHeight; ++r)
+    for (int c = 0; c < kPointerWidth; ++c) {
+      char m = kPointerShape[r][c];
+      int x = px + c, y = py + r;
+      if (m == '.' || x >= kScreenWidth || y >= kScreenHeight) continue;
+      FillScaledPixel(surface, x, y, m == 'X' ? black : white);
+    }
+}
+
+}  // namespace
+
+bool StartVideo() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // No hidden OpenGL probe window: the window surface is all we draw on.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr,
+                 "zymshell: no display to open the menu's window on "
+                 "(no X or Wayland session): %s\n",
+                 SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void ShowWindow() {
+  if (!g_window.window) CreateWindow();
+  if (!g_window.window) return;
+  SDL_ShowWindow(g_window.window);
+  SDL_RaiseWindow(g_window.window);
+  g_window.dirty = true;
+}
+
+void HideWindow() {
+  if (g_window.window) SDL_HideWindow(g_window.window);
+}
+
+void ToggleFullScreen() {
+  if (!g_window.window) return;
+  bool full = (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(g_window.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  g_window.dirty = true;
+}
+
+void InvalidateWindow() { g_window.dirty = true; }
+
+Uint32 WindowId() {
+  return g_window.window ? SDL_GetWindowID(g_window.window) : 0;
+}
+
+void PresentIfChanged() {
+  HostState& s = State();
+  if (s.mode != DisplayMode::Graphics || !g_window.window) return;
+  bool pointerVisible = s.mouse.showCounter >= 0;
+  bool pointerMoved = pointerVisible && (s.mouse.x != s.presentedPointerX ||
+                                         s.mouse.y != s.presentedPointerY);
+  if (!g_window.dirty && s.frame.changeCount == s.presentedChange &&
+      pointerVisible == s.presentedPointerVisible && !pointerMoved)
+    return;
+  SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
+  if (!surface) return;
+  if (g_window.dirty) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    Layout(surface);
+  }
+  bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+  DrawFrame(surface, s.frame);
+  if (locked) SDL_UnlockSurface(surface);
+  if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
+  SDL_UpdateWindowSurface(g_window.window);
+  g_window.dirty = false;
+  s.presentedChange = s.frame.changeCount;
+  s.presentedPointerVisible = pointerVisible;
+  s.presentedPointerX = s.mouse.x;
+  s.presentedPointerY = s.mouse.y;
+}
+
+void WindowToScreen(int windowX, int windowY, int* x, int* y) {
+  *x = std::clamp((windowX - g_window.offsetX) / g_window.scale, 0, kScreenWidth - 1);
+  *y = std::clamp((windowY - g_window.offsetY) / g_window.scale, 0, kScreenHeight - 1);
+}
+
+}  // namespace machine::host

@@ -1,0 +1,31 @@
+// The window that shows the 640 x 350 screen: created on the first switch
+// to graphics mode, hidden in text mode, scaled by a whole factor.
+#pragma once
+
+#include <SDL.h>
+
+namespace machine::host {
+
+// Starts SDL's video. False (and one line on stderr) when there is no
+// display to show a window on.
+bool StartVideo();
+
+void ShowWindow();
+void HideWindow();
+void ToggleFullScreen();
+
+// Presents the frame and the pointer when either changed since the last
+// present.
+void PresentIfChanged();
+
+// A window position (in window pixels) as a screen pixel, clamped to the
+// screen.
+void WindowToScreen(int windowX, int windowY, int* x, int* y);
+
+// The window's id (0 while it does not exist), to tell its events apart.
+Uint32 WindowId();
+
+// The window surface was resized or exposed: present again.
+void InvalidateWindow();
+
+}  // namespace machine::host

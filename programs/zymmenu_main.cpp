@@ -1,0 +1,93 @@
+// zymmenu: the command interpreter that runs the menu's launch script.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "interpreter/DriveCheck.h"
+#include "interpreter/Drives.h"
+#include "interpreter/InitialFiles.h"
+#include "interpreter/Interpreter.h"
+#include "interpreter/Options.h"
+#include "interpreter/Processes.h"
+#include "platform/common/CodePage437.h"
+
+namespace {
+
+using namespace zym::interpreter;
+
+constexpr int kBadCommandLine = 2;
+constexpr int kCannotStart = 1;
+
+void Say(const std::string& message) {
+  std::fprintf(stderr, "zymmenu: %s\n", message.c_str());
+}
+
+// zymshell, the launcher, sits beside zymmenu.
+std::string LauncherBesideUs() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "zymshell";
+  std::string path(self, static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1) + "zymshell";
+}
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = ParseOptions(argc, argv);
+  if (!options.error.empty()) {
+    Say(options.error);
+    return kBadCommandLine;
+  }
+  if (options.help) {
+    std::fputs(HelpText(options).c_str(), stdout);
+    return 0;
+  }
+  if (!HaveDisplay()) {
+    Say("no display: the menu needs an X or Wayland session (DISPLAY is not set)");
+    return kNoDisplayStatus;
+  }
+
+  std::string reason;
+  DriveCheck c = CheckDriveDirectory(options.drives.hostC, !options.driveCGiven, &reason);
+  if (c != DriveCheck::Ready) {
+    Say(DriveCheckMessage('C', options.drives.hostC, c, reason));
+    return kCannotStart;
+  }
+  if (!options.drives.hostD.empty()) {
+    DriveCheck d = CheckDriveDirectory(options.drives.hostD, !options.driveDGiven, &reason);
+    if (d != DriveCheck::Ready && d != DriveCheck::NotWritable) {
+      Say(DriveCheckMessage('D', options.drives.hostD, d, reason) +
+          "; going on without drive D:");
+      options.drives.hostD.clear();
+    }
+  }
+
+  Interpreter in;
+  in.drives = DriveTableFor(options.drives);
+  std::string problem = LayDownInitialFiles(in.drives);
+  if (!problem.empty()) {
+    Say(problem);
+    return kCannotStart;
+  }
+  DosChangeDirectory(&in.drives, kMenuDirectory);
+  in.launcherProgram = LauncherBesideUs();
+  in.shell = UserShell();
+
+  int status = RunMenuScript(&in);
+  if (status == 0) {
+    std::printf("zymmenu: the menu has ended at %s (%s)\n",
+                machine::Cp437ToUtf8(CurrentDirectoryText(in.drives, in.drives.current)).c_str(),
+                CurrentHostDirectory(in.drives).c_str());
+  }
+  return status;
+}
