@@ -23,11 +23,13 @@ struct MouseRegisters {
 // What the hardware probes keep between calls.
 struct ProbeCache {
   bool egaKnown = false;
+  bool egaPresent = false;
   int egaMemory_kb = 0;
   int egaMonitorType = 0;
   int herculesAnswer = 0;  // 0: not known yet (a 0 answer is measured again)
   std::uint16_t xmsEntrySegment = 0;
   std::uint16_t xmsEntryOffset = 0;
+  std::array<std::uint8_t, 512> sectorBuffer{};  // the drive-status read and write-back
 };
 
 struct SessionState {

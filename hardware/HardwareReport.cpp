@@ -1,0 +1,46 @@
+#include "hardware/HardwareReport.h"
+
+#include "hardware/HardwareFrame.h"
+#include "hardware/ReportLayout.h"
+#include "hardware/ReportValues.h"
+#include "platform/Machine.h"
+#include "session/MainLoop.h"
+#include "session/Mouse.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Draw.h"
+
+namespace zym {
+
+namespace {
+
+constexpr int kReportTimeout_s = 60;
+
+// Inside the OK button, bounds excluded.
+bool OnOkButton(const MouseReading& m) {
+  return kOkHitLeft < m.x && m.x < kOkHitRight && kOkHitTop < m.y && m.y < kOkHitBottom;
+}
+
+}  // namespace
+
+Next ShowHardwareReport(SessionState& s) {
+  CallMouseDriver(s, kMouseHideCursor);
+  DrawHardwareFrame();
+  WriteHardwareValues(s);
+  DrawLed(kOkButton.x, kOkButton.y, kLampGreen);  // the report is complete
+  s.IdleDeadline = DeadlineAfter(kReportTimeout_s);
+  CallMouseDriver(s, kMouseShowCursor);
+
+  // The press on "Hardware" that opened the report is not a click on OK.
+  ClickGate gate;
+  for (;;) {
+    const MouseReading m = ReadMouse(s);
+    if (!machine::DosReadKey().empty()) break;
+    if (IsFreshClick(gate, m) && OnOkButton(m)) break;
+    KeepClockRunning(s.ClockText);
+    if (machine::DosTimeOfDay() >= s.IdleDeadline) break;
+  }
+  ResetCommandLeds(s);
+  return Next::RedrawWorkArea;
+}
+
+}  // namespace zym
