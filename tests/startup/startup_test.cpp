@@ -1,0 +1,102 @@
+// Start-up, the no-mouse exit and the error restart, on the simulated
+// machine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/ZymTest.h"
+
+namespace {
+
+constexpr const char* kLoading = "ZYM Menu Version 2.60f.....Loading...";
+
+bool DirectoryIsEmpty(const std::string& dir) {
+  return std::filesystem::is_empty(dir);
+}
+
+TEST(StartUp, WithoutAMouseShowsTheMessageWaitsAndEnds) {
+  zymtest::TempDrive c;
+  sim::Options o;
+  o.noMouse = true;
+  sim::Result r = zymtest::Run(c, "wait 20\n", o);
+  EXPECT_EQ(r.status, 0);
+  ASSERT_GE(r.console.size(), 3u);
+  EXPECT_EQ(r.console[0], kLoading);
+  EXPECT_EQ(r.console[1], "This Program Required an EGA Adapter");
+  EXPECT_EQ(r.console[2], "and a Microsoft Mouse or Compatible......");
+  EXPECT_TRUE(DirectoryIsEmpty(c.Menu("")));  // no file opened or created
+  EXPECT_FALSE(zymtest::HasEvent(r, "graphics"));
+  ASSERT_FALSE(r.events.empty());
+  EXPECT_EQ(zymtest::EventNames(r).back(), "end");
+  // 15 seconds from the start (08:00:00) to the end.
+  std::int64_t end_ms = zymtest::EventTime_ms(r.events.back());
+  EXPECT_NEAR(end_ms - 8 * 3600 * 1000, 15000, 50);
+}
+
+TEST(StartUp, AKeyEndsTheNoMouseWaitAtOnce) {
+  zymtest::TempDrive c;
+  sim::Options o;
+  o.noMouse = true;
+  sim::Result r = zymtest::Run(c, "wait 2\nkey Enter\nwait 20\n", o);
+  EXPECT_EQ(r.status, 0);
+  std::int64_t end_ms = zymtest::EventTime_ms(r.events.back());
+  EXPECT_NEAR(end_ms - 8 * 3600 * 1000, 2000, 50);
+}
+
+TEST(StartUp, MissingMenuDirectoryRestartsAgainAndAgain) {
+  zymtest::TempDrive c;
+  std::filesystem::remove_all(c.Menu(""));
+  sim::Result r = zymtest::Run(c, "wait 31\n");
+  EXPECT_EQ(r.status, 3);
+  int errors = 0, loads = 0;
+  for (const std::string& line : r.console) {
+    if (line == "Error Number  76 ") ++errors;
+    if (line == kLoading) ++loads;
+  }
+  EXPECT_EQ(errors, 3);  // at 0, 15 and 30 seconds
+  EXPECT_EQ(loads, 3);
+  EXPECT_FALSE(zymtest::HasEvent(r, "graphics"));
+}
+
+TEST(StartUp, AnErrorAfterTheScreenIsUpRestartsCleanly) {
+  struct Case {
+    const char* fail;
+    const char* message;
+  } cases[] = {
+      {"fail open ZYMMENU.DAT 71", "Error Number  71 "},
+      {"fail read ZYMMENU.CFG 57", "Error Number  57 "},
+      {"fail open Memory.zym 70", "Error Number  70 "},
+  };
+  for (const auto& k : cases) {
+    zymtest::TempDrive c;
+    zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), 30, {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF"});
+    zymtest::WriteRecords(c.Menu("Memory.zym"), 10, {" 3"});
+    std::string before = zymtest::ReadBytes(c.Menu("ZYMMENU.CFG"));
+    sim::Result r = zymtest::Run(c, std::string(k.fail) + "\nwait 1\nkey Esc\nwait 1\nshot again\n");
+    SCOPED_TRACE(k.fail);
+    std::vector<std::string> expected = {kLoading, k.message, kLoading};
+    EXPECT_EQ(r.console, expected);
+    // The second start reaches the main screen, the files as they were.
+    const sim::Shot& again = zymtest::ShotNamed(r, "again");
+    EXPECT_TRUE(again.graphics);
+    EXPECT_EQ(zymtest::Cells(again, 14, 7, 7), "Zymware");
+    EXPECT_EQ(zymtest::ReadBytes(c.Menu("ZYMMENU.CFG")), before);
+  }
+}
+
+TEST(StartUp, MissingFilesAreCreatedEmptyAndAreNoError) {
+  zymtest::TempDrive c;
+  sim::Result r = zymtest::Run(c, "wait 1\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.console, std::vector<std::string>{kLoading});
+  EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.DAT")));
+  EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.CFG")));
+  EXPECT_EQ(zymtest::ReadBytes(c.Menu("ZYMMENU.DAT")), "");
+  EXPECT_FALSE(zymtest::FileExists(c.Menu("Memory.zym")));
+  EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
+  std::vector<std::string> names = zymtest::EventNames(r);
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "graphics");
+}
+
+}  // namespace
