@@ -10,6 +10,7 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/ProgramSlots.h"
 #include "maintenance/SelectSlot.h"
+#include "platform/common/PasswordHash.h"
 #include "toolkit/Draw.h"
 
 namespace zym {
@@ -34,6 +35,7 @@ NewProgram AskForProgram(SessionState& s) {
   std::string typed;
   EnterSecretText(kPasswordWidth, kEntryRow, kEntryColumn, typed);
   p.passwordSlot = PasswordSlotFor(typed);
+  machine::WipeSecret(&typed);
   return p;
 }
 

@@ -10,6 +10,7 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/ProgramSlots.h"
 #include "maintenance/SelectSlot.h"
+#include "platform/common/PasswordHash.h"
 #include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
@@ -109,7 +110,9 @@ void ChangePassword(SessionState& s, const RecordFile& file, int slot, const std
   ShowPasswordPanel();
   std::string typed;
   EnterSecretText(kPasswordWidth, kEntryRow, kEntryColumn, typed);
-  WriteBack(file, slot, ProgramField::Password, PasswordSlotFor(typed));
+  std::string slotText = PasswordSlotFor(typed);
+  machine::WipeSecret(&typed);
+  WriteBack(file, slot, ProgramField::Password, slotText);
   MouseCall(kMouseShowCursor);
 }
 

@@ -59,10 +59,10 @@ inline std::vector<std::string> Directory(const std::vector<int>& used) {
 struct Menu {
   zymtest::TempDrive c;
 
-  explicit Menu(const std::vector<std::string>& directory) {
+  explicit Menu(const std::vector<std::string>& directory, const std::string& column = "DATE") {
     zymtest::WriteRecords(Dat(), kGroupRecord_bytes, directory);
     zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
-                          {"", "OFF", "OFF", "DATE", "ON", "OFF", "OFF", "", ""});
+                          {"", "OFF", "OFF", column, "ON", "OFF", "OFF", "", ""});
     zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), "ZYMSHELL\r\n");
   }
 
