@@ -159,7 +159,7 @@ TEST(PasswordCheck, RefusedDosShellSoundsTheAlarmWithTheClockRunning) {
 }
 
 TEST(PasswordCheck, GuardNotExactlyOnAsksNothing) {
-  for (const std::string& guard : {"OFF", "on", "", "ON "}) {
+  for (const char* guard : {"OFF", "on", "", "ON "}) {
     zymtest::TempDrive c;
     LayDownMenu(c, Guards{"OFF", guard, "whatever", ""});
     sim::Result r =
