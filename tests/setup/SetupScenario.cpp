@@ -1,0 +1,72 @@
+#include "tests/setup/SetupScenario.h"
+
+namespace setup_test {
+namespace {
+
+constexpr int kSettingsRecord_bytes = 30;
+constexpr int kGroupRecord_bytes = 50;
+
+}  // namespace
+
+const char* const kOpenSetup = "click 250 35\nwait 0.5\n";
+
+std::string OpenSetupTyping(const std::string& password) {
+  return "click 250 35\nwait 0.5\ntype " + password + "\nkey Enter\nwait 0.5\n";
+}
+
+std::string ClickRow(int k) { return "click 150 " + std::to_string(155 + 16 * k) + "\n"; }
+
+MenuDrive::MenuDrive(const Settings* settings) {
+  std::vector<std::string> groups = {std::string("Zymware") + std::string(14, ' ') + "1"};
+  groups.resize(15, std::string(21, ' ') + "0");
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, groups);
+  if (settings != nullptr) zymtest::WriteBytes(SettingsPath(), SettingsFileBytes(*settings));
+}
+
+std::string MenuDrive::Record(int n) const {
+  return zymtest::ReadRecord(SettingsPath(), kSettingsRecord_bytes, n);
+}
+
+std::string SettingsFileBytes(const Settings& settings) {
+  int last = settings.empty() ? 0 : settings.rbegin()->first;
+  std::string file;
+  for (int n = 1; n <= last; ++n) {
+    auto it = settings.find(n);
+    file += it == settings.end() ? std::string(kSettingsRecord_bytes, '\0')
+                                 : SettingsRecordBytes(it->second);
+  }
+  return file;
+}
+
+std::string SettingsRecordBytes(const std::string& text) {
+  return zymtest::RecordBytes(kSettingsRecord_bytes, text);
+}
+
+std::string RecordOf(const std::string& fileBytes, int n) {
+  std::size_t from = static_cast<std::size_t>((n - 1) * kSettingsRecord_bytes);
+  return from >= fileBytes.size() ? "" : fileBytes.substr(from, kSettingsRecord_bytes);
+}
+
+sim::Result RunMenu(const MenuDrive& drive, const std::string& script,
+                    const std::string& clock) {
+  sim::Options options;
+  options.clock = clock;
+  return zymtest::Run(drive.c, script, options);
+}
+
+std::string RowLabel(const sim::Shot& shot, int k) {
+  return zymtest::Cells(shot, 20 + 2 * k, 11, 20);
+}
+
+int RowLamp(const sim::Shot& shot, int k) { return shot.ColourAt(55, 154 + 16 * k); }
+
+bool SetupIsOpen(const sim::Shot& shot) {
+  return zymtest::Cells(shot, 17, 7, 13) == "Program Setup";
+}
+
+CommandLamps CommandLampColours(const sim::Shot& shot) {
+  auto lamp = [&](int x, int y) { return shot.ColourAt(x + 15, y + 7); };
+  return {lamp(10, 27), lamp(10, 43), lamp(10, 59), lamp(165, 27), lamp(165, 43), lamp(320, 59)};
+}
+
+}  // namespace setup_test

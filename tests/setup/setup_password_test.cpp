@@ -1,0 +1,116 @@
+// The two password guards on the setup screen: switched off, the stored
+// password stays; switched on again, a new one is asked for.
+#include <gtest/gtest.h>
+
+#include "input/Passwords.h"
+#include "tests/setup/SetupScenario.h"
+
+namespace setup_test {
+namespace {
+
+constexpr int kPanelRow = 21, kPanelColumn = 28;
+const char* const kPanelCaption = " Enter your Password";
+
+bool PanelShown(const sim::Shot& shot) {
+  return zymtest::Cells(shot, kPanelRow, kPanelColumn, 20) == kPanelCaption;
+}
+
+struct GuardCase {
+  const char* name;
+  int k;               // setup row
+  int settingRecord;   // 6 or 7
+  int passwordRecord;  // 9 or 8
+  const char* onLabel;
+  const char* offLabel;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+class SetupGuard : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(SetupGuard, OffKeepsTheStoredPasswordOnAgainAsksANewOne) {
+  const GuardCase& c = GetParam();
+  const std::string oldDigest = zym::PasswordDigest("OLDPASS ");
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  settings[c.settingRecord] = "ON";
+  settings[c.passwordRecord] = oldDigest;
+  MenuDrive drive(&settings);
+
+  std::string script = "wait 1\n";
+  script += c.k == 4 ? OpenSetupTyping("oldpass") : kOpenSetup;
+  script += ClickRow(c.k) + "wait 0.3\nshot off\nwait 1\n";
+  script += ClickRow(c.k) + "wait 0.3\nshot asking\n";
+  script += "type NewPass\nkey Enter\nwait 0.5\nshot on\n";
+  sim::Result r = RunMenu(drive, script);
+  ASSERT_EQ(r.status, 3) << r.error;
+
+  const sim::Shot& off = zymtest::ShotNamed(r, "off");
+  EXPECT_FALSE(PanelShown(off));
+  EXPECT_EQ(RowLabel(off, c.k), c.offLabel);
+  EXPECT_EQ(RowLamp(off, c.k), 10);
+
+  const sim::Shot& asking = zymtest::ShotNamed(r, "asking");
+  EXPECT_TRUE(PanelShown(asking));
+  EXPECT_EQ(zymtest::Cells(asking, 27, 28, 1), "\u2588");  // the field's first cell
+
+  const sim::Shot& on = zymtest::ShotNamed(r, "on");
+  EXPECT_FALSE(PanelShown(on));
+  EXPECT_TRUE(SetupIsOpen(on));
+  EXPECT_EQ(RowLabel(on, c.k), c.onLabel);
+  EXPECT_EQ(RowLamp(on, c.k), 14);
+
+  std::string file = drive.SettingsBytes();
+  const std::string stored = drive.Record(c.passwordRecord);
+  EXPECT_TRUE(zym::PasswordMatches("newpass ", stored));
+  EXPECT_FALSE(zym::PasswordMatches("OLDPASS ", stored));
+  Settings expected = settings;
+  expected[c.passwordRecord] = stored;
+  EXPECT_EQ(file, SettingsFileBytes(expected));
+}
+
+TEST_P(SetupGuard, SwitchedOffTheOldPasswordStaysInItsRecord) {
+  const GuardCase& c = GetParam();
+  const std::string oldDigest = zym::PasswordDigest("OLDPASS ");
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  settings[c.settingRecord] = "ON";
+  settings[c.passwordRecord] = oldDigest;
+  MenuDrive drive(&settings);
+
+  std::string script = "wait 1\n";
+  script += c.k == 4 ? OpenSetupTyping("oldpass") : kOpenSetup;
+  script += ClickRow(c.k) + "wait 1.2\n" + ClickRow(6) + "wait 0.5\n";
+  sim::Result r = RunMenu(drive, script);
+  ASSERT_EQ(r.status, 3) << r.error;
+  Settings expected = settings;
+  expected[c.settingRecord] = "OFF";
+  EXPECT_EQ(drive.SettingsBytes(), SettingsFileBytes(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGuards, SetupGuard,
+    ::testing::Values(GuardCase{"Config", 4, 6, 9, "Password Config.  ON",
+                                "Password Config. OFF"},
+                      GuardCase{"Dos", 5, 7, 8, "Password DOS      ON",
+                                "Password DOS     OFF"}),
+    [](const ::testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+// With the guard switched off the old password is never asked for: the
+// setup screen opens straight from "Configuration".
+TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, zym::PasswordDigest("OLDPASS ")}};
+  MenuDrive drive(&settings);
+  sim::Result r = RunMenu(drive, "wait 1\n" + OpenSetupTyping("oldpass") + ClickRow(4) +
+                                 "wait 1.2\n" + ClickRow(6) + "wait 0.5\n" + kOpenSetup +
+                                 "shot again\n");
+  ASSERT_EQ(r.status, 3) << r.error;
+  const sim::Shot& again = zymtest::ShotNamed(r, "again");
+  EXPECT_FALSE(PanelShown(again));
+  EXPECT_TRUE(SetupIsOpen(again));
+  EXPECT_EQ(RowLabel(again, 4), "Password Config. OFF");
+}
+
+}  // namespace
+}  // namespace setup_test
