@@ -52,6 +52,10 @@ bool ReadDigits(const std::string& text, std::size_t pos, std::size_t count,
 
 void AdvanceClock(std::int64_t ms) {
   ScriptRun& script = Sim().script;
+  if (!script.active) {
+    Sim().clock.now_ms += ms;
+    return;
+  }
   for (;;) {
     std::int64_t step = ms < script.waitRemaining_ms ? ms : script.waitRemaining_ms;
     Sim().clock.now_ms += step;
@@ -90,7 +94,7 @@ const std::string& ClockTimeText() {
   if (second != clock.textSecond) {
     clock.textSecond = second;
     int s = static_cast<int>(second % 86400);
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60,
                   s % 60);
     clock.timeText.assign(text);
@@ -105,7 +109,7 @@ const std::string& ClockDateText() {
     clock.textDay = day;
     int y, m, d;
     CivilFromDays(day, &y, &m, &d);
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", m, d, y);
     clock.dateText.assign(text);
   }

@@ -109,6 +109,7 @@ int RunLauncher(int (*launcher)(), std::string* error) {
   try {
     // Commands before the first wait happen before the launcher starts:
     // an injected failure can then meet its very first file.
+    Sim().script.active = true;
     RunDueCommands();
     launcher();
     return kStatusEnded;
@@ -148,6 +149,7 @@ Result RunScenario(const Options& options, const std::string& script,
     return result;
   }
   result.status = RunLauncher(launcher, &result.error);
+  Sim().script.active = false;
   TakeShot("final");
   machine::DosFilesAbandonAll(&Sim().files);
   Collect(&result);

@@ -54,7 +54,10 @@ struct Result {
 
 // Runs `launcher` (the program that the batch line ZYMSHELL starts; it
 // returns when the program ends) on a fresh simulated machine, driven by
-// the lines of `script`. Never throws.
+// the lines of `script`. Never throws. Status 1 (with error) means the
+// launcher let an exception other than its own escape. Between scenarios
+// the machine functions still answer, on a blank machine with no drives
+// and a clock that only moves.
 Result RunScenario(const Options& options, const std::string& script,
                    int (*launcher)());
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/sim/SimClock.h"
+
 namespace sim {
 namespace {
 
@@ -11,7 +13,7 @@ std::unique_ptr<SimMachineState> g_machine;
 }  // namespace
 
 SimMachineState& Sim() {
-  if (!g_machine) g_machine = std::make_unique<SimMachineState>();
+  if (!g_machine) ResetSim();
   return *g_machine;
 }
 
@@ -19,6 +21,7 @@ SimMachineState& ResetSim() {
   g_machine = std::make_unique<SimMachineState>();
   machine::FrameReset(&g_machine->frame);
   g_machine->text.cells.fill(' ');
+  ParseClockText(Options{}.clock, &g_machine->clock.now_ms);
   return *g_machine;
 }
 

@@ -68,6 +68,9 @@ struct ScriptRun {
   std::size_t next = 0;
   std::int64_t waitRemaining_ms = 0;  // of the wait in progress
   bool usedUp = false;
+  // Outside a scenario (a test calling the machine directly) the clock
+  // still moves but nothing is scripted and nothing stops.
+  bool active = false;
 };
 
 struct SimMachineState {
