@@ -32,8 +32,9 @@ constexpr CreditLine kCreditLines[kCreditStripCount] = {
 
 void DrawCredits() {
   DrawSunkenPanel(262, 145, 601, 261);
+  // Strip j lies level with setup row j and carries its text on that row's line.
   for (int j = 0; j < kCreditStripCount; ++j) {
-    DrawRaisedPanel(kCreditLeft, SetupButtonY(j), kCreditRight, SetupButtonY(j) + 16);
+    DrawRaisedPanel(kCreditLeft, SetupButtonY(j), kCreditRight, SetupButtonY(j) + kButtonHeight);
     const std::string text = kCreditLines[j].text;
     const int column = kCreditFirstColumn + (kCreditColumns - static_cast<int>(text.size())) / 2;
     PutText(kCreditLines[j].colour, SetupLabelRow(j), column, text);

@@ -40,6 +40,7 @@ bool ToggleSetting(SessionState& s, int k) {
   const std::string& newValue = nowOn ? *row.onValue : *row.offValue;
   DrawLed(kSetupButtonX, SetupButtonY(k), nowOn ? kLampYellow : kLampGreen);
   value = newValue;
+  // On disk before the label changes; the file is reopened after it.
   WriteRecordText(s.SettingsFile, row.record, newValue);
   CloseRecordFile(&s.SettingsFile);
   PutText(kAttrBlack, SetupLabelRow(k), kSetupLabelColumn, SettingLabel(row, newValue));
