@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <strings.h>
 
 #include "platform/common/CodePage437.h"
 #include "platform/sim/SimClock.h"
@@ -16,6 +17,7 @@ constexpr double kMaxWait_s = 1e7;
 constexpr std::int64_t kClickHold_ms = 50;
 constexpr long kMaxCoordinate = 100000;
 constexpr long kMaxErrorCode = 255;
+constexpr char kConsoleName[] = "console";  // console.txt is the console's
 constexpr int kButtonLeft = 1, kButtonRight = 2, kButtonsBoth = 3;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -208,6 +210,8 @@ std::string ParseLine(const std::string& text, int line,
     if (args != 1) return wrongCount("shot NAME");
     if (!IsSafeShotName(words[1]))
       return "bad shot name '" + words[1] + "' (letters, digits, '_', '-', '.')";
+    if (strcasecmp(words[1].c_str(), kConsoleName) == 0)
+      return "the shot name 'console' would overwrite console.txt";
     ScriptCommand c = Make(CommandKind::Shot, line);
     c.text = words[1];
     out->push_back(c);

@@ -118,6 +118,7 @@ TEST(ScriptParsing, BadLinesNameTheirLineNumber) {
       {"fail open X\n", 1, "usage: fail"},
       {"shot ../x\n", 1, "bad shot name"},
       {"shot .hidden\n", 1, "bad shot name"},
+      {"shot Console\n", 1, "would overwrite console.txt"},
       {"wait 1\nshot a b\n", 2, "usage: shot NAME"},
   };
   for (const BadLine& c : cases) {
