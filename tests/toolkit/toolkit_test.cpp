@@ -59,7 +59,8 @@ int PanelsProgram() {
 }
 
 TEST(Toolkit, RaisedAndSunkenPanels) {
-  const sim::Shot& s = zymtest::FinalShot(RunProgram(PanelsProgram));
+  sim::Result r = RunProgram(PanelsProgram);
+  const sim::Shot& s = zymtest::FinalShot(r);
   EXPECT_EQ(s.ColourAt(0, 92), 0);
   EXPECT_EQ(s.ColourAt(1, 93), 15);
   EXPECT_EQ(s.ColourAt(638, 345), 8);
