@@ -114,3 +114,26 @@ TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
 
 }  // namespace
 }  // namespace setup_test
+
+namespace setup_test {
+namespace {
+
+// Enter at once sets eight blanks as the password; what is stored is still
+// a digest.
+TEST(SetupNewPassword, EnterAtOnceStoresTheDigestOfEightBlanks) {
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  MenuDrive drive(&settings);
+  sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(5) +
+                                     "wait 0.3\nkey Enter\nwait 0.5\nshot on\n");
+  ASSERT_EQ(r.status, 3) << r.error;
+  EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "on"), 5), "Password DOS      ON");
+  const std::string stored = drive.Record(8);
+  EXPECT_EQ(stored.size(), 8u);
+  EXPECT_NE(stored, std::string(8, ' '));
+  EXPECT_TRUE(zym::PasswordMatches(std::string(8, ' '), stored));
+  EXPECT_EQ(drive.Record(7), "ON");
+}
+
+}  // namespace
+}  // namespace setup_test
