@@ -101,6 +101,15 @@ TEST(ExitToDos, WaitsOneSecondUnlessAKeyIsWaiting) {
   }
 }
 
+TEST(ExitToDos, ItsLampTurnsYellowDuringTheWait) {
+  ExitMenu m;
+  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickExitToDos + "shot waiting\nwait 2\n");
+  const sim::Shot& waiting = zymtest::ShotNamed(r, "waiting");
+  EXPECT_TRUE(waiting.graphics);
+  EXPECT_TRUE(LampIs(waiting, 10, 43, 14));
+  EXPECT_TRUE(LampIs(waiting, 10, 27, 10));
+}
+
 TEST(ExitToDos, RightDosPasswordExits) {
   ExitMenu m(DosGuarded());
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickExitToDos +
