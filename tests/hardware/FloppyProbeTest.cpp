@@ -86,6 +86,11 @@ TEST_F(FloppyProbe, DriveStatusReadsWritesBackAndResetsAfterAFailure) {
   }
 }
 
+TEST_F(FloppyProbe, ADriveTheBiosDoesNotKnowAnswersBadCommand) {
+  EXPECT_EQ(zym::ProbeDriveStatus(cache, 2), zym::kDiskBadCommand);
+  EXPECT_EQ(DiskFunctions(), (std::vector<int>{0x02, 0x00}));
+}
+
 TEST_F(FloppyProbe, ChangedAnswersOnceOnTheConfiguredMachine) {
   std::string error;
   ASSERT_TRUE(sim::SimConfigureHardware({{"disk.b", "changed"}}, &error)) << error;
