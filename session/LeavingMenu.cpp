@@ -1,5 +1,6 @@
 #include "session/LeavingMenu.h"
 
+#include <cstdint>
 #include <string>
 
 #include "files/LaunchScript.h"
