@@ -131,6 +131,19 @@ TEST(DeleteGroup, WithNoGroupInUseDoesNothing) {
   EXPECT_EQ(zymtest::ReadBytes(m.Dat()), before);
 }
 
+TEST(DeleteGroup, AFailedWriteShowsTheErrorAndLeavesTheRecordWhole) {
+  Menu m(Directory({2, 9}));
+  std::string before = zymtest::ReadBytes(m.Dat());
+  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + "fail write ZYMMENU.DAT 70
+" +
+                        PickSlot(9) + "wait 1
+");
+  bool shown = false;
+  for (const std::string& line : r.console) shown = shown || line.find("Error Number") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(zymtest::ReadBytes(m.Dat()), before);
+}
+
 TEST(RenameGroup, WritesOnlyTheChosenRecordAndLeavesItsProgramsAlone) {
   std::vector<std::string> records = Directory({2, 4, 12});
   records[3] += "dropped";
