@@ -134,10 +134,8 @@ TEST(DeleteGroup, WithNoGroupInUseDoesNothing) {
 TEST(DeleteGroup, AFailedWriteShowsTheErrorAndLeavesTheRecordWhole) {
   Menu m(Directory({2, 9}));
   std::string before = zymtest::ReadBytes(m.Dat());
-  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + "fail write ZYMMENU.DAT 70
-" +
-                        PickSlot(9) + "wait 1
-");
+  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + "fail write ZYMMENU.DAT 70\n" +
+                        PickSlot(9) + "wait 1\n");
   bool shown = false;
   for (const std::string& line : r.console) shown = shown || line.find("Error Number") != std::string::npos;
   EXPECT_TRUE(shown);
