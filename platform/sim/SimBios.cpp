@@ -1,8 +1,10 @@
 // The simulated machine's BIOS, DOS and driver answers for the hardware
 // probes, and the machine keys that set them.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/Machine.h"
 #include "platform/sim/SimBios.h"
@@ -261,7 +263,8 @@ void VideoInterrupt(machine::CpuRegisters* r) {
   } else if (ah == 0x12 && machine::Low8(r->ebx) == 0x10) {
     if (!b.ega) return;
     machine::SetLow8(&r->ebx, b.egaMemoryCode);
-    machine::SetHigh8(&r->ebx, b.egaSwitches >= 10 || b.egaSwitches <= 5 ? 1 : 0);
+    const bool monochrome = (b.egaSwitches / 2) % 3 == 2;  // settings 4-5 and 10-11
+    machine::SetHigh8(&r->ebx, monochrome ? 1 : 0);
     machine::SetLow8(&r->ecx, b.egaSwitches);
     machine::SetHigh8(&r->ecx, 0);
   }
