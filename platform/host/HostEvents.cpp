@@ -35,11 +35,10 @@ void MoveMouse(int windowX, int windowY) {
   m.y = std::clamp(y, m.minY, m.maxY);
 }
 
-int DriverButtons(Uint32 sdlButtons) {
-  int b = 0;
-  if (sdlButtons & SDL_BUTTON_LMASK) b |= 1;
-  if (sdlButtons & SDL_BUTTON_RMASK) b |= 2;
-  return b;
+int DriverButton(Uint8 sdlButton) {
+  if (sdlButton == SDL_BUTTON_LEFT) return 1;
+  if (sdlButton == SDL_BUTTON_RIGHT) return 2;
+  return 0;
 }
 
 void HandleKeyDown(const SDL_KeyboardEvent& e) {
@@ -57,32 +56,49 @@ void HandleText(const SDL_TextInputEvent& e) {
   for (const std::string& key : DosKeysForText(e.text)) PushKey(key);
 }
 
+// Input that arrived counts as something new for every kind of poll until
+// each has been asked again.
+void NoteInput() { g_lastChangeAt = g_pollSequence + 1; }
+
 void HandleEvent(const SDL_Event& e) {
   HostState& s = State();
   switch (e.type) {
     case SDL_QUIT:
+      NoteInput();
       s.closeRequested = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closeRequested = true;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        NoteInput();
+        s.closeRequested = true;
+      }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN)
         InvalidateWindow();
       break;
     case SDL_MOUSEMOTION:
+      NoteInput();
       MoveMouse(e.motion.x, e.motion.y);
-      s.mouse.buttons = DriverButtons(e.motion.state);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+      NoteInput();
       MoveMouse(e.button.x, e.button.y);
-      s.mouse.buttons = DriverButtons(SDL_GetMouseState(nullptr, nullptr));
+      s.mouse.buttons |= DriverButton(e.button.button);
+      s.mouse.pressedSinceRead |= DriverButton(e.button.button);
+      s.mouse.pressedAt_ms = e.button.timestamp;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      NoteInput();
+      MoveMouse(e.button.x, e.button.y);
+      s.mouse.buttons &= ~DriverButton(e.button.button);
       break;
     case SDL_KEYDOWN:
+      NoteInput();
       HandleKeyDown(e.key);
       break;
     case SDL_TEXTINPUT:
+      NoteInput();
       HandleText(e.text);
       break;
     default:

@@ -1,4 +1,6 @@
 // The mouse driver (interrupt 33h) over the window's pointer.
+#include <SDL.h>
+
 #include <algorithm>
 #include <string>
 
@@ -12,9 +14,14 @@ namespace {
 constexpr std::uint16_t kDriverPresent = 0xFFFF;
 constexpr std::uint16_t kButtonCount = 2;
 
+int ReportedButtons(const host::MouseDriver& m) {
+  bool recent = SDL_GetTicks() - m.pressedAt_ms < host::kClickLatch_ms;
+  return m.buttons | (recent ? m.pressedSinceRead : 0);
+}
+
 std::string MouseAnswer() {
   const host::MouseDriver& m = host::State().mouse;
-  return std::to_string(m.buttons) + ' ' + std::to_string(m.x) + ' ' +
+  return std::to_string(ReportedButtons(m)) + ' ' + std::to_string(m.x) + ' ' +
          std::to_string(m.y);
 }
 
@@ -39,7 +46,8 @@ void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out) {
       break;
     case 3:
       host::Poll(host::PollKind::Mouse, MouseAnswer);
-      out->bx = static_cast<std::uint16_t>(m.buttons);
+      out->bx = static_cast<std::uint16_t>(ReportedButtons(m));
+      m.pressedSinceRead = 0;
       out->cx = static_cast<std::uint16_t>(m.x);
       out->dx = static_cast<std::uint16_t>(m.y);
       break;

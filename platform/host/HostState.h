@@ -19,7 +19,15 @@ struct MouseDriver {
   int minY = 0;
   int maxY = kScreenHeight - 1;
   int buttons = 0;       // bit 0 left, bit 1 right
+  // Buttons pressed since the last read: a click shorter than one pass of
+  // the caller's loop is still seen once, as on a slow machine.
+  int pressedSinceRead = 0;
+  std::uint32_t pressedAt_ms = 0;
 };
+
+// A press older than this is not reported after its release: the loop
+// that missed it was not reading the mouse.
+constexpr std::uint32_t kClickLatch_ms = 250;
 
 struct HostState {
   DisplayMode mode = DisplayMode::Text;

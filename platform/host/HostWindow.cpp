@@ -25,6 +25,14 @@ int WholeFactorThatFits(int width, int height) {
   return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
 }
 
+// The screen's place in a window of this size: the largest whole factor,
+// centred.
+void Layout(int width, int height) {
+  g_window.scale = WholeFactorThatFits(width, height);
+  g_window.offsetX = (width - kScreenWidth * g_window.scale) / 2;
+  g_window.offsetY = (height - kScreenHeight * g_window.scale) / 2;
+}
+
 void CreateWindow() {
   int scale = 1;
   SDL_Rect usable;
@@ -39,15 +47,11 @@ void CreateWindow() {
     return;
   }
   SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, kScreenHeight);
+  Layout(kScreenWidth * scale, kScreenHeight * scale);
   // The driver's pointer is drawn by us; the system's would cover it.
   SDL_ShowCursor(SDL_DISABLE);
 }
 
-void Layout(const SDL_Surface* surface) {
-  g_window.scale = WholeFactorThatFits(surface->w, surface->h);
-  g_window.offsetX = (surface->w - kScreenWidth * g_window.scale) / 2;
-  g_window.offsetY = (surface->h - kScreenHeight * g_window.scale) / 2;
-}
 
 void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
   SDL_Rect r{g_window.offsetX + x * g_window.scale,
@@ -135,7 +139,13 @@ void ToggleFullScreen() {
   g_window.dirty = true;
 }
 
-void InvalidateWindow() { g_window.dirty = true; }
+void InvalidateWindow() {
+  g_window.dirty = true;
+  if (!g_window.window) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(g_window.window, &width, &height);
+  Layout(width, height);
+}
 
 Uint32 WindowId() {
   return g_window.window ? SDL_GetWindowID(g_window.window) : 0;
@@ -154,7 +164,7 @@ void PresentIfChanged() {
   if (!surface) return;
   if (g_window.dirty) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    Layout(surface);
+    Layout(surface->w, surface->h);
   }
   bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
   DrawFrame(surface, s.frame);
