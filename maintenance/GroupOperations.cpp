@@ -4,18 +4,19 @@
 #include "input/TextEntry.h"
 #include "maintenance/GroupSlots.h"
 #include "maintenance/MaintenanceDialogs.h"
+#include "maintenance/RecordFlags.h"
 #include "maintenance/SelectSlot.h"
 #include "toolkit/Draw.h"
 
 namespace zym {
 
 std::string GroupRecordFor(const std::string& name) {
-  return PadRight(name, kNameWidth) + "1";
+  return PadRight(name, kNameWidth) + kFlagInUse;
 }
 
 std::string DeletedGroupRecord(const std::string& stored) {
   std::string rest = stored.size() > kInUsePos ? stored.substr(kInUsePos) : std::string();
-  return std::string(kNameWidth, ' ') + "0" + rest;
+  return std::string(kNameWidth, ' ') + kFlagFree + rest;
 }
 
 OperationEnd AddGroup(SessionState& s) {

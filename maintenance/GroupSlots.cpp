@@ -1,18 +1,19 @@
 #include "maintenance/GroupSlots.h"
 
 #include "files/MenuFiles.h"
+#include "maintenance/RecordFlags.h"
 
 namespace zym {
 namespace {
 
-bool FlagIs(const std::string& record, char flag) {
-  return Field(record, kInUsePos, kInUsePos) == std::string(1, flag);
+bool FlagIs(const std::string& record, const std::string& flag) {
+  return Field(record, kInUsePos, kInUsePos) == flag;
 }
 
 }  // namespace
 
-bool IsFreeGroupRecord(const std::string& record) { return FlagIs(record, '0'); }
-bool IsUsedGroupRecord(const std::string& record) { return FlagIs(record, '1'); }
+bool IsFreeGroupRecord(const std::string& record) { return FlagIs(record, kFlagFree); }
+bool IsUsedGroupRecord(const std::string& record) { return FlagIs(record, kFlagInUse); }
 
 std::optional<int> LowestFreeGroupSlot(SessionState& s) {
   // Read from the top down; every free slot found replaces the one before.

@@ -11,6 +11,12 @@ constexpr int kWorkAreaBottom = 349;
 
 constexpr int kRowPitch = 16;  // buttons stacked one below the other
 
+// A button at y answers a click from y + 2 to y + 14: its top and bottom
+// edge rows take none.
+constexpr bool InButtonBand(int buttonY, int y) {
+  return buttonY + 2 <= y && y <= buttonY + 14;
+}
+
 // The list screen: slots 1 to 8 on the left, 9 to 15 and "Cancel" on the
 // right.
 constexpr int kListSlots = 15;

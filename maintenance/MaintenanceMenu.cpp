@@ -30,11 +30,8 @@ constexpr int kMenuFirstButtonY = 147;
 constexpr int kMenuFirstLabelRow = 20;
 constexpr int kMenuLabelColumn = 34;
 
-// A command answers from 248 to 397 across and, down, inside its button
-// without the top and bottom edge rows.
+// A command answers from 248 to 397 across.
 constexpr int kMenuClickLeft = 248, kMenuClickRight = 397;
-constexpr int kButtonInset = 2;
-constexpr int kButtonClickHeight = 13;
 
 constexpr int MenuButtonY(int k) { return kMenuFirstButtonY + kRowPitch * k; }
 
@@ -71,8 +68,7 @@ bool CommandAt(int x, int y, MaintenanceCommand* command) {
   if (x < kMenuClickLeft || x > kMenuClickRight) return false;
   int k = 0;
   for (const MenuButton& b : kMenuButtons) {
-    int top = MenuButtonY(k) + kButtonInset;
-    if (top <= y && y < top + kButtonClickHeight) {
+    if (InButtonBand(MenuButtonY(k), y)) {
       *command = b.command;
       return true;
     }

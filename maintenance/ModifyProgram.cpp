@@ -30,16 +30,12 @@ constexpr ButtonBand kClickable[] = {
     {DialogButton::ExeOrCom, 3}, {DialogButton::Password, 5},  {DialogButton::Quit, 7},
 };
 
-// Across 161 to 306; down, a button without its top and bottom edge rows.
 constexpr int kClickLeft = 161, kClickRight = 306;
-constexpr int kButtonInset = 2;
-constexpr int kButtonClickHeight = 13;
 
 bool ButtonAt(int x, int y, DialogButton* button) {
   if (x < kClickLeft || x > kClickRight) return false;
   for (const ButtonBand& b : kClickable) {
-    int top = kModifyFirstButtonY + kRowPitch * b.index + kButtonInset;
-    if (top <= y && y < top + kButtonClickHeight) {
+    if (InButtonBand(kModifyFirstButtonY + kRowPitch * b.index, y)) {
       *button = b.button;
       return true;
     }
@@ -124,6 +120,8 @@ void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
     ShowValues(record);
     switch (WaitForButton(s)) {
       case DialogButton::Program: {
+        // The title dialog hides and shows the cursor itself; the title is
+        // edited with the cursor shown.
         DrawPromptDialog(PromptDialog::ProgramTitle);
         std::string title = StoredField(record, kNamePos, kNameWidth);
         EditText(kEntryLength, kEntryRow, kEntryColumn, title);

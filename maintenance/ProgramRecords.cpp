@@ -3,6 +3,7 @@
 
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
+#include "maintenance/RecordFlags.h"
 
 namespace zym {
 namespace {
@@ -49,13 +50,13 @@ std::string Tail(const std::string& stored, int fromPos) {
 }  // namespace
 
 bool IsUsedProgramRecord(const std::string& record) {
-  return Field(record, kInUsePos, kInUsePos) == "1";
+  return Field(record, kInUsePos, kInUsePos) == kFlagInUse;
 }
 
 std::string NewProgramRecord(const std::string& title, const std::string& drive,
                              const std::string& directory, const std::string& command,
                              const std::string& passwordSlot) {
-  return PadRight(title, kNameWidth) + "1" + PadRight(drive, kDriveWidth) +
+  return PadRight(title, kNameWidth) + kFlagInUse + PadRight(drive, kDriveWidth) +
          PadRight(directory, kDirectoryWidth) + PadRight(command, kProgramWidth) +
          kNeverLaunched + PadRight(passwordSlot, kPasswordWidth) + " " + kNoLaunches;
 }
@@ -64,7 +65,7 @@ std::string WithProgramField(const std::string& stored, ProgramField field,
                              const std::string& value) {
   StoredField changed = FieldOf(field);
   std::string replacement = field == ProgramField::Title
-                                ? PadRight(value, kNameWidth) + "1"
+                                ? PadRight(value, kNameWidth) + kFlagInUse
                                 : value;
   std::string rebuilt;
   for (StoredField f : kRebuiltFields) {
@@ -79,7 +80,7 @@ std::string WithProgramField(const std::string& stored, ProgramField field,
 std::string DeletedProgramRecord(const std::string& stored) {
   // A record shorter than 80 characters is blanked over all 80 so that its
   // flag reads "0".
-  std::string cleared = std::string(kNameWidth, ' ') + "0";
+  std::string cleared = std::string(kNameWidth, ' ') + kFlagFree;
   cleared.resize(kDeletedThrough, ' ');
   return cleared + Tail(stored, kDeletedThrough + 1);
 }
