@@ -1,0 +1,28 @@
+// Temporary drive directories for interpreter tests, removed afterwards.
+#pragma once
+
+#include <string>
+
+#include "interpreter/Interpreter.h"
+
+namespace zym::interpreter::testing {
+
+struct TempDrives {
+  TempDrives();
+  ~TempDrives();
+  std::string root;
+  std::string c;  // drive C:, holding ZYM/MENU
+  std::string d;  // drive D:
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+void MakeDirectory(const std::string& path);
+// A shell script that stands in for the launcher.
+std::string WriteLauncher(const TempDrives& drives, const std::string& body);
+
+// An interpreter over the drives with C:\ZYM\MENU current.
+Interpreter MakeInterpreter(const TempDrives& drives, const std::string& launcher);
+
+}  // namespace zym::interpreter::testing
