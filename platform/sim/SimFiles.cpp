@@ -15,6 +15,10 @@ int TakeFault(sim::FileOp op, const std::string& name) {
   std::vector<sim::Fault>& faults = sim::Sim().faults;
   for (auto it = faults.begin(); it != faults.end(); ++it) {
     if (it->op == op && strcasecmp(it->name.c_str(), name.c_str()) == 0) {
+      if (it->skip > 0) {
+        --it->skip;
+        return kOk;
+      }
       int code = it->code;
       faults.erase(it);
       return code;

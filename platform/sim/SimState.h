@@ -40,6 +40,10 @@ struct Fault {
   FileOp op;
   std::string name;
   int code;
+  // Matching operations that still succeed before this one fails (the
+  // script's fail command: 0, the next one). Tests that sweep every
+  // operation of a session arm the later ones this way.
+  int skip = 0;
 };
 
 struct TextScreen {
