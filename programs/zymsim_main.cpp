@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
 
   sim::Result result = sim::RunScenario(options, script, &zym::RunLauncher);
   if (!result.error.empty()) {
-    std::string where = result.status == kStatusBadInput && scriptPath != "-"
-                            ? scriptPath + ": " : "";
+    // A bad script line is reported as "line N: ..."; name its file.
+    bool scriptLine = result.error.rfind("line ", 0) == 0;
+    std::string where = scriptLine && scriptPath != "-" ? scriptPath + ": " : "";
     std::cerr << "zymsim: " << where << result.error << "\n";
   }
   return result.status;
