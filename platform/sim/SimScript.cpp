@@ -100,6 +100,8 @@ bool TextToKeys(const std::string& utf8, std::vector<std::string>* keys,
   return true;
 }
 
+std::string Usage(const char* form) { return std::string("usage: ") + form; }
+
 ScriptCommand Make(CommandKind kind, int line) {
   ScriptCommand command;
   command.kind = kind;
@@ -113,19 +115,16 @@ std::string ParseLine(const std::string& text, int line,
   std::vector<std::string> words = SplitWords(text);
   const std::string& verb = words[0];
   std::size_t args = words.size() - 1;
-  auto wrongCount = [&](const char* usage) {
-    return std::string("usage: ") + usage;
-  };
 
   if (verb == "wait") {
-    if (args != 1) return wrongCount("wait SECONDS");
+    if (args != 1) return Usage("wait SECONDS");
     ScriptCommand c = Make(CommandKind::Wait, line);
     if (!ParseSeconds(words[1], &c.a)) return "bad number of seconds '" + words[1] + "'";
     out->push_back(c);
     return "";
   }
   if (verb == "move" || verb == "click") {
-    if (args != 2) return wrongCount(verb == "move" ? "move X Y" : "click X Y");
+    if (args != 2) return Usage(verb == "move" ? "move X Y" : "click X Y");
     long x = 0, y = 0;
     if (!ParseInteger(words[1], -kMaxCoordinate, kMaxCoordinate, &x) ||
         !ParseInteger(words[2], -kMaxCoordinate, kMaxCoordinate, &y))
@@ -147,7 +146,7 @@ std::string ParseLine(const std::string& text, int line,
     return "";
   }
   if (verb == "press") {
-    if (args > 1) return wrongCount("press [left|right|both]");
+    if (args > 1) return Usage("press [left|right|both]");
     ScriptCommand c = Make(CommandKind::Press, line);
     std::string which = args == 0 ? "left" : words[1];
     if (which == "left") c.a = kButtonLeft;
@@ -158,12 +157,12 @@ std::string ParseLine(const std::string& text, int line,
     return "";
   }
   if (verb == "release") {
-    if (args != 0) return wrongCount("release");
+    if (args != 0) return Usage("release");
     out->push_back(Make(CommandKind::Release, line));
     return "";
   }
   if (verb == "key") {
-    if (args != 1) return wrongCount("key NAME");
+    if (args != 1) return Usage("key NAME");
     ScriptCommand c = Make(CommandKind::Keys, line);
     std::string code;
     if (!KeyCodeFromName(words[1], &code)) return "unknown key '" + words[1] + "'";
@@ -175,7 +174,7 @@ std::string ParseLine(const std::string& text, int line,
     // The text is the rest of the line after one blank, blanks included.
     std::size_t start = text.find_first_not_of(" \t");
     std::size_t afterVerb = start + verb.size();
-    if (afterVerb >= text.size()) return wrongCount("type TEXT");
+    if (afterVerb >= text.size()) return Usage("type TEXT");
     ScriptCommand c = Make(CommandKind::Keys, line);
     std::string bad;
     if (!TextToKeys(text.substr(afterVerb + 1), &c.keys, &bad))
@@ -184,7 +183,7 @@ std::string ParseLine(const std::string& text, int line,
     return "";
   }
   if (verb == "clock") {
-    if (args != 2) return wrongCount("clock MM-DD-YYYY HH:MM:SS");
+    if (args != 2) return Usage("clock MM-DD-YYYY HH:MM:SS");
     ScriptCommand c = Make(CommandKind::Clock, line);
     if (!ParseClockText(words[1] + " " + words[2], &c.a))
       return "bad date and time '" + words[1] + " " + words[2] + "'";
@@ -192,7 +191,7 @@ std::string ParseLine(const std::string& text, int line,
     return "";
   }
   if (verb == "fail") {
-    if (args != 3) return wrongCount("fail open|read|write NAME CODE");
+    if (args != 3) return Usage("fail open|read|write NAME CODE");
     ScriptCommand c = Make(CommandKind::Fail, line);
     if (words[1] == "open") c.op = FileOp::Open;
     else if (words[1] == "read") c.op = FileOp::Read;
@@ -207,7 +206,7 @@ std::string ParseLine(const std::string& text, int line,
     return "";
   }
   if (verb == "shot") {
-    if (args != 1) return wrongCount("shot NAME");
+    if (args != 1) return Usage("shot NAME");
     if (!IsSafeShotName(words[1]))
       return "bad shot name '" + words[1] + "' (letters, digits, '_', '-', '.')";
     if (strcasecmp(words[1].c_str(), kConsoleName) == 0)
