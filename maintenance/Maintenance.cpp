@@ -33,15 +33,6 @@ MaintenanceCommand WaitForCommand(SessionState& s, ClickGate& gate) {
   }
 }
 
-// The press on "Return to Main" lies over the main screen's group list:
-// it ends here, so the main screen never takes it as a group selection.
-void WaitForButtonUp(SessionState& s) {
-  for (;;) {
-    KeepClockRunning(s.ClockText);
-    if (ReadMouse(s).buttons == 0) return;
-  }
-}
-
 }  // namespace
 
 Next RunMaintenance(SessionState& s) {
@@ -54,7 +45,6 @@ Next RunMaintenance(SessionState& s) {
       MaintenanceCommand command = WaitForCommand(s, gate);
       if (command == MaintenanceCommand::ReturnToMain) {
         ResetCommandLeds(s);
-        WaitForButtonUp(s);
         return Next::RedrawWorkArea;
       }
       if (RunCommand(s, command) == OperationEnd::Ran) break;

@@ -117,8 +117,15 @@ Next MainLoop(SessionState& s) {
     KeepClockRunning(s.ClockText);
     // The window's close button asks for what "Exit to DOS" does.
     if (machine::DosCloseRequested()) return ExitToDos(s);
+    if (s.mainScreenWaitsForRelease) {
+      if (m.buttons & kLeftButtonAlone) continue;
+      s.mainScreenWaitsForRelease = false;
+    }
     if (m.buttons != kLeftButtonAlone) continue;
     Next next = Dispatch(s, m.x, m.y);
+    // A group selection keeps the button live, so a held press sweeps on.
+    if (next == Next::RedrawWorkArea || next == Next::RedrawAll)
+      s.mainScreenWaitsForRelease = true;
     if (next != Next::MainLoop) return next;
   }
 }

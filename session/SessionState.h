@@ -57,6 +57,11 @@ struct SessionState {
 
   MouseRegisters mouseRegisters;
 
+  // The main screen takes no click until the left button has been up since
+  // a screen of its own closed: that screen's last press is not a click
+  // here ("OK" of the hardware report lies over program row 15).
+  bool mainScreenWaitsForRelease = false;
+
   // The two files that stay open while the launcher runs.
   RecordFile GroupDirectory;
   RecordFile SettingsFile;

@@ -212,11 +212,11 @@ TEST(HardwareReport, AnyKeyCloses) {
 }
 
 TEST(HardwareReport, KeyPressedWhileOpeningClosesOnceAllIsShown) {
-  // The key is typed together with the press that opens the report; the
-  // pointer leaves the button at once so that the held press cannot open
-  // it again. The key must have been taken by that report: a second visit
-  // stays open.
-  const sim::Result r = RunReport({}, "wait 1\nmove 400 67\npress\ntype a\nwait 0.001\nmove 5 200\n"
+  // The key is typed together with the press that opens the report, and
+  // the button stays down a while: the main screen does not take that same
+  // press again. The key must have been taken by that report: a second
+  // visit stays open.
+  const sim::Result r = RunReport({}, "wait 1\nmove 400 67\npress\ntype a\n"
                                       "wait 1\nrelease\nwait 0.5\nshot after\n"
                                       "click 400 67\nwait 1\nshot again\n");
   const sim::Shot& after = zymtest::ShotNamed(r, "after");

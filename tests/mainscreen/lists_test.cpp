@@ -200,3 +200,32 @@ TEST(ProgramList, DamagedFilesShowFreeSlotsWithoutCrashing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
+  // "OK" of the hardware report lies over program row 15, "Menu Principale"
+  // of the setup screen over group row 10.
+  zymtest::TempDrive c;
+  std::vector<std::string> g = InstalledGroups();
+  g[1] = Group("Games");
+  g[9] = Group("Tenth");
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
+  std::vector<std::string> programs(15, std::string(21, ' ') + "0");
+  programs[14] = Program("Fifteenth");
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn, programs);
+  zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
+  WriteSettings(c, "OFF", "ON", "DATE", "OFF", "OFF", "OFF");
+  sim::Result r = zymtest::Run(c,
+      "wait 0.5\nclick 400 66\nwait 1\nmove 360 330\npress\nwait 0.5\nrelease\nwait 0.5\n"
+      "click 250 34\nwait 0.5\nmove 100 250\npress\nwait 0.5\nrelease\nwait 0.5\nshot back\n");
+  EXPECT_EQ(r.status, 3);  // nothing was launched
+  EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
+  EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 2), 14);
+  EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 10), 10);
+  // A fresh press on the main screen works again.
+  r = zymtest::Run(c, "wait 0.5\nclick 400 66\nwait 1\nkey Esc\nwait 0.5\nclick 100 250\nwait 0.5\n");
+  EXPECT_EQ(GroupLamp(zymtest::FinalShot(r), 10), 14);
+}
+
+}  // namespace
