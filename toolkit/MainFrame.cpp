@@ -55,6 +55,7 @@ void DrawMainFrame(SessionState& s) {
 }
 
 void DrawGroupPanel() {
+  MouseCall(kMouseHideCursor);
   DrawRaisedPanel(0, 92, 639, 346);
   DrawSunkenPanel(8, 97, 312, 341);
   DrawButton(kGroupSlotX, SlotY(1), kListButtonWidth, kLampGreen);
@@ -64,12 +65,15 @@ void DrawGroupPanel() {
     DrawButton(kGroupSlotX, SlotY(n), kListButtonWidth, kLampRed);
     PutText(kAttrRed, SlotRow(n), 34, "Items");
   }
+  MouseCall(kMouseShowCursor);
 }
 
 void DrawProgramPanel() {
+  MouseCall(kMouseHideCursor);
   DrawSunkenPanel(328, 97, 632, 341);
   for (int n = 1; n <= kListRows; ++n)
     DrawButton(kProgramSlotX, SlotY(n), kListButtonWidth, kLampRed);
+  MouseCall(kMouseShowCursor);
 }
 
 void ResetCommandLeds(SessionState& s) {
