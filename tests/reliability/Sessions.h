@@ -1,0 +1,60 @@
+// The scripted sessions the reliability tests run: an installed menu and,
+// for each way the launcher writes its files, a script that makes it write
+// them. Scripts are built as timed steps so that a test can cut one off at
+// a moment of virtual time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/ZymTest.h"
+
+namespace reliability {
+
+constexpr int kGroupRecord_bytes = 50;
+constexpr int kProgramRecord_bytes = 125;
+constexpr int kSettingsRecord_bytes = 30;
+constexpr int kLastGroupRecord_bytes = 10;
+
+// One script line and the virtual time it lets pass.
+struct Step {
+  std::string line;
+  std::int64_t duration_ms = 0;
+};
+
+struct Script {
+  std::vector<Step> steps;
+
+  Script& Wait(double seconds);
+  Script& Click(int x, int y);  // as zymsim's click: press 50 ms, release 50 ms
+  Script& Type(const std::string& text);
+  Script& Key(const std::string& name);
+  Script& Then(const Script& more);
+
+  std::string Text() const;
+  std::int64_t Length_ms() const;
+  // The steps due up to `at_ms` after the start, then, a millisecond later,
+  // every button up and `settle_s` seconds without input.
+  std::string CutAt(std::int64_t at_ms, double settle_s) const;
+};
+
+struct Session {
+  std::string name;
+  Script script;
+  // The files (upper-case names) the session rewrites when nothing fails.
+  std::vector<std::string> changes;
+};
+
+// Every session: launch, exit to DOS, turn off, the six maintenance
+// operations, the setup screen's toggles.
+std::vector<Session> AllSessions();
+
+// The installed menu every session starts from: groups 1 to 3 in use with
+// programs, Memory "ON" with group 2 remembered, the old launch script.
+void LayDownMenu(const zymtest::TempDrive& c);
+
+// The launch script the menu is installed with.
+extern const std::string kOldLaunchScript;
+
+}  // namespace reliability
