@@ -19,13 +19,16 @@
 namespace machine::host {
 namespace {
 
+// After input or a new answer the launcher has work to do (a click to
+// act on, a screen to draw) and its polls answer at once for a while.
+constexpr std::uint64_t kAwakePollsAfterChange = 32;
+
 struct PollRecord {
   std::optional<std::string> answer;
-  std::uint64_t askedAt = 0;  // poll sequence number of the last ask
 };
 std::array<PollRecord, static_cast<int>(PollKind::Count)> g_polls;
 std::uint64_t g_pollSequence = 0;
-std::uint64_t g_lastChangeAt = 0;  // sequence number of the last new answer
+std::uint64_t g_lastChangeAt = 0;  // poll sequence number of the last news
 
 void MoveMouse(int windowX, int windowY) {
   MouseDriver& m = State().mouse;
@@ -56,9 +59,7 @@ void HandleText(const SDL_TextInputEvent& e) {
   for (const std::string& key : DosKeysForText(e.text)) PushKey(key);
 }
 
-// Input that arrived counts as something new for every kind of poll until
-// each has been asked again.
-void NoteInput() { g_lastChangeAt = g_pollSequence + 1; }
+void NoteInput() { g_lastChangeAt = g_pollSequence; }
 
 void HandleEvent(const SDL_Event& e) {
   HostState& s = State();
@@ -146,7 +147,7 @@ std::string Poll(PollKind kind, std::string (*read)()) {
   PollRecord& record = g_polls[static_cast<int>(kind)];
   std::string answer = read();
   bool unchanged = record.answer && *record.answer == answer;
-  if (unchanged && g_lastChangeAt <= record.askedAt) {
+  if (unchanged && sequence - g_lastChangeAt > kAwakePollsAfterChange) {
     WaitForInput(MillisecondsToNextSecond());
     PumpEvents();
     answer = read();
@@ -154,7 +155,6 @@ std::string Poll(PollKind kind, std::string (*read)()) {
   }
   if (!unchanged) g_lastChangeAt = sequence;
   record.answer = answer;
-  record.askedAt = sequence;
   return answer;
 }
 

@@ -1,10 +1,10 @@
 // Input from the window and the rule that keeps polling loops cheap.
 //
 // Every poll first takes what the window reported and presents the screen.
-// When a poll would answer what it answered last time, and no poll of any
-// kind has seen anything new since then (a whole pass of the caller's loop
-// went by unchanged), the process sleeps until input arrives or the next
-// clock second begins, then answers. Without input nothing the launcher
+// When a poll would answer what it answered last time, and for a good many
+// polls of any kind nothing new has been seen (no input, no new answer:
+// the caller's loop is idling), the process sleeps until input arrives or
+// the next clock second begins, then answers. Without input nothing the launcher
 // reads changes before a second boundary: the time texts tick in seconds
 // and every deadline it keeps is a whole second.
 #pragma once

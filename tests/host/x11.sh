@@ -1,0 +1,89 @@
+# Shared by the real-window tests: a private Xvfb, menu files, and clicks
+# at screen pixels of the 640 x 350 screen inside the scaled window.
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/zymhost-XXXXXX")"
+xvfb_pid=""
+pids=()
+
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A private X server on a free display; -noreset so clients start at once.
+start_x() {
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+  command -v xdotool >/dev/null || fail "xdotool is not installed"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+  done
+  [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# record TEXT LENGTH: one record, the length word, the text, zero bytes.
+record() {
+  local text=$1 length=$2 n=${#1}
+  printf "\\x$(printf %02x $((n & 255)))\\x$(printf %02x $((n >> 8)))%s" "$text"
+  head -c $((length - 2 - n)) /dev/zero
+}
+
+pad21() { printf '%-21s' "$1"; }
+
+# Drive C with group 2 "Tools" holding program 1 "Marker", whose command
+# writes C:\WORK\marker.txt.
+lay_down_menu() {
+  local c=$1 i
+  mkdir -p "$c/ZYM/MENU" "$c/WORK"
+  {
+    record "$(pad21 Zymware)1" 50
+    record "$(pad21 Tools)1" 50
+    for i in $(seq 13); do record "$(pad21 '')0" 50; done
+  } >"$c/ZYM/MENU/ZYMMENU.DAT"
+  record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'touch marker.txt')00-00-0000         00000000" 125 \
+    >"$c/ZYM/MENU/ZYMMENU.MN2"
+}
+
+# The visible menu window (waits for it).
+menu_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' 2>/dev/null | head -n1
+}
+
+# Sets scale, left and top: where the screen sits in window $1.
+window_layout() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+  left=$(((WIDTH - 640 * scale) / 2))
+  top=$(((HEIGHT - 350 * scale) / 2))
+}
+
+# click WINDOW X Y: a left click at screen pixel (X, Y).
+click() {
+  window_layout "$1"
+  xdotool mousemove --window "$1" $((left + $2 * scale + scale / 2)) \
+    $((top + $3 * scale + scale / 2)) click 1
+}
+
+# wait_for SECONDS COMMAND...: true once COMMAND succeeds.
+wait_for() {
+  local seconds=$1 i
+  shift
+  for i in $(seq $((seconds * 20))); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
