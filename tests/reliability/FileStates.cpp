@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLengthWordBytes = 2;
 const char kLaunchScript[] = "ZYMMENU.BAT";
+// The file layer writes a new launch script as ".ZYMMENU.BAT.tmp<pid>-<n>".
+const char kLaunchScriptTemp[] = ".ZYMMENU.BAT.TMP";
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -100,7 +102,10 @@ Verdict Compare(const MenuFiles& before, const MenuFiles& after, const MenuFiles
       continue;
     }
     if (length == 0) {
-      if (n != nullptr && (b == nullptr || *n != *b) && (a == nullptr || *n != *a))
+      if (n == nullptr || (b != nullptr && *n == *b) || (a != nullptr && *n == *a)) continue;
+      if (name.rfind(kLaunchScriptTemp, 0) == 0)
+        v.leftovers.push_back(name);
+      else
         v.damage.push_back("stray file " + name);
       continue;
     }

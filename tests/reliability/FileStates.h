@@ -23,6 +23,9 @@ int RecordLengthOf(const std::string& upperName);
 
 struct Verdict {
   std::vector<std::string> damage;  // one line per damaged record or file
+  // Temporary files of a text file being written that nobody renamed or
+  // removed (only a killed process leaves them); they are never read.
+  std::vector<std::string> leftovers;
   int recordsChecked = 0;
 };
 

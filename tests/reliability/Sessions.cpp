@@ -143,6 +143,20 @@ void LayDownMenu(const zymtest::TempDrive& c) {
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldLaunchScript);
 }
 
+std::vector<Session> LongSessions() {
+  constexpr int kFreeSlots = 12;
+  Script groups, programs;
+  for (int n = 1; n <= kFreeSlots; ++n) {
+    std::string name = "Added " + std::to_string(n);
+    groups.Then(MenuButton(kAddGroup)).Then(Enter(name));
+    programs.Then(MenuButton(kAddProgram)).Then(PickSlot(2)).Then(Enter(name))
+        .Type("d").Wait(0.3).Then(Enter("DIR" + std::to_string(n)))
+        .Then(Enter("RUN")).Then(Enter(""));
+  }
+  return {{"AddTwelveGroups", Maintenance(groups), {"ZYMMENU.DAT"}},
+          {"AddTwelvePrograms", Maintenance(programs), {"ZYMMENU.MN2"}}};
+}
+
 std::vector<Session> AllSessions() {
   std::vector<Session> sessions;
   sessions.push_back({"Launch", Script{}.Wait(0.5).Then(GroupRow(3)).Then(ProgramRow(1)).Wait(1),

@@ -50,6 +50,10 @@ struct Session {
 // operations, the setup screen's toggles.
 std::vector<Session> AllSessions();
 
+// Longer sessions that write many records, each once: twelve groups added
+// (the directory full), twelve programs added to one group.
+std::vector<Session> LongSessions();
+
 // The installed menu every session starts from: groups 1 to 3 in use with
 // programs, Memory "ON" with group 2 remembered, the old launch script.
 void LayDownMenu(const zymtest::TempDrive& c);

@@ -139,6 +139,7 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
           checked += v.recordsChecked;
           damaged += static_cast<int>(v.damage.size());
           for (const std::string& d : v.damage) ADD_FAILURE() << what << ": " << d;
+          for (const std::string& l : v.leftovers) ADD_FAILURE() << what << ": left " << l;
         }
       }
     }
