@@ -24,7 +24,7 @@ click "$w" 100 120 # group row 2
 sleep 0.5
 click "$w" 400 108 # program row 1
 
-wait_for 15 test -e "$c/WORK/marker.txt" || { import -window root /tmp/e2e-fail.png; false; } ||
+wait_for 15 test -e "$c/WORK/marker.txt" ||
   fail "the program did not run: $(cat "$work/zymmenu.out")"
 
 # The record: positions 1-85 kept, the date stamped, the count " 1" from 86.
