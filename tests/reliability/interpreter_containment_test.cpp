@@ -1,0 +1,109 @@
+// The command interpreter keeps to the drives too: hostile CD lines, drive
+// letters and handed-over directories never lead outside them; and after a
+// launcher that did not end normally it runs no stale line of the script.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "interpreter/Drives.h"
+#include "interpreter/Interpreter.h"
+#include "tests/reliability/Containment.h"
+
+namespace reliability {
+namespace {
+
+namespace zi = zym::interpreter;
+
+std::string CurrentHostDirectory(const zi::Interpreter& in) {
+  return zi::CurrentHostDirectory(in.drives);
+}
+
+zi::Interpreter InterpreterOver(const OuterDirectory& outer) {
+  zi::Interpreter in;
+  in.drives = zi::DriveTableFor({outer.c, outer.d});
+  machine::DosChangeDirectory(&in.drives, zi::kMenuDirectory);
+  in.shell = "/bin/sh";
+  return in;
+}
+
+TEST(InterpreterContainment, CdAndDriveLinesStayInsideTheDrives) {
+  OuterDirectory outer;
+  std::vector<std::string> lines = {"CD\\..\\..\\..", "CD ..\\..\\..\\..", "CD..", "CD ..",
+                                    "CD /", "CD /etc", "CD C:\\..\\..", "CD D:\\..\\..\\..",
+                                    "CD \\\\server\\share", "CD\\ZYM\x01", "E:", "A:", "Q:",
+                                    "CHDIR ..\\..\\..\\..\\.."};
+  for (const HostilePath& p : HostilePaths()) lines.push_back("CD " + p.dos);
+  for (const std::string& line : lines) {
+    zi::Interpreter in = InterpreterOver(outer);
+    for (int round = 0; round < 3; ++round) zi::ExecuteLine(&in, line);
+    EXPECT_TRUE(outer.InsideADrive(CurrentHostDirectory(in))) << line;
+    in.drives.current = zi::kDriveD;
+    EXPECT_TRUE(outer.InsideADrive(CurrentHostDirectory(in))) << line;
+  }
+  EXPECT_EQ(outer.EntriesOutsideTheDrives(), outer.planted);
+}
+
+TEST(InterpreterContainment, DirectoriesHandedToTheLauncherStayInsideTheDrives) {
+  OuterDirectory outer;
+  struct Handed {
+    const char* dirC;
+    const char* dirD;
+    const char* current;
+  } cases[] = {{"\\..\\..", "\\..", "C"},   {"..\\..\\..", "\\GAMES\\..\\..", "D"},
+               {"/etc", "/", "C"},          {"\\ZYM\\MENU", "\\GAMES", "Q"},
+               {"\\ZYM\x01", "\\\\x", "E"}, {"", "", "A"}};
+  for (const Handed& h : cases) {
+    setenv(zi::kDriveCVariable, outer.c.c_str(), 1);
+    setenv(zi::kDriveDVariable, outer.d.c_str(), 1);
+    setenv(zi::kDirectoryCVariable, h.dirC, 1);
+    setenv(zi::kDirectoryDVariable, h.dirD, 1);
+    setenv(zi::kCurrentDriveVariable, h.current, 1);
+    machine::DosDriveTable table = zi::DriveTableFromEnvironment();
+    EXPECT_TRUE(outer.InsideADrive(zi::CurrentHostDirectory(table))) << h.dirC << " " << h.current;
+  }
+  for (const char* name : {zi::kDriveCVariable, zi::kDriveDVariable, zi::kDirectoryCVariable,
+                           zi::kDirectoryDVariable, zi::kCurrentDriveVariable})
+    unsetenv(name);
+}
+
+// The launcher's stand-in: a shell script with `body`.
+std::string WriteLauncher(const OuterDirectory& outer, const std::string& body) {
+  std::string path = outer.outer.Path("launcher.sh");
+  zymtest::WriteBytes(path, "#!/bin/sh\n" + body + "\n");
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+TEST(InterpreterContainment, NoStaleLineRunsAfterALauncherThatDidNotEndNormally) {
+  struct Ending {
+    const char* name;
+    const char* body;
+    bool endsNormally;
+  } endings[] = {
+      {"ends normally", "exit 0", true},
+      {"exit status 1", "exit 1", false},
+      {"exit status 3", "exit 3", false},
+      {"killed", "kill -KILL $$", false},
+      {"terminated", "kill -TERM $$", false},
+      {"segmentation fault", "kill -SEGV $$", false},
+      {"aborted", "kill -ABRT $$", false},
+      // Killed half-way through writing the new script: the temporary file
+      // is never renamed, the old script stays.
+      {"killed while rewriting", "printf 'ZYMSHELL\\r\\nNEWLINE\\r\\n' > .ZYMMENU.BAT.tmp1-1; kill -KILL $$",
+       false},
+  };
+  for (const Ending& e : endings) {
+    OuterDirectory outer;
+    std::string menu = outer.c + "/ZYM/MENU/";
+    zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\ntouch STALE\r\n");
+    zi::Interpreter in = InterpreterOver(outer);
+    in.launcherProgram = WriteLauncher(outer, e.body);
+    int status = zi::RunMenuScript(&in);
+    EXPECT_EQ(zymtest::FileExists(menu + "STALE"), e.endsNormally) << e.name;
+    EXPECT_EQ(status == 0, e.endsNormally) << e.name << ": status " << status;
+  }
+}
+
+}  // namespace
+}  // namespace reliability
