@@ -104,5 +104,25 @@ TEST(MaintenanceMenu, TheScreenNeverBlanksAndTheClockRuns) {
   EXPECT_EQ(zymtest::Cells(s, 2, 37, 8), "08:03:21");
 }
 
+TEST(MaintenanceMenu, AListScreenKeepsTheClockRunningAndNeverBlanks) {
+  Menu m(Directory({2}));
+  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + "wait 200\n" + Shot("later"));
+  const sim::Shot& s = zymtest::ShotNamed(r, "later");
+  EXPECT_EQ(zymtest::Cells(s, 15, 25, 30), "Select the group for deleting.");
+  EXPECT_EQ(zymtest::Cells(s, 2, 37, 8), "08:03:22");
+}
+
+TEST(MaintenanceMenu, WithNoGroupInUseTheModifyListAnswersOnlyCancel) {
+  Menu m(Directory({}));
+  std::string before = zymtest::ReadBytes(m.Dat());
+  sim::Result r = m.Run(kOpenMaintenance + kModifyGroup + PickSlot(1) + PickSlot(2) +
+                        PickSlot(8) + PickSlot(9) + PickSlot(15) + Shot("list") + kCancel +
+                        Shot("menu"));
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "list"), 15, 25, 30),
+            "Select the group for modifying");
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
+  EXPECT_EQ(zymtest::ReadBytes(m.Dat()), before);
+}
+
 }  // namespace
 }  // namespace maint

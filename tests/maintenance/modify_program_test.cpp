@@ -172,6 +172,34 @@ TEST(ModifyProgram, GroupOneIsRefusedAndTheRowBelowItPicksGroupTwo) {
   EXPECT_EQ(zymtest::Cells(programs, 20, 18, 3), "Two");
 }
 
+TEST(ModifyProgram, TheGroupListIgnoresClicksOutsideItsColumnsAndCancel) {
+  Menu m(Directory({2, 9}));
+  WriteGroupTwo(m, kLaunched);
+  // Beside the columns, between them, below the last slot, above the first.
+  sim::Result r = m.Run(kOpenMaintenance + kModifyProgram +
+                        "click 102 171\nwait 0.3\nclick 307 171\nwait 0.3\n"
+                        "click 320 171\nwait 0.3\nclick 337 155\nwait 0.3\n"
+                        "click 535 155\nwait 0.3\nclick 200 274\nwait 0.3\n"
+                        "click 430 148\nwait 0.3\nclick 430 258\nwait 0.3\n"
+                        "click 430 274\nwait 0.3\n" + Shot("list") + PickSlot(9) +
+                        Shot("programs"));
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "list"), 15, 27, 29),
+            "Selectionnez le groupe cible.");
+  // Group 9 has no programs: the operation ends and the menu comes back.
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "programs"), 20, 34, 11), "Add a Group");
+}
+
+TEST(ModifyProgram, TheFreqColumnKeepsItsCountAfterAChange) {
+  Menu m(Directory({2, 3}), "FREQ");
+  WriteGroupTwo(m, kLaunched);
+  sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
+                        kClickDirectory + Type("APPS") + kClickQuit + kReturnToMain +
+                        "click 100 124\nwait 0.5\n" + Shot("main"));
+  const sim::Shot& s = zymtest::ShotNamed(r, "main");
+  EXPECT_EQ(zymtest::Cells(s, 16, 47, 12), "Pirate Quest");
+  EXPECT_EQ(zymtest::Cells(s, 16, 69, 10), "         7");
+}
+
 TEST(ModifyProgram, AGroupWithoutProgramsEndsAtOnce) {
   Menu m(Directory({2}));
   sim::Result r = m.Run(kOpenMaintenance + kModifyProgram + PickSlot(2) + Shot("menu"));
