@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/support/ZymTest.h"
 
@@ -119,6 +120,25 @@ TEST(HardwareReport, VideoFloppiesAndPorts) {
   EXPECT_EQ(Cell(c, 27, 58, 11), "Drive Ready");
 }
 
+TEST(HardwareReport, VideoAdapterCodesWithAndWithoutTexts) {
+  const struct { const char* video; const char* text; } rows[] = {
+      {"mono", "EGA "},  // the plain monochrome adapter shares the EGA's text
+      {"ega", "EGA "},
+      {"mcga", "MCGA"},
+      {"vga", "VGA "},
+      {"ega-mono-switch", "-1  "},
+      {"none", "-1  "},
+      {"hercules", " 128"},
+      {"hercules-plus", " 144"},
+  };
+  for (const auto& row : rows) {
+    const sim::Result r = RunReport({{"video", row.video}});
+    const sim::Shot& s = zymtest::ShotNamed(r, "report");
+    EXPECT_EQ(Cell(s, 21, 22, 4), row.text) << row.video;
+    EXPECT_EQ(Cell(s, 21, 58, 3), "N/D") << row.video;
+  }
+}
+
 TEST(HardwareReport, DriveCPresentAndDAbsent) {
   const sim::Result r = RunReport({}, kOpenReport, "none");
   const sim::Shot& s = zymtest::ShotNamed(r, "report");
@@ -180,6 +200,29 @@ TEST(HardwareReport, LeftClickOnOkCloses) {
   EXPECT_FALSE(ReportOpen(s));
   EXPECT_EQ(s.ColourAt(kHardwareLampX, kHardwareLampY), 10);
   EXPECT_EQ(s.ColourAt(20, 33), 10);
+}
+
+TEST(HardwareReport, ClosingRedrawsTheWorkAreaUnderTheSameTopBar) {
+  const sim::Result r = RunReport({}, std::string(kOpenReport) + "key Esc\nwait 1\nshot after\n");
+  const sim::Shot& s = zymtest::ShotNamed(r, "after");
+  EXPECT_FALSE(ReportOpen(s));
+  EXPECT_EQ(zymtest::CountEvents(r, "graphics"), 1);  // the mode is never set again
+  EXPECT_EQ(Cell(s, 2, 3, 23), "ZYM Menu Version 2.60 E");
+  EXPECT_NE(Cell(s, 19, 5, 17), "Processor      | ");  // the main screen's panels are back
+  EXPECT_EQ(s.ColourAt(kHardwareLampX, kHardwareLampY), 10);
+}
+
+TEST(HardwareReport, CursorIsHiddenWhileTheReportIsDrawnAndShownWhenComplete) {
+  const sim::Result r = RunReport({});
+  const std::vector<std::string> names = zymtest::EventNames(r);
+  // The main screen's cursor shows, the click opens the report: one hide
+  // for the whole drawing, one show once the OK lamp is green.
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names[0], "graphics");
+  EXPECT_EQ(names[1], "cursor shown");
+  EXPECT_EQ(names[2], "cursor hidden");
+  EXPECT_EQ(names[3], "cursor shown");
+  EXPECT_EQ(names.size(), 4u);
 }
 
 TEST(HardwareReport, ClicksOnTheOkButtonsEdgeDoNotClose) {
