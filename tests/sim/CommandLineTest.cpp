@@ -104,10 +104,17 @@ TEST_F(CommandLine, BadOptionsAndLinesGiveStatusTwo) {
 }
 
 TEST_F(CommandLine, MachineFileSetsTheHardware) {
-  zymtest::WriteBytes(work.Path("m.txt"), "cpu = 80286\n\n# no coprocessor\nfpu = none\n");
-  zymtest::WriteBytes(work.Path("s.txt"), "wait 1\n");
-  Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --machine m.txt s.txt");
+  zymtest::WriteBytes(work.Path("m.txt"),
+                      "cpu = 80286\n\n# no coprocessor\nfpu = none\n  dos=5.0  \nxms.total = 15360\n");
+  // The final shot is the hardware report.
+  zymtest::WriteBytes(work.Path("s.txt"), "wait 1\nclick 400 67\nwait 1\n");
+  Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --drive D=none --out o --machine m.txt s.txt");
   EXPECT_EQ(o.status, 3) << o.stderrText;
+  const std::string report = zymtest::ReadBytes(work.Path("o/final.txt"));
+  for (const char* shown : {"Processor      | 80286", "Co-Processor   | Absent",
+                            "HardDrive D:   | Not Installed", "Version DOS    | 5.00",
+                            "XMS Memory     |          0 Bytes Continue         15,728,640 Bytes Free"})
+    EXPECT_NE(report.find(shown), std::string::npos) << shown << "\n" << report;
 }
 
 }  // namespace
