@@ -81,6 +81,8 @@ TEST(SelectionScreen, ShowsAllSixteenButtonsWhateverIsInUse) {
   EXPECT_EQ(zymtest::Cells(s, 32, 47, 8), "Group 15");
   EXPECT_EQ(TextColour(s, 22, 18), kShownBlue);
   EXPECT_EQ(TextColour(s, 15, 25), kShownBlack);
+  EXPECT_EQ(TextColour(s, 20, 47), kShownBlue);
+  EXPECT_EQ(TextColour(s, 34, 47), kShownBlack);
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 88, 79, 349, kShownBlue));
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 301, 639, 349, kShownBlue));
   ExpectTopFrameAsTheMenuLitIt(s, "list");
@@ -96,6 +98,9 @@ TEST(ModifyDialog, ClearsTheScreenBelowTheTopFrame) {
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 290, 639, 349, kShownBlue));
   EXPECT_EQ(TextColour(s, 17, 30), kShownBlue);
   EXPECT_EQ(TextColour(s, 20, 25), kShownBlack);
+  // Every value in black at column 41.
+  for (int row = 20; row <= 32; row += 2)
+    if (row != 30) EXPECT_EQ(TextColour(s, row, 41), kShownBlack) << row;
   ExpectTopFrameAsTheMenuLitIt(s, "dialog");
 }
 
