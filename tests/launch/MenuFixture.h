@@ -25,6 +25,7 @@ inline std::string Pad(const std::string& text, std::size_t width) {
 }
 
 struct Settings {
+  std::string autoDate = "OFF";
   std::string memory = "OFF";
   std::string column = "DATE";
   std::string screenSavers = "OFF";
@@ -58,7 +59,7 @@ inline void LayDownMenu(const zymtest::TempDrive& c, const Settings& s,
   }
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, directory);
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
-                        {"", "OFF", s.memory, s.column, s.screenSavers, "OFF",
+                        {"", s.autoDate, s.memory, s.column, s.screenSavers, "OFF",
                          s.passwordDos, s.dosPassword, ""});
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldScript);
 }

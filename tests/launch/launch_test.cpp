@@ -102,6 +102,19 @@ TEST(Launch, CountsAsASigned16BitNumber) {
   }
 }
 
+TEST(Launch, StampsTheDateWhateverAutoDateSays) {
+  for (const std::string autoDate : {"ON", "OFF", ""}) {
+    Settings s;
+    s.autoDate = autoDate;
+    LaunchMenu m(ProgramText("Games", "D:", "GAME", "PLAY", "01-02-1999"), s);
+    sim::Result r = Launch(m);
+    EXPECT_EQ(r.status, 0) << autoDate;
+    EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1")
+        << autoDate;
+    EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << autoDate;
+  }
+}
+
 TEST(Launch, BlankDirectoryChangesToTheDrivesRoot) {
   LaunchMenu m(ProgramText("Shell", "C:", "", "COMMAND"));
   Launch(m);

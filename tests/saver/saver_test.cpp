@@ -99,6 +99,31 @@ TEST(ScreenSaver, AKeyLeftOnTheMainScreenEndsTheNextBlankScreenAtOnce) {
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "again")));
 }
 
+// The end-of-session dialog and the setup screen wait on their own: the
+// idle deadline is not looked at there, and the way back sets a fresh one.
+TEST(ScreenSaver, StartsOnlyFromTheMainScreen) {
+  {
+    SaverMenu m("ON");
+    sim::Result r = zymtest::Run(m.c, "wait 1\n" + kClickEndOfSession +
+                                          "wait 200\nshot dialog\nclick 330 187\nwait 100\n"
+                                          "shot main\nwait 25\nshot blank\n");
+    const sim::Shot& dialog = zymtest::ShotNamed(r, "dialog");
+    EXPECT_EQ(zymtest::Cells(dialog, 17, 34, 14), "End of Session");
+    EXPECT_FALSE(zymtest::AreaIs(dialog, 0, 0, 639, 349, kBlack));
+    EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "main")));
+    EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
+  }
+  {
+    // The setup screen closes itself after 60 seconds; 120 more follow.
+    SaverMenu m("ON");
+    sim::Result r = zymtest::Run(m.c, "wait 1\nclick 250 35\nwait 30\nshot setup\n"
+                                      "wait 100\nshot main\nwait 55\nshot blank\n");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "setup"), 17, 7, 13), "Program Setup");
+    EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "main")));
+    EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
+  }
+}
+
 TEST(ScreenSaver, AnythingButOnNeverBlanks) {
   for (const std::string setting : {"OFF", "on", ""}) {
     SaverMenu m(setting);

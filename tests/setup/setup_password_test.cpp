@@ -112,6 +112,27 @@ TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
   EXPECT_EQ(RowLabel(again, 4), "Password Config. OFF");
 }
 
+// A password kept in clear form from an older installation still opens
+// the screen, typed in any case; set again, its record holds the digest.
+TEST(SetupGuardClearForm, AcceptedThenReplacedByItsDigest) {
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CfgPass1"}};
+  MenuDrive drive(&settings);
+  sim::Result r = RunMenu(drive, "wait 1\n" + OpenSetupTyping("cfgPASS1") + "shot opened\n" +
+                                 ClickRow(4) + "wait 1.2\n" + ClickRow(4) +
+                                 "wait 0.3\ntype CfgPass1\nkey Enter\nwait 0.5\n" +
+                                 ClickRow(6) + "wait 0.5\n" + OpenSetupTyping("CFGPASS1") +
+                                 "shot again\n");
+  ASSERT_EQ(r.status, 3) << r.error;
+  EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "opened")));
+  EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "again")));
+  const std::string stored = drive.Record(9);
+  EXPECT_EQ(stored, zym::PasswordDigest("CfgPass1"));
+  EXPECT_NE(zym::PasswordDigest("CfgPass1"), "CFGPASS1");
+  EXPECT_EQ(drive.Record(6), "ON");
+  EXPECT_EQ(drive.Record(8), "DOSPASS ");  // the other password is not touched
+}
+
 }  // namespace
 }  // namespace setup_test
 
