@@ -9,6 +9,7 @@
 #include "platform/host/HostDrives.h"
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
+#include "platform/host/HostWindow.h"
 
 namespace machine {
 namespace {
@@ -32,6 +33,7 @@ void RestoreTextColours() {
 }  // namespace
 
 void DosRunCommand(const std::string& commandLine) {
+  host::HideWindowIfPending();
   zym::interpreter::Interpreter in = InterpreterOverOurDrives();
   host::TerminalRestore();
   zym::interpreter::ExecuteLine(&in, commandLine);
@@ -41,6 +43,7 @@ void DosRunCommand(const std::string& commandLine) {
 }
 
 void DosStartShell() {
+  host::HideWindowIfPending();
   host::TerminalRestore();
   std::string directory = zym::interpreter::CurrentHostDirectory(host::Drives());
   zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory);

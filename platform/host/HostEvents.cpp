@@ -114,12 +114,14 @@ int MillisecondsToNextSecond() {
 }
 
 void WaitForInput(int timeout_ms) {
+  PresentIfChanged(true);
   if (timeout_ms <= 0) return;
   if (State().mode == DisplayMode::Graphics) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeout_ms)) HandleEvent(e);
     return;
   }
+  HideWindowIfPending();
   int fd = TerminalInputFd();
   struct pollfd p{fd, POLLIN, 0};
   poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, timeout_ms);
@@ -138,7 +140,7 @@ void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
   }
-  PresentIfChanged();
+  PresentIfChanged(false);
 }
 
 std::string Poll(PollKind kind, std::string (*read)()) {

@@ -22,7 +22,7 @@ void VideoSetGraphicsMode() {
 void VideoSetTextMode() {
   host::HostState& s = host::State();
   s.mode = host::DisplayMode::Text;
-  host::HideWindow();
+  host::HideWindowWhenTerminalIsUsed();
   s.textForeground = 7;
   s.textBackground = 0;
   host::TerminalResetColours();
@@ -78,6 +78,7 @@ void VideoPrint(const std::string& bytes) {
     FramePrint(&host::State().frame, bytes);
     return;
   }
+  host::HideWindowIfPending();
   host::TerminalPrint(bytes);
 }
 
@@ -86,6 +87,7 @@ void VideoNewLine() {
     FrameNewLine(&host::State().frame);
     return;
   }
+  host::HideWindowIfPending();
   host::TerminalNewLine();
 }
 

@@ -18,7 +18,12 @@ struct Window {
   int offsetX = 0;
   int offsetY = 0;
   bool dirty = true;  // the whole surface must be drawn again
+  bool hidePending = false;
+  Uint32 presentedAt_ms = 0;
 };
+
+// A busy launcher's changes reach the window at most this often.
+constexpr Uint32 kFrameInterval_ms = 16;
 Window g_window;
 
 int WholeFactorThatFits(int width, int height) {
@@ -121,6 +126,7 @@ bool StartVideo() {
 }
 
 void ShowWindow() {
+  g_window.hidePending = false;
   if (!g_window.window) CreateWindow();
   if (!g_window.window) return;
   SDL_ShowWindow(g_window.window);
@@ -128,7 +134,11 @@ void ShowWindow() {
   g_window.dirty = true;
 }
 
-void HideWindow() {
+void HideWindowWhenTerminalIsUsed() { g_window.hidePending = true; }
+
+void HideWindowIfPending() {
+  if (!g_window.hidePending) return;
+  g_window.hidePending = false;
   if (g_window.window) SDL_HideWindow(g_window.window);
 }
 
@@ -151,7 +161,7 @@ Uint32 WindowId() {
   return g_window.window ? SDL_GetWindowID(g_window.window) : 0;
 }
 
-void PresentIfChanged() {
+void PresentIfChanged(bool now) {
   HostState& s = State();
   if (s.mode != DisplayMode::Graphics || !g_window.window) return;
   bool pointerVisible = s.mouse.showCounter >= 0;
@@ -159,6 +169,8 @@ void PresentIfChanged() {
                                          s.mouse.y != s.presentedPointerY);
   if (!g_window.dirty && s.frame.changeCount == s.presentedChange &&
       pointerVisible == s.presentedPointerVisible && !pointerMoved)
+    return;
+  if (!now && !g_window.dirty && SDL_GetTicks() - g_window.presentedAt_ms < kFrameInterval_ms)
     return;
   SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
   if (!surface) return;
@@ -172,6 +184,7 @@ void PresentIfChanged() {
   if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
   SDL_UpdateWindowSurface(g_window.window);
   g_window.dirty = false;
+  g_window.presentedAt_ms = SDL_GetTicks();
   s.presentedChange = s.frame.changeCount;
   s.presentedPointerVisible = pointerVisible;
   s.presentedPointerX = s.mouse.x;

@@ -11,12 +11,17 @@ namespace machine::host {
 bool StartVideo();
 
 void ShowWindow();
-void HideWindow();
+// Text mode hides the window, but only once the terminal is used (text,
+// a wait, a command): a launcher that switches to text mode and ends goes
+// at once, and its window with it.
+void HideWindowWhenTerminalIsUsed();
+void HideWindowIfPending();
 void ToggleFullScreen();
 
 // Presents the frame and the pointer when either changed since the last
-// present.
-void PresentIfChanged();
+// present. While the launcher is busy drawing, presents are spaced out to
+// one a frame; `now` presents any change at once (before a sleep).
+void PresentIfChanged(bool now);
 
 // A window position (in window pixels) as a screen pixel, clamped to the
 // screen.

@@ -1,0 +1,24 @@
+# Menu files for the real-window tests and the bench, written byte by byte.
+
+# record TEXT LENGTH: one record, the length word, the text, zero bytes.
+record() {
+  local text=$1 length=$2 n=${#1}
+  printf "\\x$(printf %02x $((n & 255)))\\x$(printf %02x $((n >> 8)))%s" "$text"
+  head -c $((length - 2 - n)) /dev/zero
+}
+
+pad21() { printf '%-21s' "$1"; }
+
+# Drive C with group 2 "Tools" holding program 1 "Marker", whose command
+# writes C:\WORK\marker.txt.
+lay_down_menu() {
+  local c=$1 i
+  mkdir -p "$c/ZYM/MENU" "$c/WORK"
+  {
+    record "$(pad21 Zymware)1" 50
+    record "$(pad21 Tools)1" 50
+    for i in $(seq 13); do record "$(pad21 '')0" 50; done
+  } >"$c/ZYM/MENU/ZYMMENU.DAT"
+  record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'touch marker.txt')00-00-0000         00000000" 125 \
+    >"$c/ZYM/MENU/ZYMMENU.MN2"
+}
