@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,10 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
 
   std::fflush(stdout);
   std::fflush(stderr);
+  // A child that dies with the terminal in raw mode (or in colours) must
+  // not leave it so.
+  struct termios terminal {};
+  bool haveTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminal) == 0;
   ProcessEnd end;
   pid_t pid = fork();
   if (pid == 0) {
@@ -82,6 +87,7 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
       end.status = WEXITSTATUS(status);
     }
   }
+  if (haveTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &terminal);
   sigaction(SIGINT, &savedInt, nullptr);
   sigaction(SIGQUIT, &savedQuit, nullptr);
   return end;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/host/HostPointer.h"
@@ -115,14 +116,27 @@ bool StartVideo() {
   // No hidden OpenGL probe window: the window surface is all we draw on.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr,
-                 "zymshell: no display to open the menu's window on "
-                 "(no X or Wayland session): %s\n",
-                 SDL_GetError());
-    return false;
+  // A window on the desktop session, never a console or off-screen
+  // driver; a driver the user names in SDL_VIDEODRIVER is theirs to choose.
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen && *chosen) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  } else {
+    struct Session {
+      const char* variable;
+      const char* driver;
+    };
+    for (Session session : {Session{"DISPLAY", "x11"}, Session{"WAYLAND_DISPLAY", "wayland"}}) {
+      const char* display = std::getenv(session.variable);
+      if (!display || !*display) continue;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, session.driver);
+      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    }
   }
-  return true;
+  std::fprintf(stderr,
+               "zymshell: no display to open the menu's window on "
+               "(no X or Wayland session)\n");
+  return false;
 }
 
 void ShowWindow() {
