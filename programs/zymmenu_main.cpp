@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "interpreter/DriveCheck.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     return kNoDisplayStatus;
   }
 
+  // The launcher and the programs run elsewhere: the drives by full name.
+  for (std::string* drive : {&options.drives.hostC, &options.drives.hostD})
+    if (!drive->empty()) *drive = std::filesystem::absolute(*drive).lexically_normal().string();
   std::string reason;
   DriveCheck c = CheckDriveDirectory(options.drives.hostC, !options.driveCGiven, &reason);
   if (c != DriveCheck::Ready) {
