@@ -3,6 +3,7 @@
 
 #include "fuzz/harness/Harness.h"
 #include "fuzz/harness/ScratchDrive.h"
+#include "interpreter/CommandLine.h"
 #include "interpreter/Drives.h"
 #include "interpreter/Interpreter.h"
 
@@ -11,19 +12,25 @@ namespace {
 
 namespace zi = zym::interpreter;
 
-// Program lines start processes; a few lines say all there is to say.
+// Program lines start processes, which is slow; a few of them, among a
+// few more lines of other kinds, say all there is to say.
 constexpr int kMaxLines = 16;
+constexpr int kMaxProgramLines = 2;
 // A shell that runs nothing, for the program lines.
 const char kInertShell[] = "/bin/true";
 
 std::string FirstLines(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  std::size_t cut = 0;
-  for (int line = 0; line < kMaxLines && cut != std::string::npos; ++line) {
-    cut = text.find('\n', cut);
-    if (cut != std::string::npos) ++cut;
+  std::size_t start = 0;
+  int programs = 0;
+  for (int line = 0; line < kMaxLines && start < text.size(); ++line) {
+    std::size_t end = text.find('\n', start);
+    std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    zi::Command c = zi::ParseCommandLine(text.substr(start, next - start));
+    if (c.kind == zi::CommandKind::Program && ++programs > kMaxProgramLines) break;
+    start = next;
   }
-  return cut == std::string::npos ? text : text.substr(0, cut);
+  return text.substr(0, start);
 }
 
 bool Inside(const std::string& hostDirectory, const std::string& root) {
