@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct Session {
   // The files (upper-case names) the session rewrites when nothing fails.
   std::vector<std::string> changes;
 };
+
+// Test names and failure messages show the session by its name.
+inline void PrintTo(const Session& session, std::ostream* os) { *os << session.name; }
 
 // Every session: launch, exit to DOS, turn off, the six maintenance
 // operations, the setup screen's toggles.
