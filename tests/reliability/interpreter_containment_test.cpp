@@ -8,6 +8,8 @@
 
 #include "interpreter/Drives.h"
 #include "interpreter/Interpreter.h"
+#include "platform/sim/SimMachine.h"
+#include "session/Launcher.h"
 #include "tests/reliability/Containment.h"
 
 namespace reliability {
@@ -65,6 +67,56 @@ TEST(InterpreterContainment, DirectoriesHandedToTheLauncherStayInsideTheDrives) 
   for (const char* name : {zi::kDriveCVariable, zi::kDriveDVariable, zi::kDirectoryCVariable,
                            zi::kDirectoryDVariable, zi::kCurrentDriveVariable})
     unsetenv(name);
+}
+
+// A program record whose fields try to lead the launch script out of the
+// drives: the launcher writes them into ZYMMENU.BAT as they stand, and the
+// interpreter that runs the script keeps to the drives.
+int LaunchOnce() { return zym::RunLauncher(); }
+
+TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives) {
+  struct Fields {
+    const char* drive;
+    const char* directory;
+    const char* program;
+  } records[] = {{"C:", "..\\..\\..\\..\\..", "RUN"},
+                 {"D:", "\\..\\..\\secret", "RUN"},
+                 {"E:", "..\\..", "RUN"},
+                 {"Z:", "/etc", "RUN"},
+                 {"C:", "ZYM\x01\\..\\..\\..", "RUN"},
+                 {"\\", "..", "CD \\..\\..\\.."}};
+  for (const Fields& f : records) {
+    OuterDirectory outer;
+    std::string menu = outer.c + "/ZYM/MENU/";
+    auto pad = [](std::string text, std::size_t width) {
+      text.resize(width, ' ');
+      return text;
+    };
+    std::vector<std::string> groups = {pad("Zymware", 21) + "1", pad("Hostile", 21) + "1"};
+    zymtest::WriteRecords(menu + "ZYMMENU.DAT", 50, groups);
+    zymtest::WriteRecords(menu + "ZYMMENU.MN2", 125,
+                          {pad("Away", 21) + "1" + pad(f.drive, 2) + pad(f.directory, 21) +
+                           pad(f.program, 21) + "00-00-0000" + std::string(8, ' ') + " 00000000"});
+    zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\n");
+    sim::Options options;
+    options.driveC = outer.c;
+    options.driveD = outer.d;
+    sim::Result r = sim::RunScenario(options, "wait 0.5\nclick 100 124\nwait 0.5\nclick 400 108\nwait 1\n",
+                                     &LaunchOnce);
+    ASSERT_EQ(r.status, 0) << f.directory << ": the program was not launched";
+    ASSERT_NE(zymtest::ReadBytes(menu + "ZYMMENU.BAT").find(std::string("CD\\") + f.directory),
+              std::string::npos);
+
+    zi::Interpreter in = InterpreterOver(outer);
+    in.shell = "/bin/true";     // the program lines run nothing
+    in.insideLauncher = true;   // ZYMSHELL and ZYMMENU do not start anything
+    zi::RunMenuScript(&in);
+    for (int drive : {zi::kDriveC, zi::kDriveD}) {
+      in.drives.current = drive;
+      EXPECT_TRUE(outer.InsideADrive(CurrentHostDirectory(in))) << f.directory;
+    }
+    EXPECT_EQ(outer.EntriesOutsideTheDrives(), outer.planted) << f.directory;
+  }
 }
 
 // The launcher's stand-in: a shell script with `body`.
