@@ -117,11 +117,23 @@ cpu=$(awk -v t=$((t1 - t0)) -v hz="$hz" -v s="$idle_s" 'BEGIN {printf "%.2f", 10
 rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$shell/status")
 hwm_kb=$(awk '/VmHWM/ {print $2}' "/proc/$shell/status")
 
-# Click on program row 1 to the launcher's exit.
-eval "$(xdotool getwindowgeometry --shell "$w")"
-scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
-click_ns=$("$tools/click_exit" "$shell" $((X + 400 * scale)) $((Y + 108 * scale)))
-wait "$shell" || true
+# Click on program row 1 to the launcher's exit (the first run's launcher
+# is the idle one above).
+click_ns=()
+for run in $(seq "$runs"); do
+  if ((run > 1)); then
+    printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
+    "$build/zymshell" >/dev/null 2>&1 </dev/null &
+    shell=$!
+    w=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1)
+    sleep 0.5
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+  click_ns+=("$("$tools/click_exit" "$shell" $((X + 400 * scale)) $((Y + 108 * scale)))")
+  wait "$shell" || true
+done
+click_ns=$(printf '%s\n' "${click_ns[@]}" | median)
 count=$(dd if="$c/ZYM/MENU/ZYMMENU.MN2" bs=1 skip=87 count=2 2>/dev/null)
 
 verdict() {  # value goal unit lower-is-better
@@ -142,3 +154,4 @@ printf '%-44s %7s MiB  at most 17 MiB: %s (peak %s MiB)\n' "resident memory" "$r
   "$(verdict "$rss_mib" 17 MiB)" "$hwm_mib"
 printf '%-44s %7s ms   at most 5 ms: %s (count now "%s")\n' "click on a program to exit, flushed" \
   "$(ms "$click_ns")" "$(verdict "$(ms "$click_ns")" 5 ms)" "$count"
+printf '\nThe machine is shared: figures move with its load; compare within one run.\n' 

@@ -146,6 +146,8 @@ void ShowWindow() {
   SDL_ShowWindow(g_window.window);
   SDL_RaiseWindow(g_window.window);
   g_window.dirty = true;
+  // The screen being drawn now shows when it is done, or a frame from now.
+  g_window.presentedAt_ms = SDL_GetTicks();
 }
 
 void HideWindowWhenTerminalIsUsed() { g_window.hidePending = true; }
@@ -184,8 +186,7 @@ void PresentIfChanged(bool now) {
   if (!g_window.dirty && s.frame.changeCount == s.presentedChange &&
       pointerVisible == s.presentedPointerVisible && !pointerMoved)
     return;
-  if (!now && !g_window.dirty && SDL_GetTicks() - g_window.presentedAt_ms < kFrameInterval_ms)
-    return;
+  if (!now && SDL_GetTicks() - g_window.presentedAt_ms < kFrameInterval_ms) return;
   SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
   if (!surface) return;
   if (g_window.dirty) {
