@@ -1,6 +1,7 @@
 #include "platform/host/HostWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,9 @@ struct Window {
   int offsetX = 0;
   int offsetY = 0;
   bool dirty = true;  // the whole surface must be drawn again
+  // What the window shows, to redraw only the rows that changed.
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownPixels{};
+  std::array<std::uint8_t, 16> shownPalette{};
   bool hidePending = false;
   Uint32 presentedAt_ms = 0;
 };
@@ -66,7 +70,7 @@ void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
   SDL_FillRect(surface, &r, colour);
 }
 
-void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb) {
+void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int lastRow) {
   Uint32 colours[16];
   for (int a = 0; a < 16; ++a) {
     std::uint32_t rgb = kStandardColoursRgb[fb.palette[a] & 15];
@@ -75,14 +79,14 @@ void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb) {
   }
   const int scale = g_window.scale;
   if (surface->format->BytesPerPixel != 4) {
-    for (int y = 0; y < kScreenHeight; ++y)
+    for (int y = firstRow; y <= lastRow; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
         FillScaledPixel(surface, x, y, colours[fb.pixels[y * kScreenWidth + x] & 15]);
     return;
   }
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * scale;
-  for (int y = 0; y < kScreenHeight; ++y) {
+  for (int y = firstRow; y <= lastRow; ++y) {
     auto* first = reinterpret_cast<Uint32*>(
         base + (g_window.offsetY + y * scale) * surface->pitch) + g_window.offsetX;
     Uint32* out = first;
@@ -177,6 +181,30 @@ Uint32 WindowId() {
   return g_window.window ? SDL_GetWindowID(g_window.window) : 0;
 }
 
+// Rows first..last (inclusive) of the screen that differ from the window.
+bool ChangedRows(const FrameBuffer& fb, int* first, int* last) {
+  if (g_window.dirty || fb.palette != g_window.shownPalette) {
+    *first = 0;
+    *last = kScreenHeight - 1;
+    return true;
+  }
+  *first = kScreenHeight;
+  *last = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint8_t* row = &fb.pixels[y * kScreenWidth];
+    if (std::memcmp(row, &g_window.shownPixels[y * kScreenWidth], kScreenWidth) == 0)
+      continue;
+    *first = std::min(*first, y);
+    *last = y;
+  }
+  return *last >= 0;
+}
+
+void IncludePointerRows(int pointerY, int* first, int* last) {
+  *first = std::min(*first, pointerY);
+  *last = std::max(*last, std::min(pointerY + kPointerHeight - 1, kScreenHeight - 1));
+}
+
 void PresentIfChanged(bool now) {
   HostState& s = State();
   if (s.mode != DisplayMode::Graphics || !g_window.window) return;
@@ -193,11 +221,25 @@ void PresentIfChanged(bool now) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Layout(surface->w, surface->h);
   }
-  bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-  DrawFrame(surface, s.frame);
-  if (locked) SDL_UnlockSurface(surface);
-  if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
-  SDL_UpdateWindowSurface(g_window.window);
+  int first = 0, last = 0;
+  ChangedRows(s.frame, &first, &last);
+  // Where the pointer was and where it is now are drawn afresh.
+  if (s.presentedPointerVisible) IncludePointerRows(s.presentedPointerY, &first, &last);
+  if (pointerVisible) IncludePointerRows(s.mouse.y, &first, &last);
+  if (first <= last) {
+    bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    DrawFrame(surface, s.frame, first, last);
+    if (locked) SDL_UnlockSurface(surface);
+    if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
+    SDL_Rect rows = g_window.dirty
+                        ? SDL_Rect{0, 0, surface->w, surface->h}
+                        : SDL_Rect{0, g_window.offsetY + first * g_window.scale, surface->w,
+                                   (last - first + 1) * g_window.scale};
+    SDL_UpdateWindowSurfaceRects(g_window.window, &rows, 1);
+    std::memcpy(&g_window.shownPixels[first * kScreenWidth], &s.frame.pixels[first * kScreenWidth],
+                static_cast<std::size_t>(last - first + 1) * kScreenWidth);
+    g_window.shownPalette = s.frame.palette;
+  }
   g_window.dirty = false;
   g_window.presentedAt_ms = SDL_GetTicks();
   s.presentedChange = s.frame.changeCount;
