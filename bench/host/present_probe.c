@@ -29,10 +29,7 @@ static uint64_t HashSurface(SDL_Surface* s) {
   return h;
 }
 
-int SDL_UpdateWindowSurface(SDL_Window* window) {
-  static int (*real)(SDL_Window*);
-  if (!real) real = (int (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
-  int result = real(window);
+static void LogPresent(SDL_Window* window) {
   uint64_t now = NowNs();
   const char* log = getenv("ZYM_BENCH_PRESENT_LOG");
   SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -44,5 +41,21 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
       fclose(f);
     }
   }
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static int (*real)(SDL_Window*);
+  if (!real) real = (int (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+  int result = real(window);
+  LogPresent(window);
+  return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static int (*real)(SDL_Window*, const SDL_Rect*, int);
+  if (!real)
+    real = (int (*)(SDL_Window*, const SDL_Rect*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  int result = real(window, rects, count);
+  LogPresent(window);
   return result;
 }
