@@ -4,9 +4,9 @@
 // When a poll would answer what it answered last time, and for a good many
 // polls of any kind nothing new has been seen (no input, no new answer:
 // the caller's loop is idling), the process sleeps until input arrives or
-// the next clock second begins, then answers. Without input nothing the launcher
-// reads changes before a second boundary: the time texts tick in seconds
-// and every deadline it keeps is a whole second.
+// the next clock second begins, then answers. Without input nothing the
+// launcher reads changes before a second boundary: the time texts tick in
+// seconds and every deadline it keeps is a whole second.
 #pragma once
 
 #include <string>
