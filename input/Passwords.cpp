@@ -41,12 +41,6 @@ std::string CutHash(const std::string& text) {
   return digest;
 }
 
-std::string TypePassword() {
-  std::string typed;
-  EnterSecretText(static_cast<int>(kPasswordLength), kPasswordRow,
-                  kPasswordColumn, typed);
-  return typed;
-}
 
 // The alarm (the clock keeps running through it) and the lamps back.
 void RefusePassword(SessionState& s) {
@@ -70,6 +64,13 @@ bool CheckSettingsPassword(SessionState& s, int record) {
 }
 
 }  // namespace
+
+std::string TypePassword() {
+  std::string typed;
+  EnterSecretText(static_cast<int>(kPasswordLength), kPasswordRow,
+                  kPasswordColumn, typed);
+  return typed;
+}
 
 void ShowPasswordPanel() {
   FillRect(0, 88, 639, 349, kAttrBlue);

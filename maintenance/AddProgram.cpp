@@ -32,8 +32,7 @@ NewProgram AskForProgram(SessionState& s) {
   DrawPromptDialog(PromptDialog::MainProgram);
   EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.command);
   ShowPasswordPanel();
-  std::string typed;
-  EnterSecretText(kPasswordWidth, kEntryRow, kEntryColumn, typed);
+  std::string typed = TypePassword();
   p.passwordSlot = PasswordSlotFor(typed);
   machine::WipeSecret(&typed);
   return p;

@@ -104,8 +104,7 @@ void ChangePassword(SessionState& s, const RecordFile& file, int slot, const std
     }
   }
   ShowPasswordPanel();
-  std::string typed;
-  EnterSecretText(kPasswordWidth, kEntryRow, kEntryColumn, typed);
+  std::string typed = TypePassword();
   std::string slotText = PasswordSlotFor(typed);
   machine::WipeSecret(&typed);
   WriteBack(file, slot, ProgramField::Password, slotText);

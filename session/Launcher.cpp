@@ -15,10 +15,6 @@ namespace {
 constexpr double kMessageWait_s = 15;
 constexpr int kScreenBottom = 349;
 
-// Text-mode colours.
-constexpr int kTextBlack = 0;
-constexpr int kTextGrey = 7;
-constexpr int kTextLightGreen = 10;
 
 void PrintLine(const std::string& text) {
   machine::VideoPrint(text);
@@ -27,7 +23,7 @@ void PrintLine(const std::string& text) {
 
 Next NoMouseExit() {
   machine::VideoSetTextMode();
-  machine::VideoSetTextColour(kTextBlack, kTextGrey);
+  machine::VideoSetTextColour(kTextModeBlack, kTextModeGrey);
   PrintLine("This Program Required an EGA Adapter");
   PrintLine("and a Microsoft Mouse or Compatible......");
   machine::DosWaitOrKey(kMessageWait_s);
@@ -55,9 +51,9 @@ Next Run(SessionState& s, Next next) {
 }  // namespace
 
 Next StartUp(SessionState& s) {
-  machine::VideoSetTextColour(kTextLightGreen, kTextBlack);
+  machine::VideoSetTextColour(kTextModeLightGreen, kTextModeBlack);
   PrintLine("ZYM Menu Version 2.60f.....Loading...");
-  machine::VideoSetTextColour(kTextGrey, kTextBlack);
+  machine::VideoSetTextColour(kTextModeGrey, kTextModeBlack);
 
   s.CurrentGroup = 0;
   CallMouseDriver(s, kMouseReset);
@@ -83,14 +79,14 @@ Next StartUp(SessionState& s) {
 
 void InitDisplay() {
   machine::VideoSetGraphicsMode();
-  machine::VideoSetTextColour(kAttrBlack, kTextGrey);
+  machine::VideoSetTextColour(kAttrBlack, kTextModeGrey);
   machine::VideoSetPalette(kAttrRed, 4);
   machine::VideoSetPalette(kAttrBlack, 0);
 }
 
 void ErrorRestart(int code) {
   machine::VideoSetTextMode();
-  machine::VideoSetTextColour(kTextBlack, kTextGrey);
+  machine::VideoSetTextColour(kTextModeBlack, kTextModeGrey);
   // A number prints with a blank (or its sign) before it and a blank after.
   PrintLine("Error Number " + FormatNumber(code) + " ");
   machine::DosWaitOrKey(kMessageWait_s);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr double kExitPause_s = 1;
 
-// Text-mode colours of the DOS shell.
-constexpr int kTextBlack = 0;
-constexpr int kTextGrey = 7;
-constexpr int kTextLightGreen = 10;
 
 constexpr int kDosInterrupt = 0x21;
 constexpr std::uint8_t kDosSelectDrive = 0x0E;
@@ -151,11 +147,11 @@ Next EndOfSession(SessionState& s) {
 
 void DosShell(SessionState&) {
   machine::VideoSetTextMode();
-  machine::VideoSetTextColour(kTextLightGreen, -1);
+  machine::VideoSetTextColour(kTextModeLightGreen, -1);
   machine::DosRunCommand("MODE CO80");
   machine::VideoPrint(kShellBanner);
   machine::VideoNewLine();
-  machine::VideoSetTextColour(kTextGrey, kTextBlack);
+  machine::VideoSetTextColour(kTextModeGrey, kTextModeBlack);
   machine::DosStartShell();
   // The menu's relative file names need its directory back, whatever drive
   // and directory the user left the shell in: CD alone would change the

@@ -4,8 +4,8 @@
 
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
-#include "input/TextEntry.h"
 #include "platform/Machine.h"
+#include "platform/common/PasswordHash.h"
 #include "session/MainLoop.h"
 #include "session/Mouse.h"
 #include "setup/SettingRows.h"
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kSetupTimeout_s = 60;
 constexpr double kToggleWait_s = 1.0;
-
-// Where the new password is typed, inside the password panel.
-constexpr int kPasswordLength = 8;
-constexpr int kPasswordRow = 27;
-constexpr int kPasswordColumn = 28;
 
 // Closing the file puts the change on disk at once; the screen goes on with
 // the file reopened.
@@ -53,9 +48,10 @@ bool ToggleSetting(SessionState& s, int k) {
 void EnterNewPassword(SessionState& s, int record) {
   CallMouseDriver(s, kMouseHideCursor);
   ShowPasswordPanel();
-  std::string typed;
-  EnterSecretText(kPasswordLength, kPasswordRow, kPasswordColumn, typed);
-  WriteRecordText(s.SettingsFile, record, PasswordDigest(typed));
+  std::string typed = TypePassword();
+  std::string digest = PasswordDigest(typed);
+  machine::WipeSecret(&typed);
+  WriteRecordText(s.SettingsFile, record, digest);
   // A guard stored as on must not outlive its password on disk.
   CommitSettings(s);
   CallMouseDriver(s, kMouseShowCursor);

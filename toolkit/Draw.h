@@ -15,6 +15,11 @@ constexpr int kAttrFace = 7;
 constexpr int kAttrShadow = 8;
 constexpr int kAttrHighlight = 15;
 
+// Colours of text mode (the loading line, messages, the DOS shell).
+constexpr int kTextModeBlack = 0;
+constexpr int kTextModeGrey = 7;
+constexpr int kTextModeLightGreen = 10;
+
 // Lamp colours.
 constexpr int kLampGreen = 10;
 constexpr int kLampCyan = 11;

@@ -237,7 +237,9 @@ TEST(EndOfSession, TurnOffRemembersTheGroupAndThenOnlyTheClockRuns) {
   for (int y = 0; y < 350; ++y)
     for (int x = 0; x < 640; ++x) {
       bool timeCell = y >= 8 && y <= 15 && x >= 288 && x <= 351;
-      if (!timeCell) ASSERT_EQ(t1.ColourAt(x, y), t3.ColourAt(x, y)) << x << "," << y;
+      if (!timeCell) {
+        ASSERT_EQ(t1.ColourAt(x, y), t3.ColourAt(x, y)) << x << "," << y;
+      }
     }
   // The pointer was hidden after the chirp and stays hidden.
   std::vector<std::string> events = zymtest::EventNames(r);

@@ -100,7 +100,9 @@ TEST(ModifyDialog, ClearsTheScreenBelowTheTopFrame) {
   EXPECT_EQ(TextColour(s, 20, 25), kShownBlack);
   // Every value in black at column 41.
   for (int row = 20; row <= 32; row += 2)
-    if (row != 30) EXPECT_EQ(TextColour(s, row, 41), kShownBlack) << row;
+    if (row != 30) {
+      EXPECT_EQ(TextColour(s, row, 41), kShownBlack) << row;
+    }
   ExpectTopFrameAsTheMenuLitIt(s, "dialog");
 }
 
