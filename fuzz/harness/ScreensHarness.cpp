@@ -6,6 +6,7 @@
 #include "fuzz/harness/Harness.h"
 #include "fuzz/harness/ScratchDrive.h"
 #include "platform/sim/SimMachine.h"
+#include "session/Flow.h"
 #include "session/Launcher.h"
 
 namespace fuzzing {
@@ -48,6 +49,8 @@ const char* const kFiles[] = {"ZYMMENU.DAT", "ZYMMENU.CFG", "Memory.zym", "ZYMME
                               "ZYMMENU.MN2", "ZYMMENU.MN7"};
 const char* const kOps[] = {"open", "read", "write"};
 const int kCodes[] = {53, 57, 61, 70, 71};
+const std::string kBadRecordLengthShown = "Error Number  " + std::to_string(zym::kErrorBadRecordLength) + " ";
+const std::string kBadRecordNumberShown = "Error Number  " + std::to_string(zym::kErrorBadRecordNumber) + " ";
 
 std::string Typed(ByteReader* in) {
   std::string text;
@@ -110,6 +113,10 @@ void ScreensOneInput(const std::uint8_t* data, std::size_t size) {
   options.driveD = d.root;
   sim::Result r = sim::RunScenario(options, Script(&in), &zym::RunLauncher);
   if (r.status != 0 && r.status != 3) Broken("status " + std::to_string(r.status) + ": " + r.error);
+  // Whatever the files hold, the launcher's own writers never produce a
+  // text too long for its record or a record number below 1.
+  for (const std::string& line : r.console)
+    if (line == kBadRecordLengthShown || line == kBadRecordNumberShown) Broken(line);
 }
 
 }  // namespace fuzzing
