@@ -41,12 +41,17 @@ const char* OpName(sim::FileOp op) {
   return "?";
 }
 
-// The failure the next scenario arms before the launcher starts, the same
-// entry the script's fail command makes, and whether it was still pending
-// when the launcher stopped.
+// The failure the next scenario arms before the launcher starts (the same
+// entry the script's fail command makes, with the matching operations to
+// let pass first), and whether it was still pending when the launcher
+// stopped.
 sim::Fault g_fault{sim::FileOp::Open, "", 0};
 bool g_faultArmed = false;
 bool g_faultPending = false;
+
+std::string FailLine(const sim::Fault& f) {
+  return std::string("fail ") + OpName(f.op) + " " + f.name + " " + std::to_string(f.code) + "\n";
+}
 
 int LauncherWithFault() {
   struct SeeWhatIsLeft {
@@ -74,12 +79,16 @@ Outcome RunSession(const std::string& script, const sim::Fault* fault) {
   sim::Options options;
   options.driveC = c.root;
   options.clock = kClock;
-  g_faultArmed = fault != nullptr;
+  // The first operation of a kind fails through the script's own command;
+  // a later one needs the count of those to let pass.
+  const bool first = fault != nullptr && fault->skip == 0;
+  g_faultArmed = fault != nullptr && !first;
   if (fault) g_fault = *fault;
   Outcome o;
-  o.result = sim::RunScenario(options, script, &LauncherWithFault);
+  o.result = sim::RunScenario(options, first ? FailLine(*fault) + script : script,
+                              &LauncherWithFault);
   o.files = Snapshot(c.Menu(""));
-  o.faultMet = g_faultArmed && !g_faultPending;
+  o.faultMet = fault != nullptr && !g_faultPending;
   g_faultArmed = false;
   return o;
 }
