@@ -100,12 +100,18 @@ std::int64_t ErrorMoment_ms(const sim::Result& r) {
   return -1;
 }
 
-// "Error Number " with the code and the loading line right after it.
+// "Error Number " with the code, once, and the loading line right after it.
 bool ShowsErrorThenStartsOver(const sim::Result& r, int code) {
   const std::string shown = "Error Number  " + std::to_string(code) + " ";
-  for (std::size_t i = 0; i + 1 < r.console.size(); ++i)
-    if (r.console[i] == shown) return r.console[i + 1] == kLoadingLine;
-  return false;
+  int errors = 0;
+  bool startsOver = false;
+  for (std::size_t i = 0; i < r.console.size(); ++i) {
+    if (r.console[i].rfind("Error Number", 0) != 0) continue;
+    ++errors;
+    startsOver = r.console[i] == shown && i + 1 < r.console.size() &&
+                 r.console[i + 1] == kLoadingLine;
+  }
+  return errors == 1 && startsOver;
 }
 
 class FaultSweep : public ::testing::TestWithParam<Session> {};
