@@ -92,6 +92,7 @@ std::vector<HostilePath> HostilePaths() {
       {"a name then dots", "ZYMMENU.DAT\\..\\..\\..\\..", true},
       {"down and back inside", "C:\\ZYM\\MENU\\..\\MENU\\ZYMMENU.DAT", false},
       {"three dots are a name", "...", false},
+      {"dots and a blank are a name", ".. \\.. \\secret", false},
       {"code page 437 letters", "C:\\ZYM\\MENU\\\x82t\x82", false},
       {"a long name", std::string(300, 'A'), true},
   };
