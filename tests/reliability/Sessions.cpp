@@ -143,6 +143,12 @@ void LayDownMenu(const zymtest::TempDrive& c) {
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldLaunchScript);
 }
 
+MenuFiles InstalledFiles() {
+  zymtest::TempDrive c;
+  LayDownMenu(c);
+  return Snapshot(c.Menu(""));
+}
+
 std::vector<Session> LongSessions() {
   constexpr int kFreeSlots = 12;
   Script groups, programs;

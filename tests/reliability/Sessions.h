@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reliability/FileStates.h"
 #include "tests/support/ZymTest.h"
 
 namespace reliability {
@@ -61,6 +62,9 @@ std::vector<Session> LongSessions();
 // The installed menu every session starts from: groups 1 to 3 in use with
 // programs, Memory "ON" with group 2 remembered, the old launch script.
 void LayDownMenu(const zymtest::TempDrive& c);
+
+// The files of the installed menu, as every session starts from them.
+MenuFiles InstalledFiles();
 
 // The launch script the menu is installed with.
 extern const std::string kOldLaunchScript;

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "tests/reliability/FileStates.h"
@@ -85,12 +84,7 @@ class CrashConsistency : public ::testing::TestWithParam<Session> {};
 TEST_P(CrashConsistency, KilledAtEveryWritePointLeavesOldOrNewRecords) {
   const Session& session = GetParam();
   const std::string script = session.script.Text();
-  MenuFiles before;
-  {
-    zymtest::TempDrive c;
-    LayDownMenu(c);
-    before = Snapshot(c.Menu(""));
-  }
+  MenuFiles before = InstalledFiles();
 
   zymtest::TempDrive counted, out;
   LayDownMenu(counted);
@@ -130,12 +124,7 @@ TEST_P(CrashConsistency, KilledAtEveryWritePointLeavesOldOrNewRecords) {
 TEST_P(CrashConsistency, KilledFromOutsideAtSpreadMomentsLeavesOldOrNewRecords) {
   const Session& session = GetParam();
   const std::string script = session.script.Text();
-  MenuFiles before;
-  {
-    zymtest::TempDrive c;
-    LayDownMenu(c);
-    before = Snapshot(c.Menu(""));
-  }
+  MenuFiles before = InstalledFiles();
   zymtest::TempDrive whole, out;
   LayDownMenu(whole);
   auto start = std::chrono::steady_clock::now();

@@ -67,12 +67,6 @@ struct Outcome {
   bool faultMet = false;
 };
 
-MenuFiles InstalledFiles() {
-  zymtest::TempDrive c;
-  LayDownMenu(c);
-  return Snapshot(c.Menu(""));
-}
-
 Outcome RunSession(const std::string& script, const sim::Fault* fault) {
   zymtest::TempDrive c;
   LayDownMenu(c);
