@@ -1,6 +1,8 @@
 #include "platform/common/DosFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,25 @@ void SyncDirectory(const std::string& hostDirectory) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// A writer killed in mid-script leaves its temporary file behind; the next
+// writer of the same file removes those whose process is gone.
+void RemoveStaleTemporaries(const std::string& hostDirectory, const std::string& prefix) {
+  DIR* dir = opendir(hostDirectory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::size_t dash = name.find('-', prefix.size());
+    if (dash == std::string::npos || dash == prefix.size()) continue;
+    std::string digits = name.substr(prefix.size(), dash - prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+    unlink((hostDirectory + "/" + name).c_str());
+  }
+  closedir(dir);
 }
 
 // fsync answers EINVAL on files that cannot be synced (pipes, some
@@ -135,9 +156,9 @@ int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
       return DosErrorFromErrno(errno);
   }
   static unsigned serial = 0;
-  std::string base = path.hostDirectory + "/." +
-                     path.hostPath.substr(path.hostDirectory.size() + 1) +
-                     ".tmp" + std::to_string(getpid()) + "-";
+  std::string prefix = "." + path.hostPath.substr(path.hostDirectory.size() + 1) + ".tmp";
+  RemoveStaleTemporaries(path.hostDirectory, prefix);
+  std::string base = path.hostDirectory + "/" + prefix + std::to_string(getpid()) + "-";
   int fd = -1;
   std::string temp;
   for (int attempt = 0; attempt < kMaxTempAttempts && fd < 0; ++attempt) {

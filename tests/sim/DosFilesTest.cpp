@@ -3,6 +3,7 @@
 // only when closed, and host errors as run-time codes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -161,6 +162,24 @@ TEST_F(FileLayer, TextFileReplacesTheOldContentOnlyAtClose) {
     ++entries;
   }
   EXPECT_EQ(entries, 1);  // no temporary file left behind
+}
+
+TEST_F(FileLayer, ATemporaryLeftByAKilledWriterGoesWithTheNextScript) {
+  // The number of a process that has ended, as a writer killed mid-script.
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  std::string dir = c.root + "/zym/Menu/";
+  std::string stale = dir + ".zymmenu.dat.tmp" + std::to_string(gone) + "-1";
+  std::string other = dir + ".other.tmp" + std::to_string(gone) + "-1";
+  zymtest::WriteBytes(stale, "half");
+  zymtest::WriteBytes(other, "not ours");
+  FileHandle h = -1;
+  ASSERT_EQ(machine::DosFilesCreateText(&files, drives, "ZYMMENU.DAT", &h), 0);
+  ASSERT_EQ(machine::DosFilesClose(&files, h), 0);
+  EXPECT_FALSE(zymtest::FileExists(stale));
+  EXPECT_TRUE(zymtest::FileExists(other));
 }
 
 TEST_F(FileLayer, AbandonDiscardsTextFilesAndKeepsRecordWrites) {
