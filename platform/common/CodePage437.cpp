@@ -78,30 +78,4 @@ std::string Cp437ToUtf8(const std::string& bytes) {
   return out;
 }
 
-std::string Utf8ToCp437(const std::string& utf8) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
-                                : (lead >> 3) == 30 ? 3 : -1;
-    char32_t c = 0;
-    bool ok = extra >= 0;
-    if (ok) {
-      c = extra == 0 ? lead : lead & (0x3F >> extra);
-      for (int k = 1; k <= extra; ++k) {
-        if (i + k >= utf8.size()) { ok = false; break; }
-        auto cont = static_cast<unsigned char>(utf8[i + k]);
-        if ((cont & 0xC0) != 0x80) { ok = false; break; }
-        c = (c << 6) | (cont & 0x3F);
-      }
-    }
-    std::uint8_t b = '?';
-    if (ok && !UnicodeToCp437(c, &b)) b = '?';
-    out.push_back(static_cast<char>(b));
-    i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-  }
-  return out;
-}
-
 }  // namespace machine

@@ -13,9 +13,7 @@ char32_t Cp437ToUnicode(std::uint8_t b);
 // The byte for a Unicode character; false when code page 437 has none.
 bool UnicodeToCp437(char32_t c, std::uint8_t* b);
 
-// Whole strings: code page 437 bytes to UTF-8, and UTF-8 to bytes (a
-// character without a byte, or a broken sequence, becomes '?').
+// A whole string of code page 437 bytes as UTF-8.
 std::string Cp437ToUtf8(const std::string& bytes);
-std::string Utf8ToCp437(const std::string& utf8);
 
 }  // namespace machine

@@ -37,11 +37,6 @@ void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,
 void FramePrint(FrameBuffer* fb, const std::string& bytes);
 void FrameNewLine(FrameBuffer* fb);
 
-// The colour index (0..15) that pixel (x, y) shows through the palette.
-inline int FrameColourAt(const FrameBuffer& fb, int x, int y) {
-  return fb.palette[fb.pixels[y * kScreenWidth + x] & 15];
-}
-
 // The 8 x 8 glyph of a code page 437 byte: row r's bits, high bit leftmost.
 const std::uint8_t* Font8x8Glyph(std::uint8_t character);
 
