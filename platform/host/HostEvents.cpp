@@ -1,3 +1,6 @@
+// The window's input events and the polling rule of HostEvents.h: every
+// poll pumps events and presents the screen, and an idling loop sleeps
+// until input or the next second boundary.
 #include "platform/host/HostEvents.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// DOS key codes for the window's key presses and typed text.
 #include "platform/host/HostKeys.h"
 
 #include <cstdint>

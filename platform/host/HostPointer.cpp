@@ -1,3 +1,4 @@
+// The shape of the mouse pointer the window draws over the screen.
 #include "platform/host/HostPointer.h"
 
 namespace machine::host {

@@ -1,3 +1,5 @@
+// The launcher as a host process: start-up of terminal, signals and
+// display, the end on a signal, and DosEndProgram.
 #include "platform/host/HostProgram.h"
 
 #include <signal.h>

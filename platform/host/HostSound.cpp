@@ -1,3 +1,5 @@
+// The PC speaker (SpeakerTone) and the console bell (DosBell) as square
+// waves queued on SDL audio.
 #include "platform/host/HostSound.h"
 
 #include <SDL.h>

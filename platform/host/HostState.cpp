@@ -1,3 +1,4 @@
+// The host back end's one HostState and its keyboard buffer.
 #include "platform/host/HostState.h"
 
 namespace machine::host {

@@ -1,3 +1,6 @@
+// Text mode on the terminal the launcher was started from: raw keys and
+// their escape sequences decoded to DOS key codes, ANSI colours, cursor
+// moves and output in UTF-8.
 #include "platform/host/HostTerminal.h"
 
 #include <poll.h>

@@ -1,3 +1,5 @@
+// The SDL window showing the 640 x 350 frame scaled by a whole factor,
+// redrawn only in the rows that changed, with the mouse pointer on top.
 #include "platform/host/HostWindow.h"
 
 #include <algorithm>

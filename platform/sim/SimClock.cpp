@@ -1,3 +1,5 @@
+// The simulated machine's virtual clock: calendar arithmetic, the clock
+// texts DOS gives, and the running of script commands as time passes.
 #include "platform/sim/SimClock.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Scenario scripts' key names turned into DOS key codes.
 #include "platform/sim/SimKeys.h"
 
 #include <cstdlib>

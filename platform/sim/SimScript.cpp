@@ -1,3 +1,5 @@
+// Scenario scripts: parsing every line before the run, and carrying out
+// each command when the virtual clock reaches it.
 #include "platform/sim/SimScript.h"
 
 #include <cmath>

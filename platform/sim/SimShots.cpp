@@ -1,3 +1,5 @@
+// Shots of the simulated screen: captured into the result, written out
+// as a PNG image and a text file of the cells.
 #include "platform/sim/SimShots.h"
 
 #include <png.h>

@@ -1,3 +1,5 @@
+// The one SimMachineState of a scenario, made afresh for each run, and
+// the event log.
 #include "platform/sim/SimState.h"
 
 #include <cstdio>
