@@ -21,8 +21,6 @@ constexpr int kPasswordRow = 27;
 constexpr int kPasswordColumn = 28;
 constexpr int kAlarmChirps = 25;
 
-const std::string kEightBlanks(kPasswordLength, ' ');
-
 // Only "a" to "z": accented letters must be typed in the case they were set.
 std::string UpperCase(std::string text) {
   for (char& c : text)
@@ -40,7 +38,6 @@ std::string CutHash(const std::string& text) {
   machine::WipeSecret(&hash);
   return digest;
 }
-
 
 // The alarm (the clock keeps running through it) and the lamps back.
 void RefusePassword(SessionState& s) {
@@ -105,7 +102,7 @@ std::string PasswordDigest(const std::string& typed) {
   std::string digest = CutHash(upper);
   machine::WipeSecret(&upper);
   // Eight blanks in a program's slot mean "no password".
-  while (digest == kEightBlanks) digest = CutHash(digest);
+  while (digest == kNoPassword) digest = CutHash(digest);
   return digest;
 }
 
