@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kLengthWordBytes = 2;
 
-void Check(int code) {
-  if (code != machine::kOk) throw RunTimeError{code};
-}
-
 std::uint64_t RecordOffset(const RecordFile& file, int n) {
   if (n < 1) throw RunTimeError{kErrorBadRecordNumber};
   return static_cast<std::uint64_t>(n - 1) *
@@ -25,7 +21,7 @@ std::uint64_t RecordOffset(const RecordFile& file, int n) {
 RecordFile OpenRecordFile(const std::string& dosPath, int recordLength) {
   RecordFile file;
   file.recordLength = recordLength;
-  Check(machine::DosOpenRecordFile(dosPath, &file.handle));
+  ThrowIfFailed(machine::DosOpenRecordFile(dosPath, &file.handle));
   return file;
 }
 
@@ -33,13 +29,13 @@ void CloseRecordFile(RecordFile* file) {
   if (!file->IsOpen()) return;
   machine::FileHandle handle = file->handle;
   file->handle = -1;
-  Check(machine::DosCloseFile(handle));
+  ThrowIfFailed(machine::DosCloseFile(handle));
 }
 
 std::string ReadRecordText(const RecordFile& file, int n) {
   std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
   std::size_t got = 0;  // the rest stays zero
-  Check(machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(),
+  ThrowIfFailed(machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(),
                            record.size(), &got));
   // Bytes past the end of the file read as zero, as DOS gives them; a
   // damaged length word never reaches past the record.
@@ -59,7 +55,7 @@ void WriteRecordText(const RecordFile& file, int n, const std::string& text) {
   record[1] = static_cast<std::uint8_t>(text.size() >> 8);
   for (std::size_t i = 0; i < text.size(); ++i)
     record[kLengthWordBytes + i] = static_cast<std::uint8_t>(text[i]);
-  Check(machine::DosWriteAt(file.handle, offset, record.data(), record.size()));
+  ThrowIfFailed(machine::DosWriteAt(file.handle, offset, record.data(), record.size()));
 }
 
 }  // namespace zym

@@ -32,8 +32,7 @@ std::string UpperCase(std::string text) {
 // run-time error, never an unhashed result.
 std::string CutHash(const std::string& text) {
   std::string hash;
-  if (int code = machine::HashPassword(text, &hash); code != machine::kOk)
-    throw RunTimeError{code};
+  ThrowIfFailed(machine::HashPassword(text, &hash));
   std::string digest = hash.substr(0, kPasswordLength);
   machine::WipeSecret(&hash);
   return digest;

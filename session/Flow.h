@@ -4,6 +4,8 @@
 // to the one handler, ErrorRestart.
 #pragma once
 
+#include "platform/Machine.h"
+
 namespace zym {
 
 enum class Next {
@@ -19,6 +21,11 @@ enum class Next {
 struct RunTimeError {
   int code;
 };
+
+// A machine service's answer: nothing on success, else its run-time error.
+inline void ThrowIfFailed(int code) {
+  if (code != machine::kOk) throw RunTimeError{code};
+}
 
 constexpr int kErrorBadRecordLength = 59;
 constexpr int kErrorBadRecordNumber = 63;
