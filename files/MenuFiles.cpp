@@ -46,6 +46,15 @@ std::string FormatNumber(std::int32_t n) {
   return " " + std::to_string(n);
 }
 
+std::string GroupThousands(const std::string& digits) {
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 std::int16_t LaunchCount(const std::string& programRecord) {
   std::int32_t n = ParseNumber(Field(programRecord, kCountPos, kCountPos + kCountWidth - 1));
   if (n > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();

@@ -67,6 +67,10 @@ std::int32_t ParseNumber(const std::string& text);
 // or positive, "-" when negative, no trailing blank.
 std::string FormatNumber(std::int32_t n);
 
+// Digits with a comma before every three from the right: "1234567" gives
+// "1,234,567".
+std::string GroupThousands(const std::string& digits);
+
 // The launch count of a program record (positions 86-93) as the signed
 // 16-bit number it is held in; a stored value outside that range, which
 // the launcher never writes, is held at its bounds.

@@ -16,12 +16,8 @@ constexpr std::size_t kCountPictureWidth = 10;
 }  // namespace
 
 std::string FormatCountColumn(std::int32_t count) {
-  std::string digits = std::to_string(count < 0 ? -static_cast<std::int64_t>(count) : count);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
+  std::string grouped =
+      GroupThousands(std::to_string(count < 0 ? -static_cast<std::int64_t>(count) : count));
   if (count < 0) grouped = "-" + grouped;
   if (grouped.size() >= kCountPictureWidth) return grouped;
   return std::string(kCountPictureWidth - grouped.size(), ' ') + grouped;

@@ -1,19 +1,12 @@
 #include "hardware/NumberTemplate.h"
 
+#include "files/MenuFiles.h"
+
 namespace zym {
 
 namespace {
 
 constexpr char kOverflowMark = '%';
-
-std::string GroupThousands(const std::string& digits) {
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
 
 }  // namespace
 
