@@ -4,13 +4,10 @@
 #include <cstdint>
 
 #include "platform/common/CodePage437.h"
+#include "platform/common/ExtendedKey.h"
 
 namespace machine::host {
 namespace {
-
-std::string Extended(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
 
 // Scan codes of the letter keys, 'a' to 'z', as Alt+letter reports them.
 constexpr std::uint8_t kLetterScanCodes[26] = {
@@ -39,10 +36,10 @@ bool Shift(Uint16 modifiers) { return (modifiers & KMOD_SHIFT) != 0; }
 std::string FunctionKey(int n, Uint16 modifiers) {  // n = 1..12
   if (n == 11 || n == 12) {
     int base = Alt(modifiers) ? 139 : Ctrl(modifiers) ? 137 : Shift(modifiers) ? 135 : 133;
-    return Extended(base + n - 11);
+    return ExtendedKey(base + n - 11);
   }
   int base = Alt(modifiers) ? 104 : Ctrl(modifiers) ? 94 : Shift(modifiers) ? 84 : 59;
-  return Extended(base + n - 1);
+  return ExtendedKey(base + n - 1);
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ std::string DosKeyForKeyDown(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_BACKSPACE:
       return "\b";
     case SDLK_TAB:
-      return Shift(modifiers) ? Extended(15) : "\t";
+      return Shift(modifiers) ? ExtendedKey(15) : "\t";
     case SDLK_ESCAPE:
       return "\x1b";
     default:
@@ -73,18 +70,18 @@ std::string DosKeyForKeyDown(SDL_Keycode key, Uint16 modifiers) {
   for (const EditingKey& k : kEditingKeys) {
     bool keypad = key == k.keypadKey && (!numLock || Shift(modifiers));
     if (key == k.key || keypad)
-      return Extended(Ctrl(modifiers) ? k.ctrlScanCode : k.scanCode);
+      return ExtendedKey(Ctrl(modifiers) ? k.ctrlScanCode : k.scanCode);
   }
 
   if (key >= SDLK_a && key <= SDLK_z) {
     int index = static_cast<int>(key - SDLK_a);
-    if (Alt(modifiers)) return Extended(kLetterScanCodes[index]);
+    if (Alt(modifiers)) return ExtendedKey(kLetterScanCodes[index]);
     if (Ctrl(modifiers)) return std::string(1, static_cast<char>(index + 1));
     return "";
   }
   if (Alt(modifiers) && key >= SDLK_0 && key <= SDLK_9) {
     int digit = static_cast<int>(key - SDLK_0);  // Alt+1 .. Alt+0: 120 .. 129
-    return Extended(digit == 0 ? 129 : 119 + digit);
+    return ExtendedKey(digit == 0 ? 129 : 119 + digit);
   }
   return "";
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/common/CodePage437.h"
+#include "platform/common/ExtendedKey.h"
 #include "platform/host/HostKeys.h"
 
 namespace machine::host {
@@ -68,24 +69,20 @@ void ReadAvailable() {
   }
 }
 
-std::string Extended(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
-
 // The final byte of "ESC [ ..." or "ESC O ..." sequences without a number.
 std::string LetterSequenceKey(char letter) {
   switch (letter) {
-    case 'A': return Extended(72);
-    case 'B': return Extended(80);
-    case 'C': return Extended(77);
-    case 'D': return Extended(75);
-    case 'H': return Extended(71);
-    case 'F': return Extended(79);
-    case 'P': return Extended(59);
-    case 'Q': return Extended(60);
-    case 'R': return Extended(61);
-    case 'S': return Extended(62);
-    case 'Z': return Extended(15);  // Shift+Tab
+    case 'A': return ExtendedKey(72);
+    case 'B': return ExtendedKey(80);
+    case 'C': return ExtendedKey(77);
+    case 'D': return ExtendedKey(75);
+    case 'H': return ExtendedKey(71);
+    case 'F': return ExtendedKey(79);
+    case 'P': return ExtendedKey(59);
+    case 'Q': return ExtendedKey(60);
+    case 'R': return ExtendedKey(61);
+    case 'S': return ExtendedKey(62);
+    case 'Z': return ExtendedKey(15);  // Shift+Tab
     default: return "";
   }
 }
@@ -93,17 +90,17 @@ std::string LetterSequenceKey(char letter) {
 // "ESC [ n ~" sequences.
 std::string NumberSequenceKey(int n) {
   switch (n) {
-    case 1: case 7: return Extended(71);
-    case 2: return Extended(82);
-    case 3: return Extended(83);
-    case 4: case 8: return Extended(79);
-    case 5: return Extended(73);
-    case 6: return Extended(81);
-    case 11: case 12: case 13: case 14: return Extended(59 + n - 11);
-    case 15: return Extended(63);
-    case 17: case 18: case 19: case 20: case 21: return Extended(64 + n - 17);
-    case 23: return Extended(133);
-    case 24: return Extended(134);
+    case 1: case 7: return ExtendedKey(71);
+    case 2: return ExtendedKey(82);
+    case 3: return ExtendedKey(83);
+    case 4: case 8: return ExtendedKey(79);
+    case 5: return ExtendedKey(73);
+    case 6: return ExtendedKey(81);
+    case 11: case 12: case 13: case 14: return ExtendedKey(59 + n - 11);
+    case 15: return ExtendedKey(63);
+    case 17: case 18: case 19: case 20: case 21: return ExtendedKey(64 + n - 17);
+    case 23: return ExtendedKey(133);
+    case 24: return ExtendedKey(134);
     default: return "";
   }
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/common/ExtendedKey.h"
+
 namespace sim {
 namespace {
 
@@ -38,16 +40,12 @@ bool ParseByte(const std::string& digits, int base, int* value) {
   return true;
 }
 
-std::string Extended(int scan) {
-  return std::string(1, '\0') + static_cast<char>(scan);
-}
-
 }  // namespace
 
 bool KeyCodeFromName(const std::string& name, std::string* code) {
   for (const NamedKey& key : kNamedKeys) {
     if (strcasecmp(name.c_str(), key.name) == 0) {
-      *code = key.extended ? Extended(key.code)
+      *code = key.extended ? machine::ExtendedKey(key.code)
                            : std::string(1, static_cast<char>(key.code));
       return true;
     }
@@ -60,7 +58,7 @@ bool KeyCodeFromName(const std::string& name, std::string* code) {
   }
   if (name.size() > 2 && name[0] == '0' && name[1] == ',') {
     if (!ParseByte(name.substr(2), 10, &value)) return false;
-    *code = Extended(value);
+    *code = machine::ExtendedKey(value);
     return true;
   }
   return false;
