@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kReportTimeout_s = 60;
 
-// Inside the OK button, bounds excluded.
-bool OnOkButton(const MouseReading& m) {
-  return kOkHitLeft < m.x && m.x < kOkHitRight && kOkHitTop < m.y && m.y < kOkHitBottom;
-}
-
 }  // namespace
 
 Next ShowHardwareReport(SessionState& s) {
@@ -35,7 +30,7 @@ Next ShowHardwareReport(SessionState& s) {
   for (;;) {
     const MouseReading m = ReadMouse(s);
     if (!machine::DosReadKey().empty()) break;
-    if (IsFreshClick(gate, m) && OnOkButton(m)) break;
+    if (IsFreshClick(gate, m) && kOkArea.Holds(m.x, m.y)) break;
     KeepClockRunning(s.ClockText);
     if (machine::DosTimeOfDay() >= s.IdleDeadline) break;
   }

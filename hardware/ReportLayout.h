@@ -2,6 +2,7 @@
 // 80 x 43 grid, and the OK button.
 #pragma once
 
+#include "session/Mouse.h"
 #include "toolkit/MainFrame.h"
 
 namespace zym {
@@ -36,10 +37,7 @@ constexpr int kStripCount = 11;
 
 constexpr ButtonPlace kOkButton{252, 323};
 constexpr int kOkButtonWidth = 126;
-constexpr int kOkHitLeft = 252;  // a click counts strictly inside these
-constexpr int kOkHitRight = 378;
-constexpr int kOkHitTop = 323;
-constexpr int kOkHitBottom = 336;
+constexpr ClickArea kOkArea{252, 323, 378, 336};
 
 inline const char* const kXmsLabel = "XMS Memory     |";
 inline const char* const kXmsPresentLabel =

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kExitPause_s = 1;
 
-
 constexpr int kDosInterrupt = 0x21;
 constexpr std::uint8_t kDosSelectDrive = 0x0E;
 constexpr std::uint8_t kDriveC = 2;  // 0 is A:
@@ -30,14 +29,8 @@ constexpr int kDialogButtonWidth = 133;
 constexpr ButtonPlace kTurnOffButton{252, 147};
 constexpr ButtonPlace kCancelButton{252, 179};
 
-struct Region {
-  int left, top, right, bottom;  // exclusive bounds
-  bool Holds(int x, int y) const {
-    return left < x && x < right && top < y && y < bottom;
-  }
-};
-constexpr Region kTurnOffRegion{279, 149, 381, 160};
-constexpr Region kCancelRegion{279, 181, 381, 193};
+constexpr ClickArea kTurnOffArea{279, 149, 381, 160};
+constexpr ClickArea kCancelArea{279, 181, 381, 193};
 
 void DrawEndOfSessionDialog() {
   MouseCall(kMouseHideCursor);
@@ -137,8 +130,8 @@ Next EndOfSession(SessionState& s) {
     // The window's close button asks for what "Exit to DOS" does.
     if (machine::DosCloseRequested()) return ExitToDos(s);
     if (!IsFreshClick(gate, m)) continue;
-    if (kTurnOffRegion.Holds(m.x, m.y)) return TurnOff(s);
-    if (kCancelRegion.Holds(m.x, m.y)) {
+    if (kTurnOffArea.Holds(m.x, m.y)) return TurnOff(s);
+    if (kCancelArea.Holds(m.x, m.y)) {
       ResetCommandLeds(s);
       return Next::RedrawWorkArea;
     }

@@ -31,25 +31,25 @@ enum class Region {
 };
 
 struct HitRegion {
-  int left, top, right, bottom;  // exclusive bounds
+  ClickArea area;
   Region region;
 };
 
 // Tested in this order; the first that holds the point wins.
 constexpr HitRegion kHitRegions[] = {
-    {35, 100, 310, 338, Region::GroupList},
-    {350, 100, 630, 338, Region::ProgramList},
-    {30, 44, 164, 58, Region::ExitToDos},
-    {30, 28, 164, 42, Region::EndOfSession},
-    {30, 60, 164, 74, Region::DosShell},
-    {190, 28, 319, 42, Region::Configuration},
-    {190, 44, 319, 58, Region::Maintenance},
-    {326, 60, 474, 74, Region::Hardware},
+    {{35, 100, 310, 338}, Region::GroupList},
+    {{350, 100, 630, 338}, Region::ProgramList},
+    {{30, 44, 164, 58}, Region::ExitToDos},
+    {{30, 28, 164, 42}, Region::EndOfSession},
+    {{30, 60, 164, 74}, Region::DosShell},
+    {{190, 28, 319, 42}, Region::Configuration},
+    {{190, 44, 319, 58}, Region::Maintenance},
+    {{326, 60, 474, 74}, Region::Hardware},
 };
 
 Region RegionAt(int x, int y) {
   for (const HitRegion& r : kHitRegions)
-    if (r.left < x && x < r.right && r.top < y && y < r.bottom) return r.region;
+    if (r.area.Holds(x, y)) return r.region;
   return Region::None;
 }
 
