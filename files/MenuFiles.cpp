@@ -55,6 +55,10 @@ std::string GroupThousands(const std::string& digits) {
   return grouped;
 }
 
+std::int32_t InUseNumber(const std::string& record) {
+  return ParseNumber(Field(record, kInUsePos, kInUsePos));
+}
+
 std::int16_t LaunchCount(const std::string& programRecord) {
   std::int32_t n = ParseNumber(Field(programRecord, kCountPos, kCountPos + kCountWidth - 1));
   if (n > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();

@@ -71,6 +71,11 @@ std::string FormatNumber(std::int32_t n);
 // "1,234,567".
 std::string GroupThousands(const std::string& digits);
 
+// The in-use flag at position 22 of a group or program record, read as a
+// number as the main screen reads it: 1 in use; a blank or any other
+// character that is not a digit reads 0.
+std::int32_t InUseNumber(const std::string& record);
+
 // The launch count of a program record (positions 86-93) as the signed
 // 16-bit number it is held in; a stored value outside that range, which
 // the launcher never writes, is held at its bounds.

@@ -15,8 +15,7 @@ void DrawGroupList(SessionState& s) {
     machine::VideoSetTextColour(kAttrBlue, -1);
     s.RowRecord[n] = ReadRecordText(s.GroupDirectory, n);
     s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
-    s.RowInUse[n] = static_cast<std::int16_t>(
-        ParseNumber(Field(s.RowRecord[n], kInUsePos, kInUsePos)));
+    s.RowInUse[n] = static_cast<std::int16_t>(InUseNumber(s.RowRecord[n]));
     DrawLed(kGroupSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
     // Slot 1's lamp does not depend on its record.
     DrawLed(kGroupSlotX, SlotY(1), s.CurrentGroup == 1 ? kLampYellow : kLampGreen);
@@ -29,7 +28,7 @@ Next SelectGroup(SessionState& s, int row) {
   // From the file at the moment of the click: the row tables may hold the
   // program list by now.
   std::string record = ReadRecordText(s.GroupDirectory, row);
-  if (ParseNumber(Field(record, kInUsePos, kInUsePos)) == 0) return Next::MainLoop;
+  if (InUseNumber(record) == 0) return Next::MainLoop;
   if (row == s.CurrentGroup) return Next::MainLoop;
   s.CurrentGroup = static_cast<std::int16_t>(row);
   CallMouseDriver(s, kMouseHideCursor);

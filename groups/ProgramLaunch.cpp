@@ -41,7 +41,7 @@ Next LaunchProgram(SessionState& s) {
                                         kGroupFileRecordLength);
   // What runs is what the list showed: every line below comes from this text.
   const std::string record = ReadRecordText(groupFile, row);
-  if (ParseNumber(Field(record, kInUsePos, kInUsePos)) == 0) {
+  if (InUseNumber(record) == 0) {
     CloseRecordFile(&groupFile);
     CallMouseDriver(s, kMouseShowCursor);
     return Next::MainLoop;

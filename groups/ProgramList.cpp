@@ -33,8 +33,7 @@ void ShowProgramList(SessionState& s) {
   for (int n = 1; n <= kListRows; ++n) s.RowRecord[n] = ReadRecordText(groupFile, n);
   CloseRecordFile(&groupFile);
   for (int n = 1; n <= kListRows; ++n)
-    s.RowInUse[n] = static_cast<std::int16_t>(
-        ParseNumber(Field(s.RowRecord[n], kInUsePos, kInUsePos)));
+    s.RowInUse[n] = static_cast<std::int16_t>(InUseNumber(s.RowRecord[n]));
   for (int n = 1; n <= kListRows; ++n) s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
   for (int n = 1; n <= kListRows; ++n) {
     if (column == kDate) {
