@@ -10,15 +10,12 @@
 #include <cstring>
 #include <vector>
 
+#include "files/MenuFiles.h"
 #include "interpreter/Drives.h"
 
 namespace zym::interpreter {
 namespace {
 
-constexpr int kGroupRecordLength = 50;
-constexpr int kGroupSlots = 15;
-constexpr int kSettingsRecordLength = 30;
-constexpr int kNameWidth = 21;
 constexpr mode_t kDirectoryMode = 0777;  // narrowed by the umask
 constexpr mode_t kFileMode = 0666;
 
@@ -26,7 +23,6 @@ constexpr mode_t kFileMode = 0666;
 // list's column, Screen Savers, Password Config., Password DOS. Records 8
 // and 9 (the passwords) start empty.
 const char* const kFirstRunSettings[] = {"OFF", "ON", "DATE", "OFF", "OFF", "OFF"};
-constexpr int kLastSettingsRecord = 9;
 
 std::string Record(const std::string& text, int recordLength) {
   std::string record(static_cast<std::size_t>(recordLength), '\0');
@@ -111,9 +107,9 @@ bool CreateWhole(const std::string& directory, const char* name,
 }  // namespace
 
 std::string InitialGroupDirectory() {
-  std::string bytes = Record(Padded("Zymware") + "1", kGroupRecordLength);
-  for (int slot = 2; slot <= kGroupSlots; ++slot)
-    bytes += Record(Padded("") + "0", kGroupRecordLength);
+  std::string bytes = Record(Padded("Zymware") + "1", kGroupDirectoryRecordLength);
+  for (int slot = 2; slot <= kGroupCount; ++slot)
+    bytes += Record(Padded("") + "0", kGroupDirectoryRecordLength);
   return bytes;
 }
 
@@ -121,7 +117,7 @@ std::string InitialSettings() {
   std::string bytes = Record("", kSettingsRecordLength);  // record 1: unused
   for (const char* setting : kFirstRunSettings)
     bytes += Record(setting, kSettingsRecordLength);
-  for (int record = 8; record <= kLastSettingsRecord; ++record)
+  for (int record = kSettingDosPassword; record <= kSettingConfigPassword; ++record)
     bytes += Record("", kSettingsRecordLength);
   return bytes;
 }
