@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/Machine.h"
+#include "platform/common/BiosDisk.h"
 #include "platform/host/HostDrives.h"
 
 namespace machine {
@@ -50,14 +51,7 @@ constexpr std::uint16_t kDummyVectorOffset = 0xFF53;
 constexpr std::uint16_t kXmsEntrySegment = 0xC800;
 constexpr std::uint16_t kXmsEntryOffset = 0x0010;
 
-constexpr std::uint8_t kDiskOk = 0x00;
-constexpr std::uint8_t kDiskBadCommand = 0x01;
-constexpr std::uint8_t kDiskAddressMark = 0x02;
-constexpr std::uint8_t kDiskWriteProtected = 0x03;
-constexpr std::uint8_t kDiskTimeOut = 0x80;
-constexpr std::size_t kSectorBytes = 512;
 constexpr int kFloppyDrives = 2;
-constexpr std::uint8_t kXmsNotImplemented = 0x80;
 
 // --- Ports and drives of the host -------------------------------------------
 
@@ -167,11 +161,6 @@ bool MeasureDrive(const DosDrive& drive, std::uint64_t maxClusters, DriveSpace* 
   space->total_clusters = total / space->cluster_bytes;
   space->free_clusters = available / space->cluster_bytes;
   return true;
-}
-
-void SetDiskStatus(CpuRegisters* r, std::uint8_t status) {
-  SetHigh8(&r->eax, status);
-  r->carry = status != kDiskOk;
 }
 
 std::uint8_t StatusOfErrno(int error) {

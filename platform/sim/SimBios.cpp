@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Machine.h"
+#include "platform/common/BiosDisk.h"
 #include "platform/sim/SimBios.h"
 #include "platform/sim/SimDrives.h"
 #include "platform/sim/SimHardware.h"
@@ -16,21 +17,10 @@ namespace sim {
 namespace {
 
 constexpr std::uint16_t kSectorsPerCluster = 64;
-constexpr std::uint16_t kBytesPerSector = 512;
 constexpr std::uint16_t kMonochromeStatusPort = 0x3BA;
 constexpr std::uint16_t kHerculesConfigPort = 0x3BF;
 constexpr std::uint8_t kRetraceBit = 0x80;
 constexpr std::uint8_t kLogicalDrives = 5;  // LASTDRIVE=E
-
-// BIOS disk status bytes.
-constexpr std::uint8_t kDiskOk = 0x00;
-constexpr std::uint8_t kDiskBadCommand = 0x01;
-constexpr std::uint8_t kDiskAddressMark = 0x02;
-constexpr std::uint8_t kDiskWriteProtected = 0x03;
-constexpr std::uint8_t kDiskChanged = 0x06;
-constexpr std::uint8_t kDiskTimeOut = 0x80;
-
-constexpr std::uint8_t kXmsNotImplemented = 0x80;
 
 void SetVideo(SimBios& b, VideoKind kind);
 void SetFloppy(SimFloppy& f, int cmosType);
@@ -244,11 +234,6 @@ std::uint16_t EquipmentWord() {
   return word;
 }
 
-void Fail13(machine::CpuRegisters* r, std::uint8_t status) {
-  machine::SetHigh8(&r->eax, status);
-  r->carry = status != kDiskOk;
-}
-
 void VideoInterrupt(machine::CpuRegisters* r) {
   const SimBios& b = State();
   const std::uint8_t ah = machine::High8(r->eax);
@@ -278,12 +263,12 @@ void DiskInterrupt(machine::CpuRegisters* r) {
   const bool floppy = drive < kFloppyDrives;
   switch (ah) {
     case 0x00:
-      Fail13(r, floppy ? kDiskOk : kDiskBadCommand);
+      machine::SetDiskStatus(r, floppy ? machine::kDiskOk : machine::kDiskBadCommand);
       return;
     case 0x08: {
-      if (!b.diskParameters || !floppy) return Fail13(r, kDiskBadCommand);
+      if (!b.diskParameters || !floppy) return machine::SetDiskStatus(r, machine::kDiskBadCommand);
       const SimFloppy& f = b.floppy[drive];
-      Fail13(r, kDiskOk);
+      machine::SetDiskStatus(r, machine::kDiskOk);
       machine::SetLow8(&r->ebx, static_cast<std::uint8_t>(f.cmosType));
       machine::SetLow16(&r->ecx, f.geometry);
       machine::SetHigh8(&r->edx, f.cmosType ? 1 : 0);  // last head
@@ -292,12 +277,12 @@ void DiskInterrupt(machine::CpuRegisters* r) {
       return;
     }
     case 0x15:
-      if (!b.diskType || !floppy) return Fail13(r, kDiskBadCommand);
+      if (!b.diskType || !floppy) return machine::SetDiskStatus(r, machine::kDiskBadCommand);
       r->carry = false;
       machine::SetHigh8(&r->eax, b.floppy[drive].diskType);
       return;
     default:
-      Fail13(r, kDiskBadCommand);
+      machine::SetDiskStatus(r, machine::kDiskBadCommand);
   }
 }
 
@@ -352,7 +337,7 @@ void DosInterrupt(machine::CpuRegisters* r) {
       }
       // DOS before FAT32 counts at most 65535 clusters, as here.
       machine::SetLow16(&r->eax, kSectorsPerCluster);
-      machine::SetLow16(&r->ecx, kBytesPerSector);
+      machine::SetLow16(&r->ecx, machine::kSectorBytes);
       machine::SetLow16(&r->ebx, static_cast<std::uint16_t>(Clusters(space->free_bytes, UINT16_MAX)));
       machine::SetLow16(&r->edx, static_cast<std::uint16_t>(Clusters(space->total_bytes, UINT16_MAX)));
       return;
@@ -437,19 +422,19 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   const bool firstSector = Low8(r->eax) == 1 && High8(r->ecx) == 0 && Low8(r->ecx) == 1 &&
                            High8(r->edx) == 0;
   if (drive >= sim::kFloppyDrives || !firstSector || (ah != 0x02 && ah != 0x03))
-    return sim::Fail13(r, sim::kDiskBadCommand);
+    return SetDiskStatus(r, kDiskBadCommand);
   sim::SimFloppy& f = b.floppy[drive];
   switch (f.disk) {
-    case sim::DiskState::None: return sim::Fail13(r, sim::kDiskTimeOut);
-    case sim::DiskState::Unformatted: return sim::Fail13(r, sim::kDiskAddressMark);
+    case sim::DiskState::None: return SetDiskStatus(r, kDiskTimeOut);
+    case sim::DiskState::Unformatted: return SetDiskStatus(r, kDiskAddressMark);
     case sim::DiskState::Changed:
       if (f.changedAnswersLeft > 0) {
         --f.changedAnswersLeft;
-        return sim::Fail13(r, sim::kDiskChanged);
+        return SetDiskStatus(r, kDiskChanged);
       }
       break;
     case sim::DiskState::Protected:
-      if (ah == 0x03) return sim::Fail13(r, sim::kDiskWriteProtected);
+      if (ah == 0x03) return SetDiskStatus(r, kDiskWriteProtected);
       break;
     case sim::DiskState::Ready: break;
   }
@@ -458,7 +443,7 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   else
     std::copy(sectorBuffer, sectorBuffer + f.sector.size(), f.sector.begin());
   SetLow8(&r->eax, 1);  // sectors transferred
-  sim::Fail13(r, sim::kDiskOk);
+  SetDiskStatus(r, kDiskOk);
 }
 
 void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer, CpuRegisters* r) {
@@ -478,7 +463,7 @@ void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer, CpuRe
   const std::uint32_t sectorsPerCluster = sim::kSectorsPerCluster;
   buffer->version = 0;
   buffer->sectorsPerCluster = sectorsPerCluster;
-  buffer->bytesPerSector = sim::kBytesPerSector;
+  buffer->bytesPerSector = kSectorBytes;
   buffer->availableClusters = sim::Clusters(space->free_bytes, UINT32_MAX);
   buffer->totalClusters = sim::Clusters(space->total_bytes, UINT32_MAX);
   buffer->availablePhysicalSectors = static_cast<std::uint32_t>(
@@ -504,7 +489,7 @@ void BiosFarCall(std::uint16_t segment, std::uint16_t offset, CpuRegisters* r) {
     SetLow8(&r->ebx, 0);
   } else {
     SetLow16(&r->eax, 0);
-    SetLow8(&r->ebx, sim::kXmsNotImplemented);
+    SetLow8(&r->ebx, kXmsNotImplemented);
   }
 }
 
