@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "input/TextEntry.h"
 #include "maintenance/DriveKey.h"

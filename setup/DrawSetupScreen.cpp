@@ -1,6 +1,5 @@
 // The setup screen's picture: the panel, its title, the credit strips and
 // the seven buttons, drawn from the settings file.
-#include "files/MenuFiles.h"
 #include "setup/SettingRows.h"
 #include "setup/SetupScreen.h"
 #include "toolkit/Draw.h"
