@@ -9,7 +9,7 @@
 namespace zym::interpreter {
 namespace {
 
-constexpr std::size_t kReadChunk = 256;
+constexpr std::size_t kReadChunk_bytes = 256;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ BatchRead ReadBatchLine(const std::string& hostPath, std::uint64_t offset,
   std::uint64_t at = offset;
   bool any = false;
   for (;;) {
-    char chunk[kReadChunk];
+    char chunk[kReadChunk_bytes];
     ssize_t n = pread(fd, chunk, sizeof chunk, static_cast<off_t>(at));
     if (n < 0) {
       if (errno == EINTR) continue;
