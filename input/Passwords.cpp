@@ -10,14 +10,13 @@
 #include "session/Flow.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
+#include "toolkit/EntryPanel.h"
 #include "toolkit/MainFrame.h"
 
 namespace zym {
 namespace {
 
 constexpr std::size_t kPasswordLength = kPasswordWidth;
-constexpr int kPasswordRow = 27;
-constexpr int kPasswordColumn = 28;
 constexpr int kAlarmChirps = 25;
 
 // Only "a" to "z": accented letters must be typed in the case they were set.
@@ -62,16 +61,12 @@ bool CheckSettingsPassword(SessionState& s, int record) {
 
 std::string TypePassword() {
   std::string typed;
-  EnterSecretText(static_cast<int>(kPasswordLength), kPasswordRow,
-                  kPasswordColumn, typed);
+  EnterSecretText(static_cast<int>(kPasswordLength), kEntryRow, kEntryColumn, typed);
   return typed;
 }
 
 void ShowPasswordPanel() {
-  FillRect(0, 88, 639, 349, kAttrBlue);
-  DrawRaisedPanel(200, 135, 400, 235);
-  DrawSunkenPanel(210, 147, 390, 180);
-  DrawSunkenPanel(210, 203, 390, 219);
+  DrawEntryPanel();
   PutText(kAttrBlack, 21, 28, " Enter your Password");
 }
 

@@ -62,10 +62,7 @@ constexpr int kValueBoxes = 7;
 void DrawPromptDialog(PromptDialog dialog) {
   const bool ownsCursor = dialog == PromptDialog::ProgramTitle;
   if (ownsCursor) MouseCall(kMouseHideCursor);
-  FillRect(kWorkAreaLeft, kWorkAreaTop, kWorkAreaRight, kWorkAreaBottom, kAttrBlue);
-  DrawRaisedPanel(200, 135, 400, 235);
-  DrawSunkenPanel(210, 147, 390, 180);  // the message
-  DrawSunkenPanel(210, 203, 390, 219);  // the entry box, text row 27
+  DrawEntryPanel();
   PromptText text = TextOf(dialog);
   PutText(kAttrBlack, kPromptLine1Row, text.line1.column, text.line1.text);
   PutText(kAttrBlack, kPromptLine2Row, text.line2.column, text.line2.text);

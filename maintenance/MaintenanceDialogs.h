@@ -3,6 +3,8 @@
 // "Modifying a Program" dialog. They only draw; the callers run the input.
 #pragma once
 
+#include "toolkit/EntryPanel.h"
+
 namespace zym {
 
 enum class PromptDialog {
@@ -14,9 +16,8 @@ enum class PromptDialog {
   MainProgram,
 };
 
-// The entry field that follows a prompt dialog, inside its entry box.
-constexpr int kEntryRow = 27;
-constexpr int kEntryColumn = 28;
+// The entry field that follows a prompt dialog, inside its entry box
+// (kEntryRow, kEntryColumn).
 constexpr int kEntryLength = 21;
 
 // The program-title dialog hides and shows the cursor itself; every other
