@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "input/Passwords.h"
 #include "input/TextEntry.h"
 #include "maintenance/DriveKey.h"
 #include "maintenance/GroupSlots.h"
@@ -9,7 +8,6 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/ProgramSlots.h"
 #include "maintenance/SelectSlot.h"
-#include "platform/common/PasswordHash.h"
 #include "toolkit/Draw.h"
 
 namespace zym {
@@ -30,10 +28,7 @@ NewProgram AskForProgram(SessionState& s) {
   EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.directory);
   DrawPromptDialog(PromptDialog::MainProgram);
   EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.command);
-  ShowPasswordPanel();
-  std::string typed = TypePassword();
-  p.passwordSlot = PasswordSlotFor(typed);
-  machine::WipeSecret(&typed);
+  p.passwordSlot = TypePasswordSlot();
   return p;
 }
 

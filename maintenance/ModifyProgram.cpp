@@ -10,7 +10,6 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/ProgramSlots.h"
 #include "maintenance/SelectSlot.h"
-#include "platform/common/PasswordHash.h"
 #include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
@@ -103,11 +102,7 @@ void ChangePassword(SessionState& s, const RecordFile& file, int slot, const std
       return;
     }
   }
-  ShowPasswordPanel();
-  std::string typed = TypePassword();
-  std::string slotText = PasswordSlotFor(typed);
-  machine::WipeSecret(&typed);
-  WriteBack(file, slot, ProgramField::Password, slotText);
+  WriteBack(file, slot, ProgramField::Password, TypePasswordSlot());
   MouseCall(kMouseShowCursor);
 }
 

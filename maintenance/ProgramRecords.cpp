@@ -1,9 +1,9 @@
 #include "maintenance/ProgramRecords.h"
 
-
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "maintenance/RecordFlags.h"
+#include "platform/common/PasswordHash.h"
 
 namespace zym {
 namespace {
@@ -88,6 +88,14 @@ std::string DeletedProgramRecord(const std::string& stored) {
 std::string PasswordSlotFor(const std::string& typed) {
   if (typed == kNoPassword) return kNoPassword;
   return PasswordDigest(typed);
+}
+
+std::string TypePasswordSlot() {
+  ShowPasswordPanel();
+  std::string typed = TypePassword();
+  std::string slot = PasswordSlotFor(typed);
+  machine::WipeSecret(&typed);
+  return slot;
 }
 
 std::string PasswordAsterisks(const std::string& slot) {

@@ -29,6 +29,10 @@ std::string DeletedProgramRecord(const std::string& stored);
 // nothing was typed, otherwise its stored form.
 std::string PasswordSlotFor(const std::string& typed);
 
+// Shows the password panel, takes a password and returns its slot; the
+// typed text is wiped.
+std::string TypePasswordSlot();
+
 // One "*" for each byte of the slot up to its last non-blank byte.
 std::string PasswordAsterisks(const std::string& slot);
 
