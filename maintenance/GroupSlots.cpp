@@ -4,13 +4,6 @@
 #include "maintenance/RecordFlags.h"
 
 namespace zym {
-namespace {
-
-bool FlagIs(const std::string& record, const std::string& flag) {
-  return Field(record, kInUsePos, kInUsePos) == flag;
-}
-
-}  // namespace
 
 bool IsFreeGroupRecord(const std::string& record) { return FlagIs(record, kFlagFree); }
 bool IsUsedGroupRecord(const std::string& record) { return FlagIs(record, kFlagInUse); }

@@ -50,7 +50,7 @@ std::string Tail(const std::string& stored, int fromPos) {
 }  // namespace
 
 bool IsUsedProgramRecord(const std::string& record) {
-  return Field(record, kInUsePos, kInUsePos) == kFlagInUse;
+  return FlagIs(record, kFlagInUse);
 }
 
 std::string NewProgramRecord(const std::string& title, const std::string& drive,

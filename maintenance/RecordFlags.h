@@ -4,9 +4,16 @@
 
 #include <string>
 
+#include "files/MenuFiles.h"
+
 namespace zym {
 
 inline const std::string kFlagInUse = "1";
 inline const std::string kFlagFree = "0";
+
+// Whether position 22 of `record` is exactly `flag`.
+inline bool FlagIs(const std::string& record, const std::string& flag) {
+  return Field(record, kInUsePos, kInUsePos) == flag;
+}
 
 }  // namespace zym
