@@ -51,7 +51,7 @@ KeyAction ActionOf(const std::string& key) {
   return KeyAction::Store;
 }
 
-struct Field {
+struct EntryField {
   FieldStyle style;
   int length;
   int row;
@@ -62,27 +62,27 @@ struct Field {
 
 // Positions past the end of a short EditText text do not exist: they show
 // as blanks and take no character.
-bool PositionExists(const Field& f, int pos) {
+bool PositionExists(const EntryField& f, int pos) {
   return pos <= f.length && static_cast<std::size_t>(pos) <= f.text->size();
 }
 
-std::string CharAt(const Field& f, int pos) {
+std::string CharAt(const EntryField& f, int pos) {
   if (!PositionExists(f, pos)) return " ";
   return std::string(1, (*f.text)[static_cast<std::size_t>(pos - 1)]);
 }
 
-void PrintCell(const Field& f, int pos, int attribute, const std::string& glyph) {
+void PrintCell(const EntryField& f, int pos, int attribute, const std::string& glyph) {
   PutText(attribute, f.row, f.column + pos - 1, glyph);
 }
 
 // The cell at pos as the cursor leaves it.
-void Restore(const Field& f) {
+void Restore(const EntryField& f) {
   PrintCell(f, f.pos, kAttrLeftCell,
             f.style == FieldStyle::Secret ? kSecretMark : CharAt(f, f.pos));
 }
 
 // The cell at pos as the cursor cell; a blank shows as a full block.
-void Highlight(const Field& f) {
+void Highlight(const EntryField& f) {
   std::string glyph = kSecretMark;
   if (f.style != FieldStyle::Secret) {
     glyph = CharAt(f, f.pos);
@@ -91,7 +91,7 @@ void Highlight(const Field& f) {
   PrintCell(f, f.pos, kAttrCursorCell, glyph);
 }
 
-void DrawStart(Field& f) {
+void DrawStart(EntryField& f) {
   if (f.style == FieldStyle::Edit) {
     PutText(kAttrLeftCell, f.row, f.column, *f.text);
     PrintCell(f, 1, kAttrCursorCell, CharAt(f, 1));
@@ -101,7 +101,7 @@ void DrawStart(Field& f) {
   }
 }
 
-void MoveRight(Field& f) {
+void MoveRight(EntryField& f) {
   Restore(f);
   ++f.pos;
   if (f.pos > f.length) {
@@ -111,7 +111,7 @@ void MoveRight(Field& f) {
   Highlight(f);
 }
 
-void MoveLeft(Field& f) {
+void MoveLeft(EntryField& f) {
   Restore(f);
   --f.pos;
   if (f.pos == 0) {
@@ -121,7 +121,7 @@ void MoveLeft(Field& f) {
   Highlight(f);
 }
 
-void Store(Field& f, char byte) {
+void Store(EntryField& f, char byte) {
   if (!PositionExists(f, f.pos)) {
     machine::DosBell();
     return;
@@ -134,7 +134,7 @@ void Store(Field& f, char byte) {
 }
 
 // The key loop the three fields share; returns on Enter.
-void RunField(Field f) {
+void RunField(EntryField f) {
   DrawStart(f);
   std::string clockShown;  // empty: the clock is redrawn at the first pass
   for (;;) {
@@ -157,15 +157,15 @@ void RunField(Field f) {
 }  // namespace
 
 void EnterNewText(int length, int row, int column, std::string& text) {
-  RunField(Field{FieldStyle::New, length, row, column, &text});
+  RunField(EntryField{FieldStyle::New, length, row, column, &text});
 }
 
 void EditText(int length, int row, int column, std::string& text) {
-  RunField(Field{FieldStyle::Edit, length, row, column, &text});
+  RunField(EntryField{FieldStyle::Edit, length, row, column, &text});
 }
 
 void EnterSecretText(int length, int row, int column, std::string& text) {
-  RunField(Field{FieldStyle::Secret, length, row, column, &text});
+  RunField(EntryField{FieldStyle::Secret, length, row, column, &text});
 }
 
 }  // namespace zym
