@@ -113,6 +113,16 @@ void FramePrint(FrameBuffer* fb, const std::string& bytes) {
   }
 }
 
+void FrameSetPalette(FrameBuffer* fb, int attribute, int colour) {
+  fb->palette[attribute & 15] = static_cast<std::uint8_t>(colour & 15);
+  ++fb->changeCount;
+}
+
+void FrameSetTextColours(FrameBuffer* fb, int foreground, int background) {
+  if (foreground >= 0) fb->foreground = foreground & 15;
+  if (background >= 0) FrameSetPalette(fb, 0, background);
+}
+
 void FrameNewLine(FrameBuffer* fb) {
   fb->cursorColumn = 1;
   if (fb->cursorRow < kTextRows) ++fb->cursorRow;

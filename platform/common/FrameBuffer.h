@@ -30,6 +30,11 @@ struct FrameBuffer {
 };
 
 void FrameReset(FrameBuffer* fb);
+// Attribute `attribute` shows standard colour `colour` (both taken 0..15).
+void FrameSetPalette(FrameBuffer* fb, int attribute, int colour);
+// The foreground attribute of text, and the colour palette entry 0 shows;
+// a negative value leaves either as it is.
+void FrameSetTextColours(FrameBuffer* fb, int foreground, int background);
 void FrameLine(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
 void FrameBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
 void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,

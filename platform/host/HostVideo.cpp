@@ -30,20 +30,14 @@ void VideoSetTextMode() {
 }
 
 void VideoSetPalette(int attribute, int colour) {
-  FrameBuffer& fb = host::State().frame;
-  fb.palette[attribute & 15] = static_cast<std::uint8_t>(colour & 15);
-  ++fb.changeCount;
+  FrameSetPalette(&host::State().frame, attribute, colour);
 }
 
 void VideoSetTextColour(int foreground, int background) {
   host::HostState& s = host::State();
   // A negative colour leaves that one as it is.
   if (Graphics()) {
-    if (foreground >= 0) s.frame.foreground = foreground & 15;
-    if (background >= 0) {
-      s.frame.palette[0] = static_cast<std::uint8_t>(background & 15);
-      ++s.frame.changeCount;
-    }
+    FrameSetTextColours(&s.frame, foreground, background);
     return;
   }
   if (foreground >= 0) s.textForeground = foreground & 15;

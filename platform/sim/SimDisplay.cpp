@@ -49,20 +49,14 @@ void VideoSetTextMode() {
 }
 
 void VideoSetPalette(int attribute, int colour) {
-  FrameBuffer& fb = sim::Sim().frame;
-  fb.palette[attribute & 15] = static_cast<std::uint8_t>(colour & 15);
-  ++fb.changeCount;
+  FrameSetPalette(&sim::Sim().frame, attribute, colour);
 }
 
 void VideoSetTextColour(int foreground, int background) {
   sim::SimMachineState& m = sim::Sim();
   // A negative colour leaves that one as it is.
   if (m.graphics) {
-    if (foreground >= 0) m.frame.foreground = foreground & 15;
-    if (background >= 0) {
-      m.frame.palette[0] = static_cast<std::uint8_t>(background & 15);
-      ++m.frame.changeCount;
-    }
+    FrameSetTextColours(&m.frame, foreground, background);
   } else {
     if (foreground >= 0) m.text.foreground = foreground & 15;
     if (background >= 0) m.text.background = background & 15;
