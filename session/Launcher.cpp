@@ -15,7 +15,6 @@ namespace {
 constexpr double kMessageWait_s = 15;
 constexpr int kScreenBottom = 349;
 
-
 void PrintLine(const std::string& text) {
   machine::VideoPrint(text);
   machine::VideoNewLine();

@@ -64,7 +64,6 @@ void CreateWindow() {
   SDL_ShowCursor(SDL_DISABLE);
 }
 
-
 void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
   SDL_Rect r{g_window.offsetX + x * g_window.scale,
              g_window.offsetY + y * g_window.scale, g_window.scale,
