@@ -1,7 +1,7 @@
 // The PC speaker (SpeakerTone) and the console bell (DosBell) as square
-// waves queued on SDL audio.
-#include "platform/host/HostSound.h"
-
+// waves queued on SDL audio. The device is opened when the first sound is
+// made and never closed (closing it is slow and the process ends anyway);
+// without an audio device sounds are silent.
 #include <SDL.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ struct Audio {
   bool tried = false;
   SDL_AudioDeviceID device = 0;
   double phase = 0.0;      // position in the wave, in periods
-  double queuedUntil = 0;  // monotonic time at which the queue runs dry
+  double queuedUntil_s = 0;  // monotonic time at which the queue runs dry
 };
 Audio g_audio;
 
@@ -46,13 +46,13 @@ bool OpenAudio() {
   return g_audio.device != 0;
 }
 
-}  // namespace
-
+// Queues a square wave of `frequency_hz` for `seconds`; returns the
+// monotonic time at which it will have finished sounding.
 double QueueTone(int frequency_hz, double seconds) {
   double now = MonotonicSeconds();
-  double start = std::max(now, g_audio.queuedUntil);
-  g_audio.queuedUntil = start + seconds;
-  if (seconds <= 0 || !OpenAudio()) return g_audio.queuedUntil;
+  double start = std::max(now, g_audio.queuedUntil_s);
+  g_audio.queuedUntil_s = start + seconds;
+  if (seconds <= 0 || !OpenAudio()) return g_audio.queuedUntil_s;
   auto count = static_cast<std::size_t>(seconds * kSampleRate_hz);
   std::vector<Sint16> samples(count, 0);
   if (frequency_hz >= kLowestFrequency_hz) {
@@ -65,9 +65,10 @@ double QueueTone(int frequency_hz, double seconds) {
   }
   SDL_QueueAudio(g_audio.device, samples.data(),
                  static_cast<Uint32>(samples.size() * sizeof(Sint16)));
-  return g_audio.queuedUntil;
+  return g_audio.queuedUntil_s;
 }
 
+}  // namespace
 }  // namespace machine::host
 
 namespace machine {
