@@ -20,8 +20,7 @@ std::string CellsToUtf8(const std::uint8_t* cells, int columns) {
   return machine::Cp437ToUtf8(bytes);
 }
 
-}  // namespace
-
+// The screen now, as a Shot.
 Shot CaptureScreen(const std::string& name) {
   const SimMachineState& m = Sim();
   Shot shot;
@@ -48,21 +47,7 @@ Shot CaptureScreen(const std::string& name) {
   return shot;
 }
 
-void TakeShot(const std::string& name) {
-  SimMachineState& m = Sim();
-  m.shots.push_back(CaptureScreen(name));
-  if (m.outDir.empty()) return;
-  const Shot& shot = m.shots.back();
-  std::string base = m.outDir + "/" + name;
-  bool ok = WriteLines(base + ".txt", shot.text);
-  if (shot.graphics) {
-    ok = WritePng(base + ".png", shot) && ok;
-  } else {
-    std::remove((base + ".png").c_str());  // no picture of a text screen
-  }
-  if (!ok && m.shotError.empty()) m.shotError = "cannot write the shot " + base;
-}
-
+// Writes the 640 x 350 RGB picture of a graphics shot; false on failure.
 bool WritePng(const std::string& path, const Shot& shot) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -97,6 +82,23 @@ bool WritePng(const std::string& path, const Shot& shot) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+void TakeShot(const std::string& name) {
+  SimMachineState& m = Sim();
+  m.shots.push_back(CaptureScreen(name));
+  if (m.outDir.empty()) return;
+  const Shot& shot = m.shots.back();
+  std::string base = m.outDir + "/" + name;
+  bool ok = WriteLines(base + ".txt", shot.text);
+  if (shot.graphics) {
+    ok = WritePng(base + ".png", shot) && ok;
+  } else {
+    std::remove((base + ".png").c_str());  // no picture of a text screen
+  }
+  if (!ok && m.shotError.empty()) m.shotError = "cannot write the shot " + base;
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {

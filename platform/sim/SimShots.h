@@ -9,15 +9,9 @@
 
 namespace sim {
 
-// The screen now, as a Shot.
-Shot CaptureScreen(const std::string& name);
-
 // Captures the screen, keeps it and writes its files when there is an
 // output directory.
 void TakeShot(const std::string& name);
-
-// Writes the 640 x 350 RGB picture of a graphics shot; false on failure.
-bool WritePng(const std::string& path, const Shot& shot);
 
 // Writes lines, each followed by a line end; false on failure.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
