@@ -27,7 +27,6 @@ constexpr StripLabels kStripLabels[kStripCount] = {
     {"Version DOS    | ", "Version Menu   | "},
 };
 
-constexpr int kWorkAreaTop = 83;
 constexpr int kScreenRight = 639;
 constexpr int kScreenBottom = 349;
 
@@ -35,7 +34,7 @@ constexpr int kScreenBottom = 349;
 
 void DrawHardwareFrame() {
   LightOpenCommand(kHardwareButton);
-  FillRect(0, kWorkAreaTop, kScreenRight, kScreenBottom, kAttrBlue);
+  FillRect(0, kTopBarBottom, kScreenRight, kScreenBottom, kAttrBlue);
   DrawRaisedPanel(10, 100, 629, 344);
   DrawSunkenPanel(200, 107, 438, 123);
   PutText(kAttrBlue, 15, 32, "HardWare Detection");

@@ -138,7 +138,7 @@ Next RedrawAll(SessionState& s) {
 
 Next RedrawWorkArea(SessionState& s) {
   CallMouseDriver(s, kMouseHideCursor);
-  FillRect(0, 83, 639, 349, kAttrBlue);
+  FillRect(0, kTopBarBottom, 639, 349, kAttrBlue);
   CallMouseDriver(s, kMouseShowCursor);
   DrawGroupPanel();
   DrawProgramPanel();

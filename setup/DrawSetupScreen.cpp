@@ -44,7 +44,7 @@ void DrawCredits() {
 
 void DrawSetupScreen(SessionState& s) {
   LightOpenCommand(kConfigurationButton);
-  FillRect(0, 83, 639, 349, kAttrBlue);
+  FillRect(0, kTopBarBottom, 639, 349, kAttrBlue);
   DrawRaisedPanel(30, 120, 609, 269);
   DrawSunkenPanel(38, 124, 601, 139);
   PutText(kAttrBlue, 17, 7, "Program Setup");

@@ -38,7 +38,7 @@ void DrawMainFrame(SessionState& s) {
   MouseCall(kMouseHideCursor);
   PasswordSettings settings = ReadPasswordSettings(s);
   FillRect(0, 0, 639, 349, kAttrBlue);
-  DrawRaisedPanel(0, 0, 639, 83);
+  DrawRaisedPanel(0, 0, 639, kTopBarBottom);
   DrawSunkenPanel(8, 3, 631, 19);
   PutText(kAttrBlue, 2, 3, kTitleText);
   DrawSunkenPanel(8, 25, 631, 77);

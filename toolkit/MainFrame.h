@@ -11,6 +11,10 @@ struct ButtonPlace {
   int y;
 };
 
+// The top bar's last row: RedrawWorkArea and the command screens clear
+// the screen from here down.
+constexpr int kTopBarBottom = 83;
+
 constexpr int kCommandButtonWidth = 155;
 constexpr int kListButtonWidth = 300;
 constexpr int kGroupSlotX = 10;
