@@ -132,32 +132,29 @@ ssize_t pwrite64(int fd, const void* buffer, size_t length, off_t offset) {
   return pwrite(fd, buffer, length, offset);
 }
 
-int fsync(int fd) {
-  static auto real = Real<int (*)(int)>("fsync");
-  bool counts = Tracked(fd) && g_dirty[fd];
+// A flush or close of a written file is a kill point before and after.
+int AroundPoints(bool counts, int (*real)(int), int fd) {
   if (counts) Point(false);
   int result = real(fd);
   if (counts) Point(true);
   return result;
 }
 
+int fsync(int fd) {
+  static auto real = Real<int (*)(int)>("fsync");
+  return AroundPoints(Tracked(fd) && g_dirty[fd], real, fd);
+}
+
 int fdatasync(int fd) {
   static auto real = Real<int (*)(int)>("fdatasync");
-  bool counts = Tracked(fd) && g_dirty[fd];
-  if (counts) Point(false);
-  int result = real(fd);
-  if (counts) Point(true);
-  return result;
+  return AroundPoints(Tracked(fd) && g_dirty[fd], real, fd);
 }
 
 int close(int fd) {
   static auto real = Real<int (*)(int)>("close");
   bool counts = Tracked(fd) && g_dirty[fd];
   if (Tracked(fd)) g_tracked[fd] = g_dirty[fd] = false;
-  if (counts) Point(false);
-  int result = real(fd);
-  if (counts) Point(true);
-  return result;
+  return AroundPoints(counts, real, fd);
 }
 
 int rename(const char* from, const char* to) {

@@ -26,15 +26,21 @@ struct GuardCase {
 
 void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
+// Every setting off but the case's guard, which is on with `digest`.
+Settings GuardOnWith(const GuardCase& c, const std::string& digest) {
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  settings[c.settingRecord] = "ON";
+  settings[c.passwordRecord] = digest;
+  return settings;
+}
+
 class SetupGuard : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(SetupGuard, OffKeepsTheStoredPasswordOnAgainAsksANewOne) {
   const GuardCase& c = GetParam();
   const std::string oldDigest = zym::PasswordDigest("OLDPASS ");
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
-  settings[c.settingRecord] = "ON";
-  settings[c.passwordRecord] = oldDigest;
+  Settings settings = GuardOnWith(c, oldDigest);
   MenuDrive drive(&settings);
 
   std::string script = "wait 1\n";
@@ -72,10 +78,7 @@ TEST_P(SetupGuard, OffKeepsTheStoredPasswordOnAgainAsksANewOne) {
 TEST_P(SetupGuard, SwitchedOffTheOldPasswordStaysInItsRecord) {
   const GuardCase& c = GetParam();
   const std::string oldDigest = zym::PasswordDigest("OLDPASS ");
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
-  settings[c.settingRecord] = "ON";
-  settings[c.passwordRecord] = oldDigest;
+  Settings settings = GuardOnWith(c, oldDigest);
   MenuDrive drive(&settings);
 
   std::string script = "wait 1\n";
