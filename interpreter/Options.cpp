@@ -38,6 +38,8 @@ Options ParseOptions(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (TakeValue(argc, argv, &i, "--drive-c", &o.drives.hostC, &o.error)) {
       o.driveCGiven = true;
     } else if (TakeValue(argc, argv, &i, "--drive-d", &o.drives.hostD, &o.error)) {
@@ -46,7 +48,7 @@ Options ParseOptions(int argc, char** argv) {
       o.drives.hostD.clear();
       o.driveDGiven = true;
     } else {
-      o.error = "unknown option " + arg + " (see zymmenu --help)";
+      o.error = "unknown option " + arg;
     }
   }
   return o;

@@ -12,6 +12,7 @@ struct Options {
   bool driveCGiven = false;  // by option or environment (not the default)
   bool driveDGiven = false;
   bool help = false;
+  bool version = false;
   std::string error;  // a bad command line, in one line
 };
 

@@ -14,12 +14,12 @@
 #include "interpreter/Options.h"
 #include "interpreter/Processes.h"
 #include "platform/common/CodePage437.h"
+#include "programs/StandardOptions.h"
 
 namespace {
 
 using namespace zym::interpreter;
 
-constexpr int kBadCommandLine = 2;
 constexpr int kCannotStart = 1;
 
 void Say(const std::string& message) {
@@ -45,14 +45,9 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
-  if (!options.error.empty()) {
-    Say(options.error);
-    return kBadCommandLine;
-  }
-  if (options.help) {
-    std::fputs(HelpText(options).c_str(), stdout);
-    return 0;
-  }
+  if (!options.error.empty()) return zym::programs::BadCommandLine("zymmenu", options.error);
+  if (options.help) return zym::programs::PrintHelp(HelpText(options));
+  if (options.version) return zym::programs::PrintVersion("zymmenu");
   if (!HaveDisplay()) {
     Say("no display: the menu needs an X or Wayland session (DISPLAY is not set)");
     return kNoDisplayStatus;

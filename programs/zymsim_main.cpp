@@ -8,20 +8,37 @@
 #include <string>
 
 #include "platform/sim/SimMachine.h"
+#include "programs/StandardOptions.h"
 #include "session/Launcher.h"
 
 namespace {
 
-constexpr int kStatusBadInput = 2;
-
-const char kUsage[] =
-    "usage: zymsim [--drive C=DIR|none] [--drive D=DIR|none] [--out DIR]\n"
+const char kHelp[] =
+    "Usage: zymsim [--drive C=DIR|none] [--drive D=DIR|none] [--out DIR]\n"
     "              [--clock \"MM-DD-YYYY HH:MM:SS\"] [--no-mouse]\n"
-    "              [--machine FILE] SCRIPT|-\n";
+    "              [--machine FILE] SCRIPT|-\n"
+    "\n"
+    "Runs the menu once on a simulated, deterministic machine driven by SCRIPT\n"
+    "(a file, or - for standard input) and writes what a person would have seen\n"
+    "and heard: NAME.png and NAME.txt for every shot and the final screen,\n"
+    "console.txt (text mode) and events.log.\n"
+    "\n"
+    "  --drive L=DIR     host directory for drive L: (C or D); none: no such drive;\n"
+    "                    default: a fresh temporary directory, removed afterwards\n"
+    "  --out DIR         where the files go (default ./zymsim-out)\n"
+    "  --clock TIME      the virtual clock at start (default \"01-01-2000 08:00:00\")\n"
+    "  --no-mouse        the machine has no mouse driver\n"
+    "  --machine FILE    the simulated hardware, as key = value lines\n"
+    "  --help, --version\n"
+    "\n"
+    "Script lines: wait S, move X Y, press [left|right|both], release, click X Y,\n"
+    "key NAME, type TEXT, clock MM-DD-YYYY HH:MM:SS, fail OP NAME CODE, shot NAME.\n"
+    "\n"
+    "Exit status: 0 the menu ended by itself; 3 the script ran out first;\n"
+    "2 a bad command line or script line. The whole contract: zymsim(1).\n";
 
 int BadInput(const std::string& message) {
-  std::cerr << "zymsim: " << message << "\n" << kUsage;
-  return kStatusBadInput;
+  return zym::programs::BadCommandLine("zymsim", message);
 }
 
 bool ReadWhole(std::istream& in, std::string* text) {
@@ -95,7 +112,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string value;
-    if (IsOption(arg, "--drive")) {
+    if (arg == "--help" || arg == "-h") {
+      return zym::programs::PrintHelp(kHelp);
+    } else if (arg == "--version") {
+      return zym::programs::PrintVersion("zymsim");
+    } else if (IsOption(arg, "--drive")) {
       if (!TakeValue(argc, argv, &i, "--drive", &value)) return BadInput("--drive needs L=DIR");
       if (value.size() < 3 || value[1] != '=')
         return BadInput("--drive needs L=DIR, not '" + value + "'");

@@ -1,0 +1,125 @@
+// Build-time tool: draws the desktop icon from the menu's own pixels. It
+// runs the launcher once on the simulated machine (a first start on an
+// empty drive C:), takes the main screen's top-left corner (the title, the
+// first command button and the first group with its lamps) and scales that
+// square down by area averaging to each size asked for.
+//
+//   draw_icon SCRATCH_DIR SIZE=OUT.png...
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/common/FrameBuffer.h"
+#include "platform/sim/SimMachine.h"
+#include "session/Launcher.h"
+
+namespace {
+
+// The square of the main screen the icon shows, in screen pixels.
+constexpr int kCropSize_px = 192;
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+// The part of source pixel `s` (one pixel wide) inside output pixel `d`,
+// where one output pixel covers `scale` source pixels.
+double Overlap(int s, int d, double scale) {
+  double low = std::max<double>(s, d * scale);
+  double high = std::min<double>(s + 1, (d + 1) * scale);
+  return high > low ? high - low : 0;
+}
+
+std::vector<png_byte> Scale(const sim::Shot& shot, int size_px) {
+  const double scale = static_cast<double>(kCropSize_px) / size_px;
+  std::vector<png_byte> rgb(static_cast<std::size_t>(size_px) * size_px * 3);
+  for (int dy = 0; dy < size_px; ++dy) {
+    for (int dx = 0; dx < size_px; ++dx) {
+      Rgb sum;
+      double area = 0;
+      for (int sy = static_cast<int>(dy * scale); sy < kCropSize_px && sy < (dy + 1) * scale; ++sy) {
+        for (int sx = static_cast<int>(dx * scale); sx < kCropSize_px && sx < (dx + 1) * scale; ++sx) {
+          double w = Overlap(sx, dx, scale) * Overlap(sy, dy, scale);
+          std::uint32_t c = machine::kStandardColoursRgb[shot.ColourAt(sx, sy) & 15];
+          sum.r += w * ((c >> 16) & 0xFF);
+          sum.g += w * ((c >> 8) & 0xFF);
+          sum.b += w * (c & 0xFF);
+          area += w;
+        }
+      }
+      png_byte* out = &rgb[(static_cast<std::size_t>(dy) * size_px + dx) * 3];
+      out[0] = static_cast<png_byte>(sum.r / area + 0.5);
+      out[1] = static_cast<png_byte>(sum.g / area + 0.5);
+      out[2] = static_cast<png_byte>(sum.b / area + 0.5);
+    }
+  }
+  return rgb;
+}
+
+bool WritePng(const std::string& path, const std::vector<png_byte>& rgb, int size_px) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, size_px, size_px, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < size_px; ++y)
+    png_write_row(png, const_cast<png_byte*>(&rgb[static_cast<std::size_t>(y) * size_px * 3]));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: draw_icon SCRATCH_DIR SIZE=OUT.png...\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  const fs::path drive = fs::path(argv[1]) / "C";
+  std::error_code ignored;
+  fs::remove_all(drive, ignored);
+  fs::create_directories(drive / "ZYM" / "MENU");
+
+  sim::Options options;
+  options.driveC = drive.string();
+  options.driveD = "none";
+  sim::Result result = sim::RunScenario(options, "wait 1\nshot main\n", &zym::RunLauncher);
+  const sim::Shot* main = result.Find("main");
+  if (main == nullptr || !main->graphics) {
+    std::fprintf(stderr, "draw_icon: the menu did not reach its main screen (%s)\n",
+                 result.error.c_str());
+    return 1;
+  }
+  for (int i = 2; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::size_t equals = arg.find('=');
+    int size_px = equals == std::string::npos ? 0 : std::atoi(arg.substr(0, equals).c_str());
+    if (size_px <= 0 || size_px > kCropSize_px) {
+      std::fprintf(stderr, "draw_icon: expected SIZE=OUT.png, not %s\n", arg.c_str());
+      return 2;
+    }
+    std::string path = arg.substr(equals + 1);
+    if (!WritePng(path, Scale(*main, size_px), size_px)) {
+      std::fprintf(stderr, "draw_icon: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  fs::remove_all(drive, ignored);
+  return 0;
+}
