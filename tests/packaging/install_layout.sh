@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# install_layout.sh BUILD_DIR VERSION PROGRAM...
+# Installs the build into a scratch prefix and checks every file the
+# package carries, the desktop entry and the programs' standard options.
+set -euo pipefail
+
+build="$1"
+version="$2"
+shift 2
+programs=("$@")
+
+prefix="$(mktemp -d "${TMPDIR:-/tmp}/zyminstall-XXXXXX")"
+trap 'rm -rf "$prefix"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(
+  share/applications/zymmenu.desktop
+  share/doc/zymmenu/README.md
+  share/doc/zymmenu/copyright
+  share/doc/zymmenu/changelog.gz
+  share/doc/zymmenu/docs/linux.md
+  share/doc/zymmenu/docs/zymsim.md
+)
+for p in "${programs[@]}"; do
+  expected+=("bin/$p" "share/man/man1/$p.1.gz")
+done
+for size in 48 128; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/zymmenu.png")
+done
+for f in "${expected[@]}"; do
+  [[ -f $prefix/$f ]] || fail "$f is not installed"
+done
+
+# The icons are PNGs of their size.
+for size in 48 128; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zymmenu.png"
+  [[ -f $icon ]] || continue
+  header="$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')"
+  printf -v want '%08x%08x' "$size" "$size"
+  [[ $header == "$want" ]] || fail "the ${size}px icon is not ${size} x ${size} ($header)"
+done
+
+desktop="$prefix/share/applications/zymmenu.desktop"
+if [[ -f $desktop ]]; then
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
+  else
+    fail "desktop-file-validate is not installed"
+  fi
+  grep -qx 'Exec=zymmenu' "$desktop" || fail "the desktop entry does not start zymmenu"
+  grep -qx 'Terminal=true' "$desktop" || fail "the desktop entry does not start a terminal"
+fi
+
+# Every man page is troff that names its program.
+for p in "${programs[@]}"; do
+  page="$prefix/share/man/man1/$p.1.gz"
+  [[ -f $page ]] || continue
+  gzip -dc "$page" | grep -q "^\.TH ${p^^} 1 .*ZYM Menu $version" ||
+    fail "man page $p(1) has no title line with the version"
+done
+
+# --help and --version on standard output with status 0; an unknown option
+# one line naming it on standard error, status 2, nothing on standard out.
+for p in "${programs[@]}"; do
+  exe="$prefix/bin/$p"
+  [[ -x $exe ]] || continue
+  out="$("$exe" --help 2>/dev/null)" || fail "$p --help: status $?"
+  [[ $out == *"Usage: $p"* ]] || fail "$p --help does not show its usage"
+  out="$("$exe" --version 2>/dev/null)" || fail "$p --version: status $?"
+  [[ $out == "$p (ZYM Menu) $version" ]] || fail "$p --version says '$out'"
+  status=0
+  out="$("$exe" --no-such-option 2>"$prefix/stderr")" || status=$?
+  err="$(cat "$prefix/stderr")"
+  ((status == 2)) || fail "$p --no-such-option: status $status, not 2"
+  [[ -z $out ]] || fail "$p --no-such-option writes to standard output"
+  [[ $(wc -l <"$prefix/stderr") -eq 1 && $err == *"--no-such-option"* ]] ||
+    fail "$p --no-such-option: '$err' is not one line naming the option"
+done
+
+exit "$failed"
