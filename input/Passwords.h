@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "input/PasswordForm.h"
 #include "session/SessionState.h"
 
 namespace zym {
@@ -19,9 +20,5 @@ void ConfirmProgramPassword(SessionState& s, const std::string& storedSlot);
 // Takes a password in the panel's masked field: 8 positions at row 27,
 // column 28. The caller wipes it once used.
 std::string TypePassword();
-// The stored form of a password: 8 bytes, never eight blanks.
-std::string PasswordDigest(const std::string& typed);
-// The comparison rule of typed text against a stored value.
-bool PasswordMatches(const std::string& typed, const std::string& stored);
 
 }  // namespace zym

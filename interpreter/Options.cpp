@@ -27,6 +27,24 @@ bool TakeValue(int argc, char** argv, int* i, const char* name, std::string* val
   return true;
 }
 
+// The value after an option that may stand alone: the next argument,
+// unless it is another option ("-" alone is a value: standard output or
+// input).
+std::string OptionalValue(int argc, char** argv, int* i) {
+  if (*i + 1 >= argc) return "";
+  std::string next = argv[*i + 1];
+  if (next.size() > 1 && next[0] == '-') return "";
+  ++*i;
+  return next;
+}
+
+// One menu command per run.
+void SetMenuCommand(Options* o, MenuCommand command) {
+  if (o->menuCommand != MenuCommand::None)
+    o->error = "give only one of --export, --import, --list and --restore (see zymmenu --help)";
+  o->menuCommand = command;
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
@@ -44,6 +62,22 @@ Options ParseOptions(int argc, char** argv) {
       o.driveCGiven = true;
     } else if (TakeValue(argc, argv, &i, "--drive-d", &o.drives.hostD, &o.error)) {
       o.driveDGiven = true;
+    } else if (arg == "--export") {
+      SetMenuCommand(&o, MenuCommand::Export);
+      o.menuArgument = OptionalValue(argc, argv, &i);
+    } else if (arg == "--import") {
+      SetMenuCommand(&o, MenuCommand::Import);
+      o.menuArgument = OptionalValue(argc, argv, &i);
+      if (o.menuArgument.empty()) o.error = "--import needs a FILE (or - for standard input)";
+    } else if (arg == "--list") {
+      SetMenuCommand(&o, MenuCommand::List);
+    } else if (arg == "--by") {
+      std::string by = OptionalValue(argc, argv, &i);
+      if (by != "count") o.error = "--by takes only \"count\" (zymmenu --list --by count)";
+      o.listByCount = true;
+    } else if (arg == "--restore") {
+      SetMenuCommand(&o, MenuCommand::Restore);
+      o.menuArgument = OptionalValue(argc, argv, &i);
     } else if (arg == "--no-drive-d") {
       o.drives.hostD.clear();
       o.driveDGiven = true;
@@ -51,11 +85,15 @@ Options ParseOptions(int argc, char** argv) {
       o.error = "unknown option " + arg;
     }
   }
+  if (o.error.empty() && o.listByCount && o.menuCommand != MenuCommand::List)
+    o.error = "--by count goes with --list";
   return o;
 }
 
 std::string HelpText(const Options& o) {
   return "Usage: zymmenu [--drive-c DIR] [--drive-d DIR | --no-drive-d]\n"
+         "       zymmenu [--drive-c DIR] --export [FILE|-] | --import FILE|- |\n"
+         "               --list [--by count] | --restore [BACKUP]\n"
          "\n"
          "Starts ZYM Menu, the program launcher, and runs what it leaves behind:\n"
          "zymmenu is the command interpreter that carries out the launch script\n"
@@ -72,7 +110,22 @@ std::string HelpText(const Options& o) {
          "     D: is " + (o.drives.hostD.empty() ? std::string("absent") : o.drives.hostD) + "\n"
          "The menu's files are in C:\\ZYM\\MENU; the first start lays down the\n"
          "initial ones where they are missing and never overwrites a file.\n"
-         "In the window, Alt+Enter switches full screen on and off.\n";
+         "In the window, Alt+Enter switches full screen on and off.\n"
+         "\n"
+         "The menu as a text file (TOML), instead of running the menu:\n"
+         "  --export [FILE|-]  write the whole menu of drive C: to FILE (or to\n"
+         "                     standard output): groups, programs, settings;\n"
+         "                     passwords only as their digests\n"
+         "  --import FILE|-    check the whole file (every error with its line and\n"
+         "                     column; nothing changes on any), back up the menu\n"
+         "                     into C:\\ZYM\\MENU\\BACKUP\\<date-time>, then replace\n"
+         "                     it file by file; password = \"text\" is hashed\n"
+         "  --list [--by count] one line per program: group, slot, title, last\n"
+         "                     launch, count; in slot order or by launch count\n"
+         "  --restore [BACKUP] put back the newest backup (or the one named),\n"
+         "                     backing up the menu it replaces first\n"
+         "Import and restore refuse while a menu session runs on the drive.\n"
+         "A password that a file stores in clear form comes back as its digest.\n";
 }
 
 }  // namespace zym::interpreter

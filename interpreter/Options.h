@@ -1,4 +1,5 @@
-// zymmenu's command line: where the drives are.
+// zymmenu's command line: where the drives are, and the menu commands
+// that work on the menu's files instead of running the menu.
 #pragma once
 
 #include <string>
@@ -7,12 +8,17 @@
 
 namespace zym::interpreter {
 
+enum class MenuCommand { None, Export, Import, List, Restore };
+
 struct Options {
   DriveSettings drives;
   bool driveCGiven = false;  // by option or environment (not the default)
   bool driveDGiven = false;
   bool help = false;
   bool version = false;
+  MenuCommand menuCommand = MenuCommand::None;
+  std::string menuArgument;  // the FILE or BACKUP; "" when none was given
+  bool listByCount = false;
   std::string error;  // a bad command line, in one line
 };
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/Options.h"
 #include "interpreter/Processes.h"
+#include "menutext/MenuCommands.h"
 #include "platform/common/CodePage437.h"
 #include "programs/StandardOptions.h"
 
@@ -24,6 +26,23 @@ constexpr int kCannotStart = 1;
 
 void Say(const std::string& message) {
   std::fprintf(stderr, "zymmenu: %s\n", message.c_str());
+}
+
+// --export, --import, --list, --restore: the menu's files of drive C:,
+// without a display.
+int RunMenuCommand(const Options& options) {
+  DosDriveTable drives = DriveTableFor(options.drives);
+  std::time_t now = std::time(nullptr);
+  switch (options.menuCommand) {
+    case MenuCommand::Export: return zym::menutext::ExportCommand(drives, options.menuArgument);
+    case MenuCommand::Import:
+      return zym::menutext::ImportCommand(drives, options.menuArgument, now);
+    case MenuCommand::List: return zym::menutext::ListCommand(drives, options.listByCount);
+    case MenuCommand::Restore:
+      return zym::menutext::RestoreCommand(drives, options.menuArgument, now);
+    case MenuCommand::None: break;
+  }
+  return kCannotStart;
 }
 
 // zymshell, the launcher, sits beside zymmenu.
@@ -48,7 +67,7 @@ int main(int argc, char** argv) {
   if (!options.error.empty()) return zym::programs::BadCommandLine("zymmenu", options.error);
   if (options.help) return zym::programs::PrintHelp(HelpText(options));
   if (options.version) return zym::programs::PrintVersion("zymmenu");
-  if (!HaveDisplay()) {
+  if (options.menuCommand == MenuCommand::None && !HaveDisplay()) {
     Say("no display: the menu needs an X or Wayland session (DISPLAY is not set)");
     return kNoDisplayStatus;
   }
@@ -58,10 +77,14 @@ int main(int argc, char** argv) {
     if (!drive->empty()) *drive = std::filesystem::absolute(*drive).lexically_normal().string();
   std::string reason;
   DriveCheck c = CheckDriveDirectory(options.drives.hostC, !options.driveCGiven, &reason);
-  if (c != DriveCheck::Ready) {
+  // Export and list only read the drive.
+  bool readsOnly = options.menuCommand == MenuCommand::Export ||
+                   options.menuCommand == MenuCommand::List;
+  if (c != DriveCheck::Ready && !(c == DriveCheck::NotWritable && readsOnly)) {
     Say(DriveCheckMessage('C', options.drives.hostC, c, reason));
     return kCannotStart;
   }
+  if (options.menuCommand != MenuCommand::None) return RunMenuCommand(options);
   if (!options.drives.hostD.empty()) {
     DriveCheck d = CheckDriveDirectory(options.drives.hostD, !options.driveDGiven, &reason);
     if (d != DriveCheck::Ready && d != DriveCheck::NotWritable) {

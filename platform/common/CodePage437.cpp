@@ -42,6 +42,27 @@ void AppendUtf8(char32_t c, std::string* out) {
   }
 }
 
+// The next character of a UTF-8 text at *i, moving *i past it; false on a
+// broken, cut or over-long sequence.
+bool NextUtf8(const std::string& text, std::size_t* i, char32_t* c) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(*i);
+  int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
+            : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0) return false;
+  char32_t value = extra == 0 ? lead : lead & (0x3Fu >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    std::size_t at = *i + static_cast<std::size_t>(k);
+    if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return false;
+    value = (value << 6) | (byte(at) & 0x3Fu);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[extra] || value > 0x10FFFF) return false;
+  *i += static_cast<std::size_t>(extra) + 1;
+  *c = value;
+  return true;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t b) {
@@ -76,6 +97,23 @@ std::string Cp437ToUtf8(const std::string& bytes) {
   out.reserve(bytes.size());
   for (unsigned char b : bytes) AppendUtf8(Cp437ToUnicode(b), &out);
   return out;
+}
+
+
+bool Utf8ToCp437(const std::string& utf8, std::string* bytes, char32_t* missing) {
+  bytes->clear();
+  *missing = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    if (!NextUtf8(utf8, &i, &c)) return false;
+    std::uint8_t b = 0;
+    if (!UnicodeToCp437(c, &b)) {
+      *missing = c;
+      return false;
+    }
+    bytes->push_back(static_cast<char>(b));
+  }
+  return true;
 }
 
 }  // namespace machine

@@ -16,4 +16,9 @@ bool UnicodeToCp437(char32_t c, std::uint8_t* b);
 // A whole string of code page 437 bytes as UTF-8.
 std::string Cp437ToUtf8(const std::string& bytes);
 
+// A whole UTF-8 string as code page 437 bytes. False (and *bytes partly
+// filled) when the text is not UTF-8 or holds a character the code page
+// lacks, which *missing then names (0 for broken UTF-8).
+bool Utf8ToCp437(const std::string& utf8, std::string* bytes, char32_t* missing);
+
 }  // namespace machine

@@ -1,0 +1,255 @@
+#include "menutext/MenuCommands.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "menutext/MenuExport.h"
+#include "menutext/MenuImage.h"
+#include "menutext/MenuImport.h"
+#include "menutext/MenuList.h"
+#include "platform/common/DosDirectory.h"
+#include "platform/common/DosFiles.h"
+#include "session/Flow.h"
+
+namespace zym::menutext {
+namespace {
+
+// A menu's text is a few hundred kilobytes at most; anything far larger is
+// not one.
+constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
+constexpr int kMaxBackupsPerSecond = 100;
+
+const std::string kBackupPath = kMenuDirectoryPath + "\\" + kBackupDirectoryName;
+
+void Say(const std::string& message) { std::cerr << "zymmenu: " << message << "\n"; }
+
+std::string ErrorText(int code) {
+  switch (code) {
+    case machine::kErrorOutOfMemory: return "out of memory";
+    case machine::kErrorFileNotFound: return "file not found";
+    case machine::kErrorDeviceIo: return "device I/O error";
+    case machine::kErrorDiskFull: return "disk full";
+    case machine::kErrorBadFileName: return "bad file name";
+    case machine::kErrorTooManyFiles: return "too many files";
+    case machine::kErrorPermissionDenied: return "permission denied";
+    case machine::kErrorDiskNotReady: return "disk not ready";
+    case machine::kErrorPathFileAccess: return "path/file access error";
+    case machine::kErrorPathNotFound: return "path not found";
+    default: return "error " + std::to_string(code);
+  }
+}
+
+bool ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirectory,
+              MenuImage* image) {
+  machine::DosFileTable table;
+  std::string cut;
+  int code = ReadMenuImage(&table, drives, dosDirectory, image, &cut);
+  machine::DosFilesCloseAll(&table);
+  if (code != machine::kOk) {
+    Say("cannot read the menu in " + dosDirectory + ": " + ErrorText(code));
+    return false;
+  }
+  if (!cut.empty()) Say("note: " + cut + " hold bytes past the menu's records; they are left out");
+  return true;
+}
+
+bool ReadText(const std::string& source, std::string* text) {
+  std::ostringstream bytes;
+  if (source == "-") {
+    bytes << std::cin.rdbuf();
+  } else {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+      Say("cannot read " + source);
+      return false;
+    }
+    bytes << in.rdbuf();
+  }
+  *text = bytes.str();
+  if (text->size() > kMaxTextBytes) {
+    Say(source + " is far too large to be a menu");
+    return false;
+  }
+  return true;
+}
+
+// YYYYMMDD-HHMMSS in local time: backups sort by name in time order.
+std::string BackupName(std::time_t now) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[32];
+  std::strftime(name, sizeof name, "%Y%m%d-%H%M%S", &local);
+  return name;
+}
+
+// Holds the menu directory for the time of one change, refusing while a
+// menu session holds it.
+class MenuLock {
+ public:
+  explicit MenuLock(const machine::DosDriveTable& drives) {
+    code_ = machine::DosLockDirectory(drives, kMenuDirectoryPath, &lock_);
+  }
+  ~MenuLock() { machine::DosUnlockDirectory(&lock_); }
+  bool Held() const { return code_ == machine::kOk; }
+  void SayWhy() const {
+    if (code_ == machine::kErrorPathFileAccess)
+      Say("the menu on drive C: is in use by a running session; end it first (nothing changed)");
+    else
+      Say("cannot lock " + kMenuDirectoryPath + ": " + ErrorText(code_) + " (nothing changed)");
+  }
+
+ private:
+  machine::DosDirectoryLock lock_;
+  int code_ = machine::kOk;
+};
+
+bool MakeMenuDirectories(const machine::DosDriveTable& drives) {
+  for (const std::string& path : {std::string("C:\\ZYM"), kMenuDirectoryPath}) {
+    int code = machine::DosMakeDirectory(drives, path);
+    if (code != machine::kOk) {
+      Say("cannot create " + path + ": " + ErrorText(code));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Copies the current menu into a new backup folder; its DOS path in *made.
+bool BackUp(const machine::DosDriveTable& drives, const MenuImage& current, std::time_t now,
+            std::string* made) {
+  int code = machine::DosMakeDirectory(drives, kBackupPath);
+  std::string name = BackupName(now), path;
+  for (int n = 1; code == machine::kOk && n <= kMaxBackupsPerSecond; ++n) {
+    path = kBackupPath + "\\" + name + (n == 1 ? "" : "-" + std::to_string(n));
+    machine::DosResolvedPath resolved;
+    code = machine::DosResolveFile(drives, path, &resolved);
+    if (code == machine::kOk && !resolved.exists) break;
+  }
+  if (code == machine::kOk) code = machine::DosMakeDirectory(drives, path);
+  std::string failed;
+  machine::DosFileTable table;
+  if (code == machine::kOk) code = WriteMenuImage(&table, drives, path, current, &failed);
+  machine::DosFilesCloseAll(&table);
+  if (code != machine::kOk) {
+    Say("cannot back up the menu into " + (path.empty() ? kBackupPath : path) + ": " +
+        ErrorText(code) + " (nothing changed)");
+    return false;
+  }
+  *made = path;
+  return true;
+}
+
+// Backs up the current menu, then puts `image` in its place file by file.
+int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::time_t now,
+            const std::string& what) {
+  MenuImage current;
+  std::string backup, failed;
+  if (!ReadMenu(drives, kMenuDirectoryPath, &current) || !BackUp(drives, current, now, &backup))
+    return kCommandFailed;
+  machine::DosFileTable table;
+  int code = WriteMenuImage(&table, drives, kMenuDirectoryPath, image, &failed);
+  machine::DosFilesCloseAll(&table);
+  if (code != machine::kOk) {
+    Say("cannot write " + failed + ": " + ErrorText(code) + "; the files before it hold the new " +
+        "menu, the others the old one (zymmenu --restore puts back the old one from " + backup + ")");
+    return kCommandFailed;
+  }
+  std::cout << "zymmenu: " << what << "; the menu it replaced is in " << backup << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int ExportCommand(const machine::DosDriveTable& drives, const std::string& target) {
+  MenuImage image;
+  if (!ReadMenu(drives, kMenuDirectoryPath, &image)) return kCommandFailed;
+  std::string text;
+  try {
+    text = ExportMenu(image);
+  } catch (const RunTimeError& e) {
+    Say("cannot hash a password: " + ErrorText(e.code));
+    return kCommandFailed;
+  }
+  if (target.empty() || target == "-") {
+    std::cout << text;
+    std::cout.flush();
+    return std::cout ? 0 : kCommandFailed;
+  }
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    Say("cannot write " + target);
+    return kCommandFailed;
+  }
+  return 0;
+}
+
+int ImportCommand(const machine::DosDriveTable& drives, const std::string& source,
+                  std::time_t now) {
+  std::string text;
+  if (!ReadText(source, &text)) return kCommandFailed;
+  ImportResult result;
+  try {
+    if (!ImportMenu(text, source == "-" ? "<stdin>" : source, &result)) {
+      for (const std::string& error : result.errors) std::cerr << error << "\n";
+      Say("nothing was changed");
+      return kCommandFailed;
+    }
+  } catch (const RunTimeError& e) {
+    Say("cannot hash a password: " + ErrorText(e.code) + " (nothing changed)");
+    return kCommandFailed;
+  }
+  if (!result.clearPassword.empty())
+    Say("note: " + result.clearPassword + " holds a password in clear; the menu keeps only its " +
+        "digest, and you may want to remove the password from the file");
+  if (!MakeMenuDirectories(drives)) return kCommandFailed;
+  MenuLock lock(drives);
+  if (!lock.Held()) {
+    lock.SayWhy();
+    return kCommandFailed;
+  }
+  return Replace(drives, result.image, now, "imported " + source);
+}
+
+int ListCommand(const machine::DosDriveTable& drives, bool byCount) {
+  MenuImage image;
+  if (!ReadMenu(drives, kMenuDirectoryPath, &image)) return kCommandFailed;
+  std::cout << ListMenu(image, byCount);
+  return 0;
+}
+
+int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
+                   std::time_t now) {
+  MenuLock lock(drives);
+  if (!lock.Held()) {
+    lock.SayWhy();
+    return kCommandFailed;
+  }
+  std::vector<std::string> backups;
+  int code = machine::DosListDirectory(drives, kBackupPath, false, &backups);
+  if (code != machine::kOk || backups.empty()) {
+    Say("there is no backup in " + kBackupPath);
+    return kCommandFailed;
+  }
+  std::string chosen = backups.back();
+  if (!backup.empty()) {
+    bool found = false;
+    for (const std::string& name : backups) found = found || name == backup;
+    if (!found) {
+      Say("there is no backup " + backup + " in " + kBackupPath + " (the newest is " +
+          backups.back() + ")");
+      return kCommandFailed;
+    }
+    chosen = backup;
+  }
+  MenuImage image;
+  if (!ReadMenu(drives, kBackupPath + "\\" + chosen, &image)) return kCommandFailed;
+  return Replace(drives, image, now, "restored the backup " + chosen);
+}
+
+}  // namespace zym::menutext

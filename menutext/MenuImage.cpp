@@ -1,0 +1,101 @@
+#include "menutext/MenuImage.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "files/MenuFiles.h"
+#include "platform/common/DosDirectory.h"
+
+namespace zym::menutext {
+
+std::string MenuFileName(int index) {
+  if (index == kDirectoryFile) return machine::DosLastComponent(kGroupDirectoryPath);
+  if (index == kSettingsFile) return machine::DosLastComponent(kSettingsPath);
+  if (index == kLastGroupFile) return kLastGroupFileName;
+  return GroupFileName(index);
+}
+
+int MenuFileRecordLength(int index) {
+  if (index == kDirectoryFile) return kGroupDirectoryRecordLength;
+  if (index == kSettingsFile) return kSettingsRecordLength;
+  if (index == kLastGroupFile) return kLastGroupRecordLength;
+  return kGroupFileRecordLength;
+}
+
+int MenuFileRecords(int index) {
+  if (index == kDirectoryFile) return kGroupCount;
+  if (index == kSettingsFile) return kSettingConfigPassword;
+  if (index == kLastGroupFile) return 1;
+  return kProgramSlots;
+}
+
+std::string RecordOf(const std::string& fileBytes, int recordLength, int n) {
+  std::size_t from = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
+  if (from >= fileBytes.size()) return "";
+  return fileBytes.substr(from, static_cast<std::size_t>(recordLength));
+}
+
+int ReadMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& drives,
+                  const std::string& dosDirectory, MenuImage* image,
+                  std::string* cutFiles) {
+  *image = MenuImage{};
+  cutFiles->clear();
+  for (int i = 0; i < kMenuFileCount; ++i) {
+    std::string path = dosDirectory + "\\" + MenuFileName(i);
+    machine::DosResolvedPath resolved;
+    int code = machine::DosResolveFile(drives, path, &resolved);
+    if (code != machine::kOk) return code;
+    if (!resolved.exists) continue;  // opening would create it
+    machine::FileHandle handle = -1;
+    code = machine::DosFilesOpenRecord(table, drives, path, &handle);
+    if (code != machine::kOk) return code;
+    // One byte more than the menu's records tells whether anything follows.
+    std::size_t wanted =
+        static_cast<std::size_t>(MenuFileRecords(i) * MenuFileRecordLength(i));
+    std::vector<std::uint8_t> bytes(wanted + 1);
+    std::size_t got = 0, total = 0;
+    do {
+      code = machine::DosFilesReadAt(table, handle, total, bytes.data() + total,
+                                     bytes.size() - total, &got);
+      total += got;
+    } while (code == machine::kOk && got > 0 && total < bytes.size());
+    int closed = machine::DosFilesClose(table, handle);
+    if (code == machine::kOk) code = closed;
+    if (code != machine::kOk) return code;
+    if (total > wanted) {
+      *cutFiles += (cutFiles->empty() ? "" : ", ") + MenuFileName(i);
+      total = wanted;
+    }
+    image->files[i] = std::string(reinterpret_cast<const char*>(bytes.data()), total);
+  }
+  return machine::kOk;
+}
+
+int WriteMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& drives,
+                   const std::string& dosDirectory, const MenuImage& image,
+                   std::string* failedFile) {
+  for (int i = 0; i < kMenuFileCount; ++i) {
+    std::string path = dosDirectory + "\\" + MenuFileName(i);
+    *failedFile = MenuFileName(i);
+    int code = machine::kOk;
+    if (!image.files[i]) {
+      code = machine::DosRemoveFile(drives, path);
+    } else {
+      machine::FileHandle handle = -1;
+      code = machine::DosFilesCreateText(table, drives, path, &handle);
+      if (code != machine::kOk) return code;
+      code = machine::DosFilesWriteText(table, handle, *image.files[i]);
+      // The rename happens only at a close after a whole write.
+      if (code != machine::kOk) {
+        machine::DosFilesAbandonAll(table);
+        return code;
+      }
+      code = machine::DosFilesClose(table, handle);
+    }
+    if (code != machine::kOk) return code;
+  }
+  failedFile->clear();
+  return machine::kOk;
+}
+
+}  // namespace zym::menutext

@@ -1,0 +1,497 @@
+#include "menutext/MenuImport.h"
+
+#include <toml++/toml.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "input/PasswordForm.h"
+#include "interpreter/InitialFiles.h"
+#include "menutext/MenuText.h"
+#include "menutext/RecordForms.h"
+#include "platform/common/CodePage437.h"
+
+namespace zym::menutext {
+namespace {
+
+constexpr std::size_t kMaxErrors = 50;
+
+// A record being built: its bytes, or a password still to be hashed into
+// them once the whole text has passed.
+struct PendingRecord {
+  std::string bytes;
+  std::optional<std::string> clearPassword;  // typed form, blank-padded
+  ProgramFields program;                     // when clearPassword is set
+  int recordLength = 0;
+  toml::source_region where;  // what gave it
+};
+
+struct PendingFile {
+  bool exists = false;
+  int records = 0;
+  std::map<int, PendingRecord> slots;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string source, ImportResult* result)
+      : source_(std::move(source)), result_(result) {}
+
+  void Error(const toml::source_region& where, const std::string& message) {
+    if (result_->errors.size() >= kMaxErrors) return;
+    result_->errors.push_back(source_ + ":" + std::to_string(where.begin.line) + ":" +
+                              std::to_string(where.begin.column) + ": " + message);
+  }
+
+  void ClearPasswordAt(const toml::source_region& where) {
+    if (result_->clearPassword.empty())
+      result_->clearPassword = source_ + ":" + std::to_string(where.begin.line) + ":" +
+                               std::to_string(where.begin.column);
+  }
+
+  // Reports every key of `table` not in `allowed`.
+  void OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> allowed,
+                const std::string& what) {
+    for (auto&& [key, value] : table) {
+      bool known = false;
+      for (std::string_view a : allowed) known = known || key.str() == a;
+      if (!known) Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in " + what);
+    }
+  }
+
+  // The value of an optional key of one type; a wrong type is an error.
+  template <typename T>
+  std::optional<T> Get(const toml::table& table, std::string_view key, const char* typeName) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return std::nullopt;
+    if (auto value = node->value_exact<T>()) return *value;
+    Error(node->source(), "\"" + std::string(key) + "\" must be " + typeName);
+    return std::nullopt;
+  }
+
+  const toml::source_region& Where(const toml::table& table, std::string_view key) {
+    const toml::node* node = table.get(key);
+    return node ? node->source() : table.source();
+  }
+
+  // A text key as code page 437 bytes, checked by `problem` (which says
+  // what is wrong, or "").
+  template <typename Check>
+  std::optional<std::string> Text(const toml::table& table, std::string_view key, Check problem) {
+    std::optional<std::string> utf8 = Get<std::string>(table, key, "a string");
+    if (!utf8) return std::nullopt;
+    std::string bytes;
+    char32_t missing = 0;
+    if (!machine::Utf8ToCp437(*utf8, &bytes, &missing)) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" holds the character U+" +
+                                   Hex4(missing) + ", which the PC's code page 437 lacks");
+      return std::nullopt;
+    }
+    std::string why = problem(bytes);
+    if (!why.empty()) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" " + why);
+      return std::nullopt;
+    }
+    return bytes;
+  }
+
+  std::optional<std::int64_t> Number(const toml::table& table, std::string_view key,
+                                     std::int64_t low, std::int64_t high) {
+    std::optional<std::int64_t> n = Get<std::int64_t>(table, key, "a whole number");
+    if (n && (*n < low || *n > high)) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" must be " + std::to_string(low) +
+                                   " to " + std::to_string(high) + ", not " + std::to_string(*n));
+      return std::nullopt;
+    }
+    return n;
+  }
+
+  // Raw record bytes: hexadecimal, at most a record long.
+  std::optional<std::string> Raw(const toml::table& table, std::string_view key, int recordLength) {
+    std::optional<std::string> hex = Get<std::string>(table, key, "a string");
+    if (!hex) return std::nullopt;
+    std::string bytes;
+    if (!FromHex(*hex, &bytes)) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" must be hexadecimal bytes");
+      return std::nullopt;
+    }
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(recordLength)) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" must be 1 to " +
+                                   std::to_string(recordLength) + " bytes, not " +
+                                   std::to_string(bytes.size()));
+      return std::nullopt;
+    }
+    return bytes;
+  }
+
+  // A password given as its digest or in clear: the stored 8 bytes, or the
+  // typed form (blank-padded) in *clear.
+  std::optional<std::string> Password(const toml::table& table, const PasswordKey& key,
+                                      std::optional<std::string>* clear) {
+    bool hasDigest = table.contains(key.digestKey), hasClear = table.contains(key.clearKey);
+    if (hasDigest && hasClear) {
+      Error(Where(table, key.clearKey), std::string("give either \"") + key.digestKey +
+                                            "\" or \"" + key.clearKey + "\", not both");
+      return std::nullopt;
+    }
+    if (hasDigest) {
+      std::optional<std::string> hex = Get<std::string>(table, key.digestKey, "a string");
+      std::string bytes;
+      if (hex && (!FromHex(*hex, &bytes) || bytes.size() != kPasswordWidth)) {
+        Error(Where(table, key.digestKey), std::string("\"") + key.digestKey +
+                                               "\" must be 16 hexadecimal digits");
+        return std::nullopt;
+      }
+      if (hex && bytes == kNoPassword) {
+        Error(Where(table, key.digestKey), std::string("\"") + key.digestKey +
+                                               "\" is eight blanks, which means no password");
+        return std::nullopt;
+      }
+      return hex ? std::optional<std::string>(bytes) : std::nullopt;
+    }
+    if (hasClear) {
+      std::optional<std::string> typed = Text(table, key.clearKey, [](const std::string& t) {
+        return WidthProblem(t, kPasswordWidth);
+      });
+      if (!typed) return std::nullopt;
+      ClearPasswordAt(Where(table, key.clearKey));
+      *clear = PadRight(*typed, kPasswordWidth);
+      return std::string();
+    }
+    return std::nullopt;
+  }
+
+  // Remembers a slot number, reporting one given twice.
+  bool FirstTime(std::map<int, toml::source_region>* seen, int slot,
+                 const toml::source_region& where, const std::string& what) {
+    auto [it, fresh] = seen->emplace(slot, where);
+    if (!fresh)
+      Error(where, what + " " + std::to_string(slot) + " is given twice (first at line " +
+                       std::to_string(it->second.begin.line) + ")");
+    return fresh;
+  }
+
+  static std::string Hex4(char32_t c) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+      out.push_back(kDigits[(c >> shift) & 0xF]);
+    return out;
+  }
+
+ private:
+  std::string source_;
+  ImportResult* result_;
+};
+
+const toml::table* TableAt(Reader& r, const toml::node& node, const char* what) {
+  const toml::table* t = node.as_table();
+  if (t == nullptr) r.Error(node.source(), std::string(what) + " must be a table");
+  return t;
+}
+
+std::vector<const toml::table*> TablesOf(Reader& r, const toml::table& parent,
+                                         std::string_view key, const char* what) {
+  std::vector<const toml::table*> tables;
+  const toml::node* node = parent.get(key);
+  if (node == nullptr) return tables;
+  const toml::array* array = node->as_array();
+  if (array == nullptr) {
+    r.Error(node->source(), "\"" + std::string(key) + "\" must be an array of tables ([[" +
+                                std::string(what) + "]])");
+    return tables;
+  }
+  for (const toml::node& element : *array)
+    if (const toml::table* t = TableAt(r, element, what)) tables.push_back(t);
+  return tables;
+}
+
+// The readable guess beside raw bytes is for people; only its form is
+// checked.
+void CheckReadable(Reader& r, const toml::table& table) {
+  if (const toml::node* node = table.get("readable")) TableAt(r, *node, "\"readable\"");
+}
+
+std::optional<int> Slot(Reader& r, const toml::table& table, const char* what) {
+  if (!table.contains("slot")) {
+    r.Error(table.source(), std::string(what) + " needs a \"slot\" (1 to 15)");
+    return std::nullopt;
+  }
+  std::optional<std::int64_t> slot = r.Number(table, "slot", 1, kProgramSlots);
+  return slot ? std::optional<int>(static_cast<int>(*slot)) : std::nullopt;
+}
+
+void ReadProgram(Reader& r, const toml::table& t, int slot, PendingFile* file) {
+  r.OnlyKeys(t, {"slot", "title", "in_use", "drive", "directory", "program", "last_launch",
+                 "count", "password_digest", "password", "raw", "readable"},
+             "a [[group.program]]");
+  PendingRecord record;
+  record.recordLength = kGroupFileRecordLength;
+  record.where = t.source();
+  if (t.contains("raw")) {
+    for (const char* key : {"title", "in_use", "drive", "directory", "program", "last_launch",
+                            "count", "password_digest", "password"})
+      if (t.contains(key))
+        r.Error(r.Where(t, key), std::string("\"") + key +
+                                     "\" cannot stand beside \"raw\" (put it in \"readable\")");
+    CheckReadable(r, t);
+    if (auto raw = r.Raw(t, "raw", kGroupFileRecordLength)) record.bytes = *raw;
+    file->slots[slot] = record;
+    return;
+  }
+  if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
+  ProgramFields& f = record.program;
+  f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
+  f.title = r.Text(t, "title", [](const std::string& s) { return WidthProblem(s, kNameWidth); }).value_or("");
+  f.drive = r.Text(t, "drive", [&](const std::string& s) { return DriveProblem(s, f.inUse); }).value_or("");
+  if (!t.contains("drive") && f.inUse)
+    r.Error(t.source(), "a program in use needs its \"drive\" (\"C:\" or \"D:\")");
+  f.directory = r.Text(t, "directory", [](const std::string& s) {
+                   return ScriptFieldProblem(s, kDirectoryWidth);
+                 }).value_or("");
+  f.program = r.Text(t, "program", [](const std::string& s) {
+                 return ScriptFieldProblem(s, kProgramWidth);
+               }).value_or("");
+  f.lastLaunch = r.Text(t, "last_launch", DateProblem).value_or(kNeverLaunched);
+  f.count = static_cast<std::int16_t>(r.Number(t, "count", INT16_MIN, INT16_MAX).value_or(0));
+  std::optional<std::string> clear;
+  if (auto stored = r.Password(t, kProgramPasswordKey, &clear)) f.passwordSlot = *stored;
+  record.clearPassword = clear;
+  if (!clear) record.bytes = RecordBytes(ProgramRecordText(f), kGroupFileRecordLength);
+  file->slots[slot] = record;
+}
+
+struct Groups {
+  PendingFile directory;
+  std::array<PendingFile, kGroupCount + 1> files;  // [1..15]
+};
+
+void ReadGroup(Reader& r, const toml::table& t, Groups* groups,
+               std::map<int, toml::source_region>* seen) {
+  r.OnlyKeys(t, {"slot", "name", "in_use", "keep_programs", "records", "raw", "readable",
+                 "program"},
+             "a [[group]]");
+  std::optional<int> slot = Slot(r, t, "a [[group]]");
+  if (!slot || !r.FirstTime(seen, *slot, t.source(), "group")) return;
+  bool inUse = false, describesSlot = false;
+  if (t.contains("raw")) {
+    for (const char* key : {"name", "in_use"})
+      if (t.contains(key))
+        r.Error(r.Where(t, key), std::string("\"") + key +
+                                     "\" cannot stand beside \"raw\" (put it in \"readable\")");
+    CheckReadable(r, t);
+    PendingRecord record;
+    record.recordLength = kGroupDirectoryRecordLength;
+    record.where = t.source();
+    if (auto raw = r.Raw(t, "raw", kGroupDirectoryRecordLength)) record.bytes = *raw;
+    groups->directory.slots[*slot] = record;
+    inUse = describesSlot = true;
+  } else {
+    if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
+    GroupFields f;
+    f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
+    f.name = r.Text(t, "name", [](const std::string& s) { return WidthProblem(s, kNameWidth); }).value_or("");
+    inUse = f.inUse;
+    describesSlot = t.contains("in_use") || t.contains("name");
+    if (describesSlot) {
+      PendingRecord record;
+      record.recordLength = kGroupDirectoryRecordLength;
+      record.bytes = RecordBytes(GroupRecordText(f), kGroupDirectoryRecordLength);
+      groups->directory.slots[*slot] = record;
+    }
+  }
+  PendingFile& file = groups->files[static_cast<std::size_t>(*slot)];
+  std::map<int, toml::source_region> programSeen;
+  std::vector<const toml::table*> programs = TablesOf(r, t, "program", "group.program");
+  for (const toml::table* p : programs) {
+    std::optional<int> programSlot = Slot(r, *p, "a [[group.program]]");
+    if (!programSlot || !r.FirstTime(&programSeen, *programSlot, p->source(), "program slot"))
+      continue;
+    ReadProgram(r, *p, *programSlot, &file);
+  }
+  bool keep = r.Get<bool>(t, "keep_programs", "true or false").value_or(false);
+  if (!programs.empty() && !inUse && !keep)
+    r.Error(t.source(), "group " + std::to_string(*slot) +
+                            " holds programs but is not in use (set in_use = true, or "
+                            "keep_programs = true to keep them in its file)");
+  int highest = file.slots.empty() ? 0 : file.slots.rbegin()->first;
+  if (auto records = r.Number(t, "records", 0, kProgramSlots)) {
+    file.exists = true;
+    file.records = static_cast<int>(*records);
+    if (file.records < highest)
+      r.Error(r.Where(t, "records"), "\"records\" is " + std::to_string(file.records) +
+                                         " but program slot " + std::to_string(highest) +
+                                         " is given");
+  } else if (highest > 0) {
+    file.exists = true;
+    file.records = highest;
+  }
+}
+
+void ReadSettings(Reader& r, const toml::table& t, PendingFile* settings) {
+  std::vector<std::string_view> keys = {"records", "raw"};
+  for (const SettingKey& k : kSettingKeys) keys.push_back(k.key);
+  for (const PasswordKey& k : kSettingsPasswordKeys) {
+    keys.push_back(k.digestKey);
+    keys.push_back(k.clearKey);
+  }
+  for (auto&& [key, value] : t) {
+    bool known = false;
+    for (std::string_view k : keys) known = known || key.str() == k;
+    if (!known) r.Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in [settings]");
+  }
+  settings->exists = true;
+  settings->records = static_cast<int>(
+      r.Number(t, "records", 0, MenuFileRecords(kSettingsFile)).value_or(MenuFileRecords(kSettingsFile)));
+  // Unset settings take the values of a first start.
+  std::string initial = interpreter::InitialSettings();
+  for (int record = 1; record <= settings->records; ++record) {
+    PendingRecord p;
+    p.recordLength = kSettingsRecordLength;
+    p.bytes = RecordOf(initial, kSettingsRecordLength, record);
+    settings->slots[record] = p;
+  }
+  std::set<int> given;
+  auto place = [&](int record, const toml::source_region& where, std::string bytes) {
+    if (record > settings->records) {
+      r.Error(where, "record " + std::to_string(record) + " lies beyond the " +
+                         std::to_string(settings->records) + " records of the settings file");
+      return;
+    }
+    if (!given.insert(record).second) {
+      r.Error(where, "settings record " + std::to_string(record) + " is given twice");
+      return;
+    }
+    settings->slots[record].bytes = std::move(bytes);
+    settings->slots[record].where = where;
+  };
+  for (const SettingKey& k : kSettingKeys) {
+    std::optional<std::string> value = r.Text(t, k.key, [&](const std::string& s) -> std::string {
+      if (s.empty() || s == k.values[0] || s == k.values[1]) return "";
+      return std::string("must be \"") + k.values[0] + "\" or \"" + k.values[1] + "\"";
+    });
+    if (value) place(k.record, r.Where(t, k.key), RecordBytes(*value, kSettingsRecordLength));
+  }
+  for (const PasswordKey& k : kSettingsPasswordKeys) {
+    std::optional<std::string> clear;
+    std::optional<std::string> stored = r.Password(t, k, &clear);
+    if (!stored) continue;
+    const toml::source_region& where = r.Where(t, clear ? k.clearKey : k.digestKey);
+    place(k.record, where, RecordBytes(*stored, kSettingsRecordLength));
+    if (clear) settings->slots[k.record].clearPassword = clear;
+  }
+  if (const toml::node* node = t.get("raw")) {
+    if (const toml::table* raw = TableAt(r, *node, "[settings.raw]")) {
+      for (auto&& [key, value] : *raw) {
+        std::string name(key.str());
+        int record = name.size() == 1 && name[0] >= '1' && name[0] <= '9' ? name[0] - '0' : 0;
+        if (record == 0) {
+          r.Error(key.source(), "[settings.raw] keys are record numbers 1 to 9, not \"" + name + "\"");
+          continue;
+        }
+        if (auto bytes = r.Raw(*raw, name, kSettingsRecordLength)) place(record, key.source(), *bytes);
+      }
+    }
+  }
+}
+
+// A raw record shorter than its file's records may only end the file.
+void CheckCutRecords(Reader& r, const PendingFile& file, const std::string& what) {
+  for (const auto& [slot, record] : file.slots)
+    if (!record.clearPassword && record.bytes.size() < static_cast<std::size_t>(record.recordLength) &&
+        slot != file.records)
+      r.Error(record.where, what + " record " + std::to_string(slot) +
+                         " is cut short but is not the file's last record");
+}
+
+std::string FileBytes(PendingFile& file, int recordLength, const std::string& freeRecord) {
+  std::string bytes;
+  for (int slot = 1; slot <= file.records; ++slot) {
+    auto it = file.slots.find(slot);
+    if (it == file.slots.end()) {
+      bytes += freeRecord.empty() ? std::string(static_cast<std::size_t>(recordLength), '\0')
+                                  : freeRecord;
+      continue;
+    }
+    PendingRecord& record = it->second;
+    if (record.clearPassword) {
+      std::string digest = PasswordDigest(*record.clearPassword);
+      if (record.recordLength == kGroupFileRecordLength) {
+        record.program.passwordSlot = digest;
+        record.bytes = RecordBytes(ProgramRecordText(record.program), recordLength);
+      } else {
+        record.bytes = RecordBytes(digest, recordLength);
+      }
+    }
+    bytes += record.bytes;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool ImportMenu(const std::string& text, const std::string& sourceName, ImportResult* result) {
+  *result = ImportResult{};
+  Reader r(sourceName, result);
+  toml::table root;
+  try {
+    root = toml::parse(std::string_view(text), std::string_view(sourceName));
+  } catch (const toml::parse_error& e) {
+    r.Error(e.source(), std::string(e.description()));
+    return false;
+  }
+  r.OnlyKeys(root, {"format", "directory_records", "last_group", "last_group_raw", "settings", "group"},
+             "the file");
+  if (!root.contains("format"))
+    r.Error(root.source(), "the file needs \"format = " + std::to_string(kFormatVersion) + "\"");
+  else if (auto format = r.Get<std::int64_t>(root, "format", "a whole number"); format && *format != kFormatVersion)
+    r.Error(r.Where(root, "format"), "format " + std::to_string(*format) +
+                                         " is not known here (only " +
+                                         std::to_string(kFormatVersion) + ")");
+
+  Groups groups;
+  groups.directory.exists = true;
+  groups.directory.records =
+      static_cast<int>(r.Number(root, "directory_records", 0, kGroupCount).value_or(kGroupCount));
+  std::map<int, toml::source_region> seen;
+  for (const toml::table* g : TablesOf(r, root, "group", "group")) ReadGroup(r, *g, &groups, &seen);
+  for (const auto& [slot, record] : groups.directory.slots)
+    if (slot > groups.directory.records)
+      r.Error(seen.at(slot), "group " + std::to_string(slot) + " lies beyond the " +
+                                 std::to_string(groups.directory.records) +
+                                 " records of the group directory");
+
+  PendingFile settings;
+  if (const toml::node* node = root.get("settings")) {
+    if (const toml::table* t = TableAt(r, *node, "[settings]")) ReadSettings(r, *t, &settings);
+  } else {
+    ReadSettings(r, toml::table{}, &settings);
+  }
+
+  std::optional<std::string> lastGroup;
+  if (root.contains("last_group") && root.contains("last_group_raw"))
+    r.Error(r.Where(root, "last_group_raw"), "give either \"last_group\" or \"last_group_raw\", not both");
+  if (auto group = r.Number(root, "last_group", 0, kGroupCount))
+    lastGroup = RecordBytes(FormatNumber(static_cast<std::int32_t>(*group)), kLastGroupRecordLength);
+  if (auto raw = r.Raw(root, "last_group_raw", kLastGroupRecordLength)) lastGroup = *raw;
+
+  CheckCutRecords(r, groups.directory, "group directory");
+  CheckCutRecords(r, settings, "settings");
+  for (int g = 1; g <= kGroupCount; ++g)
+    CheckCutRecords(r, groups.files[static_cast<std::size_t>(g)], GroupFileName(g));
+  if (!result->errors.empty()) return false;
+
+  MenuImage& image = result->image;
+  image.files[kDirectoryFile] = FileBytes(groups.directory, kGroupDirectoryRecordLength,
+                                          RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength));
+  for (int g = 1; g <= kGroupCount; ++g) {
+    PendingFile& file = groups.files[static_cast<std::size_t>(g)];
+    if (file.exists) image.files[GroupFileIndex(g)] = FileBytes(file, kGroupFileRecordLength, "");
+  }
+  image.files[kSettingsFile] = FileBytes(settings, kSettingsRecordLength, "");
+  image.files[kLastGroupFile] = lastGroup;
+  return true;
+}
+
+}  // namespace zym::menutext

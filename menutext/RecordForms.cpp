@@ -1,0 +1,163 @@
+#include "menutext/RecordForms.h"
+
+#include "menutext/FieldRules.h"
+
+namespace zym::menutext {
+namespace {
+
+constexpr int kLengthWordBytes = 2;
+constexpr char kInUse = '1', kFree = '0';
+constexpr int kFirstYear = 1980, kLastYear = 9999;
+
+std::string WithoutPadding(const std::string& text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+bool AllDigits(const std::string& text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return !text.empty();
+}
+
+int DaysIn(int month, int year) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+std::string CountText(std::int16_t count) {
+  return count == 0 ? kFreshCount : FormatNumber(count);
+}
+
+// The text of a record whose length word fits and whose rest is zero.
+bool RecordText(const std::string& record, int recordLength, std::string* text) {
+  if (record.size() != static_cast<std::size_t>(recordLength)) return false;
+  std::size_t length = static_cast<unsigned char>(record[0]) |
+                       (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
+  if (length > record.size() - kLengthWordBytes) return false;
+  *text = record.substr(kLengthWordBytes, length);
+  return record == RecordBytes(*text, recordLength);
+}
+
+bool ProgramFieldsPass(const ProgramFields& f) {
+  return WidthProblem(f.title, kNameWidth).empty() && DriveProblem(f.drive, f.inUse).empty() &&
+         ScriptFieldProblem(f.directory, kDirectoryWidth).empty() &&
+         ScriptFieldProblem(f.program, kProgramWidth).empty() &&
+         DateProblem(f.lastLaunch).empty() && f.passwordSlot.size() == kPasswordWidth;
+}
+
+}  // namespace
+
+std::string RecordBytes(const std::string& text, int recordLength) {
+  std::string record(static_cast<std::size_t>(recordLength), '\0');
+  record[0] = static_cast<char>(text.size() & 0xFF);
+  record[1] = static_cast<char>((text.size() >> 8) & 0xFF);
+  record.replace(kLengthWordBytes, text.size(), text);
+  return record;
+}
+
+std::string GroupRecordText(const GroupFields& f) {
+  return PadRight(f.name, kNameWidth) + (f.inUse ? kInUse : kFree);
+}
+
+std::string ProgramRecordText(const ProgramFields& f) {
+  return PadRight(f.title, kNameWidth) + (f.inUse ? kInUse : kFree) +
+         PadRight(f.drive, kDriveWidth) + PadRight(f.directory, kDirectoryWidth) +
+         PadRight(f.program, kProgramWidth) + f.lastLaunch + f.passwordSlot + " " +
+         CountText(f.count);
+}
+
+bool ReadGroupRecord(const std::string& record, GroupFields* fields) {
+  std::string text;
+  if (!RecordText(record, kGroupDirectoryRecordLength, &text)) return false;
+  if (text.size() != static_cast<std::size_t>(kInUsePos)) return false;
+  char flag = text[kInUsePos - 1];
+  if (flag != kInUse && flag != kFree) return false;
+  fields->name = WithoutPadding(Field(text, kNamePos, kNamePos + kNameWidth - 1));
+  fields->inUse = flag == kInUse;
+  return GroupRecordText(*fields) == text;
+}
+
+bool ReadProgramRecord(const std::string& record, ProgramFields* fields) {
+  std::string text;
+  if (!RecordText(record, kGroupFileRecordLength, &text)) return false;
+  if (text.size() < static_cast<std::size_t>(kCountPos)) return false;
+  char flag = text[kInUsePos - 1];
+  if (flag != kInUse && flag != kFree) return false;
+  ProgramFields f;
+  f.inUse = flag == kInUse;
+  f.title = WithoutPadding(Field(text, kNamePos, kNamePos + kNameWidth - 1));
+  f.drive = WithoutPadding(Field(text, kDrivePos, kDrivePos + kDriveWidth - 1));
+  f.directory = WithoutPadding(Field(text, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1));
+  f.program = WithoutPadding(Field(text, kProgramPos, kProgramPos + kProgramWidth - 1));
+  f.lastLaunch = Field(text, kDatePos, kDatePos + kDateWidth - 1);
+  f.passwordSlot = Field(text, kPasswordPos, kPasswordPos + kPasswordWidth - 1);
+  std::int32_t count = ParseNumber(text.substr(kCountPos - 1));
+  if (count < INT16_MIN || count > INT16_MAX) return false;
+  f.count = static_cast<std::int16_t>(count);
+  if (!ProgramFieldsPass(f) || ProgramRecordText(f) != text) return false;
+  *fields = f;
+  return true;
+}
+
+std::string WidthProblem(const std::string& text, int width) {
+  if (text.size() > static_cast<std::size_t>(width))
+    return "is " + std::to_string(text.size()) + " characters, wider than its " +
+           std::to_string(width);
+  return "";
+}
+
+std::string ScriptFieldProblem(const std::string& text, int width) {
+  if (HasControlByte(text)) return "holds a control character, which the launch script never may";
+  return WidthProblem(text, width);
+}
+
+std::string DriveProblem(const std::string& drive, bool inUse) {
+  if (drive == "C:" || drive == "D:" || (!inUse && drive.empty())) return "";
+  return inUse ? "must be \"C:\" or \"D:\"" : "must be \"C:\", \"D:\" or empty";
+}
+
+std::string DateProblem(const std::string& date) {
+  const std::string kForm = "must be a date mm-dd-yyyy (or 00-00-0000 for never)";
+  if (date == kNeverLaunched) return "";
+  if (date.size() != static_cast<std::size_t>(kDateWidth) || date[2] != '-' || date[5] != '-')
+    return kForm;
+  std::string mm = date.substr(0, 2), dd = date.substr(3, 2), yyyy = date.substr(6, 4);
+  if (!AllDigits(mm) || !AllDigits(dd) || !AllDigits(yyyy)) return kForm;
+  int month = std::stoi(mm), day = std::stoi(dd), year = std::stoi(yyyy);
+  if (month < 1 || month > 12) return "has no month " + mm;
+  if (year < kFirstYear || year > kLastYear) return "has a year before " + std::to_string(kFirstYear);
+  if (day < 1 || day > DaysIn(month, year)) return "has no day " + dd + " in that month";
+  return "";
+}
+
+std::string ToHex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    hex.push_back(kDigits[b >> 4]);
+    hex.push_back(kDigits[b & 0xF]);
+  }
+  return hex;
+}
+
+bool FromHex(const std::string& hex, std::string* bytes) {
+  auto value = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return false;
+  bytes->clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int high = value(hex[i]), low = value(hex[i + 1]);
+    if (high < 0 || low < 0) return false;
+    bytes->push_back(static_cast<char>(high * 16 + low));
+  }
+  return true;
+}
+
+}  // namespace zym::menutext

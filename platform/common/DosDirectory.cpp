@@ -1,0 +1,96 @@
+#include "platform/common/DosDirectory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Machine.h"
+#include "platform/common/DosFiles.h"
+
+namespace machine {
+namespace {
+
+constexpr mode_t kNewDirectoryMode = 0777;  // narrowed by the umask
+
+}  // namespace
+
+int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath) {
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  struct stat st;
+  if (path.exists) {
+    if (stat(path.hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kOk;
+    return kErrorPathFileAccess;
+  }
+  if (mkdir(path.hostPath.c_str(), kNewDirectoryMode) != 0 && errno != EEXIST)
+    return DosErrorFromErrno(errno, true);
+  return kOk;
+}
+
+int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
+                     bool files, std::vector<std::string>* names) {
+  names->clear();
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (!path.exists) return kErrorPathNotFound;
+  DIR* dir = opendir(path.hostPath.c_str());
+  if (dir == nullptr) return DosErrorFromErrno(errno, true);
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    if (lstat((path.hostPath + "/" + name).c_str(), &st) != 0) continue;
+    if (files ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode)) names->push_back(name);
+  }
+  closedir(dir);
+  std::sort(names->begin(), names->end());
+  return kOk;
+}
+
+int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (!path.exists) return kOk;
+  if (unlink(path.hostPath.c_str()) != 0 && errno != ENOENT)
+    return DosErrorFromErrno(errno);
+  int fd = open(path.hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return kOk;
+}
+
+int DosLockDirectory(const DosDriveTable& drives, const std::string& dosPath,
+                     DosDirectoryLock* lock) {
+  lock->fd = -1;
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (!path.exists) return kErrorPathNotFound;
+  int fd = open(path.hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, true);
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int error = errno;
+    close(fd);
+    return error == EWOULDBLOCK ? kErrorPathFileAccess : DosErrorFromErrno(error);
+  }
+  lock->fd = fd;
+  return kOk;
+}
+
+void DosUnlockDirectory(DosDirectoryLock* lock) {
+  if (lock->fd < 0) return;
+  close(lock->fd);  // closing the descriptor lets the lock go
+  lock->fd = -1;
+}
+
+}  // namespace machine

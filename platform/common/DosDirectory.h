@@ -1,0 +1,37 @@
+// Directories and whole files of a DOS drive, for the tools that keep the
+// menu as text (export, import, backup, restore): made, listed, removed and
+// locked through the same resolution as the launcher's own files, so no
+// path leaves its drive.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/common/DosPath.h"
+
+namespace machine {
+
+// Creates the directory a DOS path names (its parent must exist); an
+// existing directory is no error. kOk or a run-time error code.
+int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath);
+
+// The names of the plain files (files == true) or of the directories in a
+// DOS directory, sorted; "." and ".." left out. kOk or an error code.
+int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
+                     bool files, std::vector<std::string>* names);
+
+// Removes a file; a file that is not there is no error.
+int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
+
+// An exclusive lock on a directory itself, taken without waiting: the lock a
+// menu session holds on its menu directory for its lifetime.
+struct DosDirectoryLock {
+  int fd = -1;
+};
+// kOk (locked), kErrorPathFileAccess when another process holds it, or the
+// error of resolving or opening the directory.
+int DosLockDirectory(const DosDriveTable& drives, const std::string& dosPath,
+                     DosDirectoryLock* lock);
+void DosUnlockDirectory(DosDirectoryLock* lock);
+
+}  // namespace machine

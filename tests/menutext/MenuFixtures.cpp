@@ -1,0 +1,194 @@
+#include "tests/menutext/MenuFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include "files/MenuFiles.h"
+#include "input/PasswordForm.h"
+#include "interpreter/Drives.h"
+#include "interpreter/InitialFiles.h"
+#include "menutext/MenuExport.h"
+#include "menutext/MenuImport.h"
+
+namespace menutext_test {
+namespace {
+
+// Characters a person types into a name: ASCII and the accented letters.
+char TypedCharacter(std::mt19937* random) {
+  static const std::string kAccented = "\x80\x81\x82\x83\x84\x85\x87\x88\x8A\x8E\x90\x94\x99\x9A\xA0\xA4\xE1";
+  int pick = static_cast<int>((*random)() % 100);
+  if (pick < 15) return kAccented[(*random)() % kAccented.size()];
+  return static_cast<char>(0x20 + (*random)() % 95);
+}
+
+std::string TypedText(std::mt19937* random, int maxLength) {
+  std::string text;
+  int length = static_cast<int>((*random)() % static_cast<unsigned>(maxLength + 1));
+  for (int i = 0; i < length; ++i) text.push_back(TypedCharacter(random));
+  return text;
+}
+
+// A stored digest as the launcher makes one: arbitrary bytes that are not
+// typeable text.
+std::string RandomDigest(std::mt19937* random) {
+  std::string digest;
+  for (std::size_t i = 0; i < zym::kPasswordWidth; ++i)
+    digest.push_back(static_cast<char>((*random)() % 256));
+  digest[(*random)() % digest.size()] = '\x01';
+  return digest;
+}
+
+std::string Date(std::mt19937* random) {
+  char date[11];
+  unsigned month = 1 + (*random)() % 12, day = 1 + (*random)() % 28, year = 1990 + (*random)() % 40;
+  std::snprintf(date, sizeof date, "%02u-%02u-%04u", month, day, year);
+  return date;
+}
+
+std::string RandomBytes(std::mt19937* random, std::size_t length) {
+  std::string bytes;
+  for (std::size_t i = 0; i < length; ++i) bytes.push_back(static_cast<char>((*random)() % 256));
+  return bytes;
+}
+
+std::string SetRecord(std::string file, int recordLength, int n, const std::string& record) {
+  std::size_t at = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
+  if (file.size() < at + record.size()) file.resize(at + record.size(), '\0');
+  file.replace(at, record.size(), record);
+  return file;
+}
+
+std::string TextOf(const std::string& file, int recordLength, int n) {
+  std::string record = zym::menutext::RecordOf(file, recordLength, n);
+  if (record.size() < 2) return "";
+  std::size_t length = static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8);
+  return record.substr(2, length);
+}
+
+}  // namespace
+
+std::string Record(int recordLength, const std::string& text) {
+  return zymtest::RecordBytes(recordLength, text);
+}
+
+std::string GroupText(const std::string& name, bool inUse) {
+  return zym::PadRight(name, zym::kNameWidth) + (inUse ? "1" : "0");
+}
+
+std::string AddedProgram(const std::string& title, const std::string& drive,
+                         const std::string& directory, const std::string& program,
+                         const std::string& passwordSlot) {
+  return zym::PadRight(title, 21) + "1" + drive + zym::PadRight(directory, 21) +
+         zym::PadRight(program, 21) + "00-00-0000" + passwordSlot + " " + "00000000";
+}
+
+std::string Launched(const std::string& text, const std::string& date) {
+  std::int16_t count = zym::LaunchCount(text);
+  std::string head = text.substr(0, 85);
+  head.replace(66, 10, date);
+  return head + zym::FormatNumber(static_cast<std::int16_t>(count + 1));
+}
+
+std::string Deleted(const std::string& text) {
+  std::string out = text;
+  out.replace(0, 21, std::string(21, ' '));
+  out[21] = '0';
+  out.replace(22, 58, std::string(58, ' '));
+  return out;
+}
+
+MenuImage InstalledMenu() {
+  MenuImage image;
+  image.files[zym::menutext::kDirectoryFile] = zym::interpreter::InitialGroupDirectory();
+  image.files[zym::menutext::kSettingsFile] = zym::interpreter::InitialSettings();
+  return image;
+}
+
+MenuImage RandomMenu(std::mt19937* random, bool damage) {
+  using namespace zym::menutext;
+  MenuImage image = InstalledMenu();
+  std::string& directory = *image.files[kDirectoryFile];
+  int steps = static_cast<int>(20 + (*random)() % 200);
+  for (int step = 0; step < steps; ++step) {
+    int group = 1 + static_cast<int>((*random)() % 15);
+    int slot = 1 + static_cast<int>((*random)() % 15);
+    std::optional<std::string>& file = image.files[GroupFileIndex(group)];
+    std::string program = file ? TextOf(*file, 125, slot) : "";
+    switch ((*random)() % 9) {
+      case 0:  // add or rename a group
+        directory = SetRecord(directory, 50, group, Record(50, GroupText(TypedText(random, 21), true)));
+        break;
+      case 1: {  // delete a group: its file stays
+        std::string text = TextOf(directory, 50, group);
+        text.resize(std::max<std::size_t>(text.size(), 22), ' ');
+        text.replace(0, 22, GroupText("", false));
+        directory = SetRecord(directory, 50, group, Record(50, text));
+        break;
+      }
+      case 2:
+      case 3: {  // add a program; viewing the list creates the file
+        if (!file) file = std::string();
+        std::string password = (*random)() % 3 == 0 ? RandomDigest(random) : zym::kNoPassword;
+        std::string text = AddedProgram(TypedText(random, 21), (*random)() % 2 ? "C:" : "D:",
+                                        TypedText(random, 21), TypedText(random, 21), password);
+        *file = SetRecord(*file, 125, std::min<int>(slot, static_cast<int>(file->size() / 125) + 1),
+                          Record(125, text));
+        break;
+      }
+      case 4:
+      case 5:  // launch
+        if (program.size() >= 86 && program[21] == '1')
+          *file = SetRecord(*file, 125, slot, Record(125, Launched(program, Date(random))));
+        break;
+      case 6:  // modify a field: the title
+        if (program.size() >= 86) {
+          program.replace(0, 22, zym::PadRight(TypedText(random, 21), 21) + "1");
+          *file = SetRecord(*file, 125, slot, Record(125, program));
+        }
+        break;
+      case 7:  // delete a program
+        if (program.size() >= 86) *file = SetRecord(*file, 125, slot, Record(125, Deleted(program)));
+        break;
+      case 8: {  // a setting toggled, or a password set
+        std::string& settings = *image.files[kSettingsFile];
+        int record = 2 + static_cast<int>((*random)() % 8);
+        std::string value = record <= 7 ? ((*random)() % 2 ? "ON" : "OFF") : RandomDigest(random);
+        if (record == zym::kSettingProgramColumn) value = (*random)() % 2 ? "DATE" : "FREQ";
+        settings = SetRecord(settings, 30, record, Record(30, value));
+        break;
+      }
+    }
+    if (damage && (*random)() % 40 == 0) {  // a record no writer makes
+      std::string bytes = RandomBytes(random, 125);
+      bytes[2 + 76] = '\x01';  // not a password in clear
+      if (!file) file = std::string();
+      *file = SetRecord(*file, 125, slot, bytes);
+    }
+  }
+  image.files[kLastGroupFile] = Record(10, zym::FormatNumber(static_cast<int>((*random)() % 16)));
+  return image;
+}
+
+MenuImage RoundTrip(const MenuImage& image) {
+  std::string text = zym::menutext::ExportMenu(image);
+  zym::menutext::ImportResult result;
+  bool ok = zym::menutext::ImportMenu(text, "export.toml", &result);
+  EXPECT_TRUE(ok) << (result.errors.empty() ? "" : result.errors.front()) << "\n" << text;
+  return result.image;
+}
+
+machine::DosDriveTable DrivesOf(const zymtest::TempDrive& c) {
+  return zym::interpreter::DriveTableFor({c.root, ""});
+}
+
+MenuImage ReadDrive(const zymtest::TempDrive& c) {
+  machine::DosFileTable table;
+  MenuImage image;
+  std::string cut;
+  EXPECT_EQ(zym::menutext::ReadMenuImage(&table, DrivesOf(c), zym::menutext::kMenuDirectoryPath,
+                                         &image, &cut),
+            machine::kOk);
+  machine::DosFilesCloseAll(&table);
+  return image;
+}
+
+}  // namespace menutext_test
