@@ -122,36 +122,29 @@ MenuImage DamagedMenu() {
   return image;
 }
 
-MenuImage DigestPasswords() {
+// A guarded program and settings passwords, stored as given.
+MenuImage GuardedMenu(const std::string& programSlot, const std::string& dosPassword,
+                      const std::string& configPassword) {
   MenuImage image = InstalledMenu();
-  image.files[GroupFileIndex(1)] = Record(
-      125, AddedProgram("Guarded", "C:", "BIN", "RUN.EXE", zym::PasswordDigest("SECRET12")));
+  image.files[GroupFileIndex(1)] =
+      Record(125, AddedProgram("Guarded", "C:", "BIN", "RUN.EXE", programSlot));
   std::string settings = *image.files[kSettingsFile];
-  settings.replace(30 * 7, 30, Record(30, zym::PasswordDigest("OPENDOOR")));
-  settings.replace(30 * 8, 30, Record(30, zym::PasswordDigest("        ")));
+  settings.replace(30 * 7, 30, Record(30, dosPassword));
+  settings.replace(30 * 8, 30, Record(30, configPassword));
   image.files[kSettingsFile] = settings;
   return image;
+}
+
+MenuImage DigestPasswords() {
+  return GuardedMenu(zym::PasswordDigest("SECRET12"), zym::PasswordDigest("OPENDOOR"),
+                     zym::PasswordDigest("        "));
 }
 
 // Clear forms, as a file written before passwords were hashed holds them.
-MenuImage ClearPasswords() {
-  MenuImage image = InstalledMenu();
-  image.files[GroupFileIndex(1)] =
-      Record(125, AddedProgram("Guarded", "C:", "BIN", "RUN.EXE", "Secret12"));
-  std::string settings = *image.files[kSettingsFile];
-  settings.replace(30 * 7, 30, Record(30, "OPENDOOR"));
-  image.files[kSettingsFile] = settings;
-  return image;
-}
+MenuImage ClearPasswords() { return GuardedMenu("Secret12", "OPENDOOR", ""); }
 
 MenuImage ClearPasswordsAsDigests() {
-  MenuImage image = InstalledMenu();
-  image.files[GroupFileIndex(1)] = Record(
-      125, AddedProgram("Guarded", "C:", "BIN", "RUN.EXE", zym::PasswordDigest("SECRET12")));
-  std::string settings = *image.files[kSettingsFile];
-  settings.replace(30 * 7, 30, Record(30, zym::PasswordDigest("OPENDOOR")));
-  image.files[kSettingsFile] = settings;
-  return image;
+  return GuardedMenu(zym::PasswordDigest("SECRET12"), zym::PasswordDigest("OPENDOOR"), "");
 }
 
 class RoundTripTable : public testing::TestWithParam<MenuCase> {};
