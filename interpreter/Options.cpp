@@ -41,7 +41,7 @@ std::string OptionalValue(int argc, char** argv, int* i) {
 // One menu command per run.
 void SetMenuCommand(Options* o, MenuCommand command) {
   if (o->menuCommand != MenuCommand::None)
-    o->error = "give only one of --export, --import, --list and --restore (see zymmenu --help)";
+    o->error = "give only one of --export, --import, --list and --restore";
   o->menuCommand = command;
 }
 
@@ -125,7 +125,13 @@ std::string HelpText(const Options& o) {
          "  --restore [BACKUP] put back the newest backup (or the one named),\n"
          "                     backing up the menu it replaces first\n"
          "Import and restore refuse while a menu session runs on the drive.\n"
-         "A password that a file stores in clear form comes back as its digest.\n";
+         "A password that a file stores in clear form comes back as its digest.\n"
+         "\n"
+         "  --help, --version\n"
+         "\n"
+         "Exit status: 0 the script ran out (\"Exit to DOS\"); 1 zymmenu cannot\n"
+         "start; 2 a bad command line; 69 no display; any other, the menu ended\n"
+         "abnormally. More: man zymmenu, and docs/linux.md (share/doc/zymmenu).\n";
 }
 
 }  // namespace zym::interpreter
