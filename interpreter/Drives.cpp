@@ -65,33 +65,4 @@ std::string CurrentHostDirectory(const DosDriveTable& table) {
   return resolved.hostDirectory;
 }
 
-std::vector<std::string> DriveEnvironment(const DosDriveTable& table) {
-  const DosDrive& c = table.drives[kDriveC];
-  const DosDrive& d = table.drives[kDriveD];
-  std::vector<std::string> env;
-  env.push_back(std::string(kDriveCVariable) + "=" + c.hostRoot);
-  env.push_back(std::string(kDriveDVariable) + "=" + (d.present ? d.hostRoot : ""));
-  env.push_back(std::string(kCurrentDriveVariable) + "=" +
-                static_cast<char>('A' + table.current));
-  env.push_back(std::string(kDirectoryCVariable) + "=" + DirectoryPath(c));
-  if (d.present) env.push_back(std::string(kDirectoryDVariable) + "=" + DirectoryPath(d));
-  return env;
-}
-
-DosDriveTable DriveTableFromEnvironment() {
-  DosDriveTable table = DriveTableFor(DriveSettingsFromEnvironment());
-  std::string dirC = Environment(kDirectoryCVariable);
-  std::string dirD = Environment(kDirectoryDVariable);
-  std::string current = Environment(kCurrentDriveVariable);
-  if (dirC.empty() && current.empty()) {
-    DosChangeDirectory(&table, kMenuDirectory);
-    return table;
-  }
-  if (!dirC.empty()) DosChangeDirectory(&table, "C:" + dirC);
-  if (!dirD.empty() && table.drives[kDriveD].present)
-    DosChangeDirectory(&table, "D:" + dirD);
-  if (!current.empty()) DosSelectDrive(&table, DosDriveIndex(current[0]));
-  return table;
-}
-
 }  // namespace zym::interpreter

@@ -1,9 +1,7 @@
-// Where drives C: and D: live on the host, and how the interpreter hands
-// them (with the current drive and directories) to the launcher it starts.
+// Where drives C: and D: live on the host.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/common/DosPath.h"
 
@@ -20,13 +18,9 @@ using machine::kDriveC;
 
 constexpr int kDriveD = 3;
 
-// The environment that carries the drives to the launcher (and that the
-// user may set instead of zymmenu's options).
+// The environment the user may set instead of zymmenu's options.
 constexpr char kDriveCVariable[] = "ZYM_DRIVE_C";
 constexpr char kDriveDVariable[] = "ZYM_DRIVE_D";
-constexpr char kCurrentDriveVariable[] = "ZYM_CURRENT_DRIVE";
-constexpr char kDirectoryCVariable[] = "ZYM_DIR_C";
-constexpr char kDirectoryDVariable[] = "ZYM_DIR_D";
 
 // The menu directory, the launcher's current directory when it starts.
 constexpr char kMenuDirectory[] = "C:\\ZYM\\MENU";
@@ -52,13 +46,5 @@ std::string CurrentDirectoryText(const DosDriveTable& table, int drive);
 // The host directory that the current directory of the current drive is;
 // empty when it no longer exists.
 std::string CurrentHostDirectory(const DosDriveTable& table);
-
-// NAME=value entries that hand the drives, the current drive and each
-// drive's current directory to a launcher.
-std::vector<std::string> DriveEnvironment(const DosDriveTable& table);
-
-// What the launcher starts with: the drives handed over in the environment
-// (DriveEnvironment), or the defaults with C:\ZYM\MENU current.
-DosDriveTable DriveTableFromEnvironment();
 
 }  // namespace zym::interpreter

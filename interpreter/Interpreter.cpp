@@ -36,22 +36,17 @@ std::string ShellQuote(const std::string& s) {
 }
 
 LineOutcome StartLauncher(Interpreter* in) {
-  ProcessEnd end = RunProgram(in->launcherProgram, DriveEnvironment(in->drives));
-  if (!end.started) {
-    Say("cannot start the menu program " + in->launcherProgram);
-    return {LineResult::Stop, kStopStatus};
+  LauncherEnd end = in->launcher ? in->launcher(in->drives) : LauncherEnd::Failed;
+  switch (end) {
+    case LauncherEnd::Ended:
+      return {};
+    case LauncherEnd::NoDisplay:
+      return {LineResult::Stop, kNoDisplayStatus};
+    case LauncherEnd::Failed:
+      break;
   }
-  if (!end.signalled && end.status == 0) return {};
-  // The launcher has said why there is no window; nothing more to add.
-  if (!end.signalled && end.status == kNoDisplayStatus)
-    return {LineResult::Stop, end.status};
-  if (end.signalled)
-    Say("the menu was ended by signal " + std::to_string(end.signal) +
-        "; the rest of ZYMMENU.BAT is not run");
-  else
-    Say("the menu ended abnormally (status " + std::to_string(end.status) +
-        "); the rest of ZYMMENU.BAT is not run");
-  return {LineResult::Stop, end.status};
+  Say("the menu did not end normally; the rest of ZYMMENU.BAT is not run");
+  return {LineResult::Stop, kStopStatus};
 }
 
 void ChangeDirectory(Interpreter* in, const Command& c) {
@@ -70,27 +65,32 @@ void ChangeDirectory(Interpreter* in, const Command& c) {
     Say(c.text + ": no such directory");
 }
 
+// A program line runs through the shell as one command line. When it
+// fails the user gets the time to read what it said before the menu's
+// window comes back over the terminal.
 void RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
   std::string hostDirectory = CurrentHostDirectory(in->drives);
   if (hostDirectory.empty()) {
     Say(where + " does not exist; " + c.text + " is not run");
+    WaitForKeyAfterFailure();
     return;
   }
   std::string command = machine::Cp437ToUtf8(c.text);
   std::size_t wordEnd = 0;
   while (wordEnd < command.size() && !IsCommandBreak(command[wordEnd])) ++wordEnd;
-  std::string word = command.substr(0, wordEnd);
   // A program in the current directory runs by its name, as on DOS.
-  std::string local = FindExecutableIgnoringCase(hostDirectory, word);
-  if (!local.empty()) {
-    command = "./" + ShellQuote(local) + command.substr(wordEnd);
-  } else if (!word.empty() && !ShellKnowsCommand(in->shell, word, hostDirectory)) {
-    Say(c.text.substr(0, wordEnd) + ": no such program in " + where +
-        " or on the search path");
-    return;
-  }
-  RunThroughShell(in->shell, command, hostDirectory);
+  std::string local = FindExecutableIgnoringCase(hostDirectory, command.substr(0, wordEnd));
+  if (!local.empty()) command = "./" + ShellQuote(local) + command.substr(wordEnd);
+  ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory);
+  if (end.started && end.status == 0) return;
+  if (!end.started)
+    Say(c.text + ": the shell " + in->shell + " could not be started");
+  else if (end.signalled)
+    Say(c.text + ": ended by signal " + std::to_string(end.signal));
+  else
+    Say(c.text + ": ended with status " + std::to_string(end.status));
+  WaitForKeyAfterFailure();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "interpreter/Drives.h"
@@ -12,14 +13,26 @@ namespace zym::interpreter {
 // The launch script, the batch file that starts the launcher.
 constexpr char kScriptPath[] = "C:\\ZYM\\MENU\\ZYMMENU.BAT";
 
-// The launcher's exit status when there is no display for its window: the
-// interpreter stops without a word of its own (the launcher said why).
+// The interpreter's exit status when there is no display for the menu's
+// window.
 constexpr int kNoDisplayStatus = 69;
+
+// How one run of the launcher ended. Anything but Ended stops the script:
+// its rest was written for a menu that ended normally.
+enum class LauncherEnd {
+  Ended,      // "Exit to DOS", a launch, the no-mouse exit
+  NoDisplay,  // no window could be opened (said why)
+  Failed,     // it stopped without ending (said why)
+};
+
+// What ZYMSHELL runs: the launcher over the interpreter's drives as they
+// stand, returning when it has ended.
+using Launcher = std::function<LauncherEnd(const DosDriveTable& drives)>;
 
 struct Interpreter {
   DosDriveTable drives;
-  std::string launcherProgram;  // what ZYMSHELL starts
-  std::string shell;            // the user's shell, for program lines
+  Launcher launcher;  // what ZYMSHELL starts
+  std::string shell;  // the user's shell, for program lines
   // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run.
   bool insideLauncher = false;
 };

@@ -1,10 +1,9 @@
 // The host processes the interpreter starts: programs through the user's
-// shell, the interactive shell, and the launcher. While one runs the
-// interpreter lets the terminal's interrupt keys go to it alone.
+// shell and the interactive shell. Each runs in a process group of its own
+// that has the terminal (its interrupt keys with it) until it ends.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace zym::interpreter {
 
@@ -29,15 +28,10 @@ ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
 ProcessEnd RunInteractiveShell(const std::string& shell,
                                const std::string& hostDirectory);
 
-// Runs `program` without arguments, with `environment` (NAME=value) added
-// to the interpreter's own.
-ProcessEnd RunProgram(const std::string& program,
-                      const std::vector<std::string>& environment);
-
-// Whether the shell would find `word` as a command (a builtin, a function
-// or a program on its search path).
-bool ShellKnowsCommand(const std::string& shell, const std::string& word,
-                       const std::string& hostDirectory);
+// Called by the signal handlers that end zymmenu: the running child's
+// group goes too (a hang-up, a kill after a second), and the terminal is
+// given back in the modes it had. Async-signal-safe.
+void EndChildOnSignal();
 
 // The name under which `word` exists in `hostDirectory` as an executable
 // file, found without regard to case; empty when there is none.

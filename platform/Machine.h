@@ -6,7 +6,7 @@
 // driver, the display, the speaker and the BIOS-level services behind the
 // hardware report. Two back ends implement them, chosen at link time:
 //   platform/sim/   a deterministic simulated machine (tests, zymsim)
-//   platform/host/  a real window, terminal, clock and sound (zymshell)
+//   platform/host/  a real window, terminal, clock and sound (zymmenu)
 //
 // Rules every back end keeps:
 //  * Every poll (mouse read, key read, time of day, date or time text)

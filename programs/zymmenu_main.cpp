@@ -1,10 +1,10 @@
-// zymmenu: the command interpreter that runs the menu's launch script.
-#include <unistd.h>
-
-#include <climits>
+// zymmenu: the command interpreter that runs the menu's launch script, and
+// the machine the menu runs on: each ZYMSHELL line runs the launcher here,
+// in the one window the session keeps.
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -16,7 +16,9 @@
 #include "interpreter/Processes.h"
 #include "menutext/MenuCommands.h"
 #include "platform/common/CodePage437.h"
+#include "platform/host/HostSession.h"
 #include "programs/StandardOptions.h"
+#include "session/Launcher.h"
 
 namespace {
 
@@ -45,13 +47,16 @@ int RunMenuCommand(const Options& options) {
   return kCannotStart;
 }
 
-// zymshell, the launcher, sits beside zymmenu.
-std::string LauncherBesideUs() {
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "zymshell";
-  std::string path(self, static_cast<std::size_t>(n));
-  return path.substr(0, path.rfind('/') + 1) + "zymshell";
+// One run of the launcher, from StartUp to its end, on the session's
+// machine made fresh.
+LauncherEnd RunLauncherInWindow(const DosDriveTable& drives) {
+  if (!machine::host::BeginLauncherRun(drives)) return LauncherEnd::NoDisplay;
+  try {
+    zym::RunLauncher();
+  } catch (const std::exception& e) {
+    Say(std::string("the menu failed: ") + e.what());
+  }
+  return machine::host::EndLauncherRun() ? LauncherEnd::Ended : LauncherEnd::Failed;
 }
 
 bool HaveDisplay() {
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
     return kNoDisplayStatus;
   }
 
-  // The launcher and the programs run elsewhere: the drives by full name.
+  // The programs run elsewhere: the drives by full name.
   for (std::string* drive : {&options.drives.hostC, &options.drives.hostD})
     if (!drive->empty()) *drive = std::filesystem::absolute(*drive).lexically_normal().string();
   std::string reason;
@@ -102,8 +107,9 @@ int main(int argc, char** argv) {
     return kCannotStart;
   }
   DosChangeDirectory(&in.drives, kMenuDirectory);
-  in.launcherProgram = LauncherBesideUs();
+  in.launcher = RunLauncherInWindow;
   in.shell = UserShell();
+  machine::host::StartHostSession();
 
   int status = RunMenuScript(&in);
   if (status == 0) {

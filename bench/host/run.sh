@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The host machine's bench, under a private Xvfb, side by side in one run:
-#   exec to the first complete screen: zymshell, a bare SDL2 window, dmenu
+#   exec to the first complete screen: zymmenu, a bare SDL2 window, dmenu
 #   idle CPU of the main screen over 30 s, resident memory
 #   click on a program to the launcher's exit, files flushed
 # Usage: bench/host/run.sh [BUILD_DIR]   (default build/; built if needed)
@@ -95,7 +95,7 @@ dmenu_map_ns() {
 
 zym=() bare=() dm=()
 for _ in $(seq "$runs"); do
-  zym+=("$(first_complete_ns "$build/zymshell")")
+  zym+=("$(first_complete_ns "$build/zymmenu")")
   bare+=("$(first_complete_ns "$tools/bare_window")")
   dm+=("$(dmenu_map_ns)")
 done
@@ -104,7 +104,7 @@ bare_ns=$(printf '%s\n' "${bare[@]}" | median)
 dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 
 # Idle main screen: CPU over idle_s seconds, resident memory.
-"$build/zymshell" >/dev/null 2>&1 </dev/null &
+"$build/zymmenu" >/dev/null 2>&1 </dev/null &
 shell=$!
 w=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1)
 sleep 2
@@ -123,7 +123,7 @@ click_ns=()
 for run in $(seq "$runs"); do
   if ((run > 1)); then
     printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-    "$build/zymshell" >/dev/null 2>&1 </dev/null &
+    "$build/zymmenu" >/dev/null 2>&1 </dev/null &
     shell=$!
     w=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1)
     sleep 0.5
@@ -144,7 +144,7 @@ rss_mib=$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')
 hwm_mib=$(awk -v k="$hwm_kb" 'BEGIN {printf "%.1f", k / 1024}')
 printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s)\n\n' "$runs" "$DISPLAY"
 printf '%-44s %10s   %s\n' "measure" "value" "goal"
-printf '%-44s %7s ms   no slower than dmenu: %s\n' "exec to first complete screen: zymshell" \
+printf '%-44s %7s ms   no slower than dmenu: %s\n' "exec to first complete screen: zymmenu" \
   "$(ms "$zym_ns")" "$(verdict "$(ms "$zym_ns")" "$(ms "$dm_ns")" ms)"
 printf '%-44s %7s ms\n' "exec to first frame: bare SDL2 window" "$(ms "$bare_ns")"
 printf '%-44s %7s ms\n' "exec to window shown: dmenu" "$(ms "$dm_ns")"

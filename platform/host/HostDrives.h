@@ -6,7 +6,8 @@
 
 namespace machine::host {
 
-// The drives handed over by the interpreter that started the launcher.
+// The drives of the running launcher, the interpreter's as they stood at
+// its start (BeginLauncherRun).
 DosDriveTable& Drives();
 DosFileTable& Files();
 

@@ -163,6 +163,13 @@ std::string Poll(PollKind kind, std::string (*read)()) {
   return answer;
 }
 
+void NoteBusy() { NoteInput(); }
+
+void ForgetPolls() {
+  g_polls = {};
+  g_lastChangeAt = g_pollSequence;
+}
+
 void SleepUntilInputOr(double seconds) {
   int timeout_ms = static_cast<int>(std::ceil(seconds * 1000.0));
   WaitForInput(std::min(timeout_ms, MillisecondsToNextSecond()));

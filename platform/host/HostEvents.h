@@ -29,4 +29,11 @@ void SleepUntilInputOr(double seconds);
 // Wall-clock seconds (monotonic), for the blocking calls' deadlines.
 double MonotonicSeconds();
 
+// The launcher has just been busy (a tone sounded): its next polls answer
+// at once, as after input.
+void NoteBusy();
+
+// Forgets what the polls answered, for a new run of the launcher.
+void ForgetPolls();
+
 }  // namespace machine::host

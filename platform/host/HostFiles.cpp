@@ -1,6 +1,5 @@
-// DOS files on the host: the shared file layer over the drives the
-// interpreter handed over.
-#include "interpreter/Drives.h"
+// DOS files on the host: the shared file layer over the interpreter's
+// drives.
 #include "platform/Machine.h"
 #include "platform/host/HostDrives.h"
 
@@ -8,7 +7,7 @@ namespace machine {
 namespace host {
 
 DosDriveTable& Drives() {
-  static DosDriveTable drives = zym::interpreter::DriveTableFromEnvironment();
+  static DosDriveTable drives;
   return drives;
 }
 

@@ -1,14 +1,21 @@
 // The PC speaker (SpeakerTone) and the console bell (DosBell) as square
 // waves queued on SDL audio. The device is opened when the first sound is
-// made and never closed (closing it is slow and the process ends anyway);
-// without an audio device sounds are silent.
+// made and kept for the session; without an audio device sounds are
+// silent and last as long.
+//
+// A blocking tone lasts its length on the monotonic clock. Tones played
+// back to back are laid end to end on one timeline, so that the few
+// hundred microseconds a wake-up may be late never add up over a sweep.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/Machine.h"
 #include "platform/host/HostEvents.h"
+#include "platform/host/HostSound.h"
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
 
@@ -23,6 +30,9 @@ constexpr int kBellFrequency_hz = 896;
 constexpr double kBellLength_s = 0.12;
 // The speaker cannot sound frequencies below this (the timer's divisor).
 constexpr int kLowestFrequency_hz = 19;
+// A tone that starts within this of the previous one's end follows it on
+// the timeline; a later one starts now.
+constexpr double kBackToBack_s = 0.05;
 
 struct Audio {
   bool tried = false;
@@ -32,9 +42,28 @@ struct Audio {
 };
 Audio g_audio;
 
+// The audio libraries tell the terminal when there is no sound card
+// (ALSA's "cannot find card" lines): their standard error goes to
+// /dev/null while the device is looked for.
+struct QuietStandardError {
+  QuietStandardError() {
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    saved = dup(STDERR_FILENO);
+    if (null >= 0 && saved >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  int saved = -1;
+};
+
 bool OpenAudio() {
   if (g_audio.tried) return g_audio.device != 0;
   g_audio.tried = true;
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kSampleRate_hz;
@@ -49,10 +78,11 @@ bool OpenAudio() {
 // Queues a square wave of `frequency_hz` for `seconds`; returns the
 // monotonic time at which it will have finished sounding.
 double QueueTone(int frequency_hz, double seconds) {
+  bool open = seconds > 0 && OpenAudio();  // opening is not the tone's time
   double now = MonotonicSeconds();
-  double start = std::max(now, g_audio.queuedUntil_s);
+  double start = now - g_audio.queuedUntil_s < kBackToBack_s ? g_audio.queuedUntil_s : now;
   g_audio.queuedUntil_s = start + seconds;
-  if (seconds <= 0 || !OpenAudio()) return g_audio.queuedUntil_s;
+  if (!open) return g_audio.queuedUntil_s;
   auto count = static_cast<std::size_t>(seconds * kSampleRate_hz);
   std::vector<Sint16> samples(count, 0);
   if (frequency_hz >= kLowestFrequency_hz) {
@@ -69,6 +99,12 @@ double QueueTone(int frequency_hz, double seconds) {
 }
 
 }  // namespace
+
+void ClearSound() {
+  if (g_audio.device != 0) SDL_ClearQueuedAudio(g_audio.device);
+  g_audio.queuedUntil_s = 0;
+}
+
 }  // namespace machine::host
 
 namespace machine {
@@ -78,6 +114,8 @@ void SpeakerTone(int frequency_hz, double ticks) {
   for (double now = host::MonotonicSeconds(); now < end;
        now = host::MonotonicSeconds())
     host::SleepUntilInputOr(end - now);
+  // The launcher is busy sounding: its next polls must not idle-sleep.
+  host::NoteBusy();
 }
 
 void DosBell() {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/HostDesktop.h"
 #include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
 
@@ -27,6 +28,11 @@ struct Window {
   std::array<std::uint8_t, 16> shownPalette{};
   bool hidePending = false;
   Uint32 presentedAt_ms = 0;
+  bool fullScreen = false;
+  // Full screen without a window manager: the window made as large as the
+  // screen, and where it was before.
+  bool coversScreenByHand = false;
+  SDL_Rect windowed{};
 };
 
 // A busy launcher's changes reach the window at most this often.
@@ -55,7 +61,7 @@ void CreateWindow() {
       kScreenWidth * scale, kScreenHeight * scale,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!g_window.window) {
-    std::fprintf(stderr, "zymshell: cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "zymmenu: cannot open the menu's window: %s\n", SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, kScreenHeight);
@@ -139,7 +145,7 @@ bool StartVideo() {
     }
   }
   std::fprintf(stderr,
-               "zymshell: no display to open the menu's window on "
+               "zymmenu: no display to open the menu's window on "
                "(no X or Wayland session)\n");
   return false;
 }
@@ -163,11 +169,34 @@ void HideWindowIfPending() {
   if (g_window.window) SDL_HideWindow(g_window.window);
 }
 
+void HideWindowNow() {
+  g_window.hidePending = true;
+  HideWindowIfPending();
+}
+
 void ToggleFullScreen() {
-  if (!g_window.window) return;
-  bool full = (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(g_window.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  g_window.dirty = true;
+  SDL_Window* w = g_window.window;
+  if (!w) return;
+  if (!g_window.fullScreen) {
+    SDL_GetWindowPosition(w, &g_window.windowed.x, &g_window.windowed.y);
+    SDL_GetWindowSize(w, &g_window.windowed.w, &g_window.windowed.h);
+    SDL_Rect screen;
+    if (WindowManagerCanFullScreen(w)) {
+      SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) == 0) {
+      SDL_SetWindowPosition(w, screen.x, screen.y);
+      SDL_SetWindowSize(w, screen.w, screen.h);
+      g_window.coversScreenByHand = true;
+    }
+  } else if (g_window.coversScreenByHand) {
+    SDL_SetWindowSize(w, g_window.windowed.w, g_window.windowed.h);
+    SDL_SetWindowPosition(w, g_window.windowed.x, g_window.windowed.y);
+    g_window.coversScreenByHand = false;
+  } else {
+    SDL_SetWindowFullscreen(w, 0);
+  }
+  g_window.fullScreen = !g_window.fullScreen;
+  InvalidateWindow();
 }
 
 void InvalidateWindow() {

@@ -16,6 +16,8 @@ void ShowWindow();
 // at once, and its window with it.
 void HideWindowWhenTerminalIsUsed();
 void HideWindowIfPending();
+// Hides the window at once (the launcher has ended).
+void HideWindowNow();
 void ToggleFullScreen();
 
 // Presents the frame and the pointer when either changed since the last

@@ -4,19 +4,21 @@
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
-zymshell=$1
+zymmenu=$1
 command -v script >/dev/null || fail "script (util-linux) is not installed"
 start_x
 
-# Drive C without the menu directory: error 71 every 15 seconds, or at a key.
-mkdir -p "$work/C"
+# A group directory that cannot be opened: error 75 every 15 seconds, or at
+# a key.
+mkdir -p "$work/C/ZYM/MENU/ZYMMENU.DAT"
 (sleep 1; printf 'x'; sleep 3) |
-  TERM=xterm ZYM_DRIVE_C="$work/C/missing" ZYM_DRIVE_D="" SDL_AUDIODRIVER=dummy \
-    timeout 4 script -qfec "$zymshell" /dev/null >"$work/terminal.out" 2>&1 || true
+  TERM=xterm SDL_AUDIODRIVER=dummy \
+    timeout 4 script -qfec "$zymmenu --drive-c $work/C --no-drive-d" /dev/null \
+    >"$work/terminal.out" 2>&1 || true
 
 loads=$(grep -c "Loading" "$work/terminal.out" || true)
 (( loads >= 2 )) || fail "the key did not end the wait ($loads loading lines): $(cat -v "$work/terminal.out")"
-grep -q "Error Number  71 " "$work/terminal.out" || fail "no error line: $(cat -v "$work/terminal.out")"
+grep -q "Error Number  75 " "$work/terminal.out" || fail "no error line: $(cat -v "$work/terminal.out")"
 # Light green on black for the loading line, black on light grey for the error.
 grep -qF $'\e[0;92;40mZYM Menu Version 2.60f.....Loading...' "$work/terminal.out" ||
   fail "the loading line is not light green: $(cat -v "$work/terminal.out")"

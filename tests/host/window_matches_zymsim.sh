@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
-zymshell=$1
+zymmenu=$1
 zymsim=$2
 command -v import >/dev/null || fail "ImageMagick is not installed"
 start_x
@@ -18,11 +18,11 @@ lay_down_menu "$c"
 record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
 cp -r "$c" "$work/simC"
 
-ZYM_DRIVE_C="$c" ZYM_DRIVE_D="" SDL_AUDIODRIVER=dummy "$zymshell" \
-  >"$work/zymshell.out" 2>&1 </dev/null &
+SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d \
+  >"$work/zymmenu.out" 2>&1 </dev/null &
 pids+=("$!")
 w=$(menu_window) || true
-[[ -n $w ]] || fail "the window did not appear: $(cat "$work/zymshell.out")"
+[[ -n $w ]] || fail "the window did not appear: $(cat "$work/zymmenu.out")"
 window_layout "$w"
 # The pointer into the bottom-right corner, where it covers a few pixels.
 xdotool mousemove --window "$w" $((left + 639 * scale)) $((top + 349 * scale))

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# A launcher ended by a signal stops the loop: the rest of the old script
-# never runs, and no file is left half-written. Without a display the
-# programs say so in one line and write nothing.
+# A signal to zymmenu ends the session at once: the rest of the old script
+# never runs, no file is left half-written, the window goes with it. During
+# the DOS shell the shell goes too, and nothing stays in the temporary
+# folder. Without a display zymmenu says so in one line and writes nothing.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
-zymshell=$2
 
 # No display at all: one line, a failing status, no file.
 mkdir -p "$work/none"
@@ -17,13 +17,11 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$zymmenu" --drive-c "$work/none" --no-drive-d
 [[ $(wc -l <"$work/none.out") == 1 ]] || fail "more than one line: $(cat "$work/none.out")"
 grep -q "no display" "$work/none.out" || fail "the line does not say so: $(cat "$work/none.out")"
 [[ -z $(ls -A "$work/none") ]] || fail "files were written without a display"
-status=0
-DISPLAY=":nowhere" "$zymshell" >"$work/shell.out" 2>&1 </dev/null || status=$?
-[[ $status != 0 ]] || fail "zymshell without a display ended with status 0"
-grep -q "no display" "$work/shell.out" || fail "zymshell did not say so: $(cat "$work/shell.out")"
 
 start_x
-for signal in TERM INT HUP; do
+no_window() { [[ -z $(xdotool search --name '^ZYM Menu$' 2>/dev/null) ]]; }
+
+for signal in TERM HUP SEGV ABRT; do
   c="$work/C-$signal"
   lay_down_menu "$c"
   printf 'ZYMSHELL\r\necho stale > stale.txt\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
@@ -32,8 +30,7 @@ for signal in TERM INT HUP; do
   menu=$!
   pids+=("$menu")
   [[ -n $(menu_window) ]] || fail "no window: $(cat "$work/zymmenu.out")"
-  shell=$(pgrep -P "$menu" -x zymshell) || fail "no zymshell under zymmenu"
-  kill -"$signal" "$shell"
+  kill -"$signal" "$menu"
   status=0
   wait "$menu" || status=$?
   [[ $status != 0 ]] || fail "SIG$signal: the loop ended with status 0"
@@ -42,5 +39,22 @@ for signal in TERM INT HUP; do
   printf 'ZYMSHELL\r\necho stale > stale.txt\r\n' | cmp -s - "$c/ZYM/MENU/ZYMMENU.BAT" ||
     fail "SIG$signal: the script changed"
   [[ -z $(find "$c" -name '*.tmp*') ]] || fail "SIG$signal: a temporary file was left"
+  wait_for 5 no_window || fail "SIG$signal: the window outlived zymmenu"
+done
+
+# The DOS shell: the interactive shell goes with zymmenu, however it ends.
+for signal in TERM HUP KILL; do
+  c="$work/S-$signal"
+  lay_down_menu "$c"
+  mkdir -p "$work/tmp-$signal"
+  TMPDIR="$work/tmp-$signal" dos_shell_in_terminal "SIG$signal" "$c" /bin/bash
+  menu=$(pgrep -f -n "^$zymmenu --drive-c $c") || fail "SIG$signal: no zymmenu"
+  shell=$(pgrep -P "$menu" bash) || fail "SIG$signal: no shell under zymmenu"
+  kill -"$signal" "$menu"
+  wait_for 5 bash -c "! kill -0 $menu 2>/dev/null" || fail "SIG$signal: zymmenu is still there"
+  wait_for 5 bash -c "! kill -0 $shell 2>/dev/null" || fail "SIG$signal: the shell outlived zymmenu"
+  [[ -z $(ls -A "$work/tmp-$signal") ]] || fail "SIG$signal: left $(ls "$work/tmp-$signal")"
+  wait_for 5 no_window || fail "SIG$signal: the window outlived zymmenu"
+  exec 4>&-
 done
 echo "PASS"

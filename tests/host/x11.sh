@@ -66,3 +66,24 @@ wait_for() {
   done
   return 1
 }
+
+# dos_shell_in_terminal NAME C SHELL: zymmenu on drive C in a terminal
+# (script), keys written to fd 4, everything it shows in $work/NAME.out;
+# clicks "DOS Shell" and waits for the banner. Sets $out, $run and $w.
+dos_shell_in_terminal() {
+  local name=$1 c=$2 shell=$3 fifo="$work/$1.keys"
+  command -v script >/dev/null || fail "script (util-linux) is not installed"
+  mkfifo "$fifo"
+  out="$work/$name.out"
+  TERM=xterm SHELL="$shell" HOME="$work" SDL_AUDIODRIVER=dummy \
+    script -qfec "$zymmenu --drive-c $c --no-drive-d" /dev/null <"$fifo" >"$out" 2>&1 &
+  run=$!
+  pids+=("$run")
+  exec 4>"$fifo"
+  w=$(menu_window) || true
+  [[ -n $w ]] || fail "$name: no window: $(cat -v "$out")"
+  sleep 0.3
+  click "$w" 100 66 # DOS Shell
+  wait_for 10 grep -q "Enter EXIT to return in ZYM Menu Version 2.60 E" "$out" ||
+    fail "$name: no banner: $(cat -v "$out")"
+}

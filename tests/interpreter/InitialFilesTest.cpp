@@ -40,7 +40,7 @@ TEST(InitialFiles, SettingsHoldTheSixSettingsAndNoPasswords) {
 
 TEST(InitialFiles, AreLaidDownWhereMissing) {
   TempDrives drives;
-  Interpreter in = testing::MakeInterpreter(drives, "");
+  Interpreter in = testing::MakeInterpreter(drives);
   std::filesystem::remove_all(drives.c + "/ZYM");
   EXPECT_EQ(LayDownInitialFiles(in.drives), "");
   EXPECT_EQ(ReadFile(drives.c + "/ZYM/MENU/ZYMMENU.DAT"), InitialGroupDirectory());
@@ -54,7 +54,7 @@ TEST(InitialFiles, NeverOverwriteAFileInAnyCase) {
   std::filesystem::create_directories(drives.c + "/zym/Menu");
   WriteFile(drives.c + "/zym/Menu/zymmenu.bat", "mine\r\n");
   WriteFile(drives.c + "/zym/Menu/ZYMMENU.DAT", "");
-  Interpreter in = testing::MakeInterpreter(drives, "");
+  Interpreter in = testing::MakeInterpreter(drives);
   EXPECT_EQ(LayDownInitialFiles(in.drives), "");
   EXPECT_EQ(ReadFile(drives.c + "/zym/Menu/zymmenu.bat"), "mine\r\n");
   EXPECT_EQ(ReadFile(drives.c + "/zym/Menu/ZYMMENU.DAT"), "");
@@ -65,7 +65,7 @@ TEST(InitialFiles, NeverOverwriteAFileInAnyCase) {
 
 TEST(InitialFiles, ADriveThatCannotHoldThemGivesAReason) {
   TempDrives drives;
-  Interpreter in = testing::MakeInterpreter(drives, "");
+  Interpreter in = testing::MakeInterpreter(drives);
   // A directory in which nobody, root included, can create anything.
   in.drives.drives[kDriveC].hostRoot = "/proc/self";
   EXPECT_NE(LayDownInitialFiles(in.drives).find("cannot create /proc/self/ZYM"),

@@ -2,6 +2,8 @@
 // the launcher.
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "TempDrives.h"
@@ -17,7 +19,7 @@ using testing::MakeInterpreter;
 using testing::ReadFile;
 using testing::TempDrives;
 using testing::WriteFile;
-using testing::WriteLauncher;
+using testing::ScriptLauncher;
 
 std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
 
@@ -32,7 +34,7 @@ TEST(MenuScript, GoesOnWithLineTwoOfTheRewrittenScript) {
   MakeDirectory(drives.c + "/WORK");
   WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\n");
   Interpreter in = MakeInterpreter(
-      drives, WriteLauncher(drives, Rewrites("ZYMSHELL\\r\\nCD\\\\WORK\\r\\necho new > new.txt\\r\\n")));
+      drives, ScriptLauncher(Rewrites("ZYMSHELL\\r\\nCD\\\\WORK\\r\\necho new > new.txt\\r\\n")));
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_TRUE(FileExists(drives.c + "/WORK/new.txt"));
   EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
@@ -45,7 +47,7 @@ TEST(MenuScript, ChangesDrivesAndKeepsEachDrivesDirectory) {
   WriteFile(Script(drives),
             "D:\r\nCD\\GAMES\r\necho d > here.txt\r\nC:\r\necho c > here.txt\r\n"
             "D:\r\necho again > again.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_EQ(ReadFile(drives.d + "/GAMES/here.txt"), "d\n");
   EXPECT_EQ(ReadFile(drives.c + "/ZYM/MENU/here.txt"), "c\n");
@@ -62,7 +64,7 @@ TEST(MenuScript, ChangesToADirectoryFieldWithTrailingBlanks) {
   std::string program = "echo x > out.txt" + std::string(5, ' ');
   WriteFile(Script(drives), "C:\r\n" + cd + "\r\n" + program + "\r\nCD\\" +
                                 std::string(21, ' ') + "\r\necho r > root.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_TRUE(FileExists(drives.c + "/Tools/out.txt"));  // found in any case
   EXPECT_TRUE(FileExists(drives.c + "/root.txt"));
@@ -71,7 +73,7 @@ TEST(MenuScript, ChangesToADirectoryFieldWithTrailingBlanks) {
 TEST(MenuScript, DotDotStaysOnTheDrive) {
   TempDrives drives;
   WriteFile(Script(drives), "CD\\\r\nCD..\r\necho here > here.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunMenuScript(&in), 0);
   ::testing::internal::GetCapturedStderr();
@@ -79,35 +81,58 @@ TEST(MenuScript, DotDotStaysOnTheDrive) {
   EXPECT_FALSE(FileExists(drives.root + "/here.txt"));
 }
 
-TEST(MenuScript, ALauncherThatEndsAbnormallyStopsTheLoop) {
+TEST(MenuScript, ALauncherThatDidNotEndNormallyStopsTheLoop) {
   struct Case {
-    const char* launcher;
+    LauncherEnd end;
     int status;
   };
-  const Case cases[] = {{"exit 3", 3}, {"kill -TERM $$", 128 + 15}};
+  const Case cases[] = {{LauncherEnd::Failed, 1}, {LauncherEnd::NoDisplay, kNoDisplayStatus}};
   for (const Case& c : cases) {
     TempDrives drives;
     WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\nZYMMENU\r\n");
-    Interpreter in = MakeInterpreter(drives, WriteLauncher(drives, c.launcher));
+    Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable&) { return c.end; });
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunMenuScript(&in), c.status) << c.launcher;
+    EXPECT_EQ(RunMenuScript(&in), c.status);
     std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("not run"), std::string::npos) << said;
-    EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt")) << c.launcher;
+    if (c.end == LauncherEnd::Failed) {
+      EXPECT_NE(said.find("not run"), std::string::npos) << said;
+    }
+    EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
   }
 }
 
-TEST(MenuScript, AMissingProgramIsReportedAndTheScriptGoesOn) {
+TEST(MenuScript, AFailingProgramLineIsReportedAndTheScriptGoesOn) {
+  struct Case {
+    const char* line;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"NOSUCHPROGRAM_ZYM  ", "zymmenu: NOSUCHPROGRAM_ZYM: ended with status 127\n"},
+      {"exit 3", "zymmenu: exit 3: ended with status 3\n"},
+      {"kill -TERM $$", "zymmenu: kill -TERM $$: ended by signal 15\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    WriteFile(Script(drives), std::string(c.line) + "\r\necho after > after.txt\r\n");
+    Interpreter in = MakeInterpreter(drives);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMenuScript(&in), 0);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    // The shell's own word comes first; zymmenu's line ends it.
+    EXPECT_TRUE(said.size() >= std::strlen(c.said) &&
+                said.compare(said.size() - std::strlen(c.said), std::string::npos, c.said) == 0)
+        << said;
+    EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/after.txt")) << c.line;
+  }
+}
+
+TEST(MenuScript, AProgramLineRunsThroughTheShellAsOneCommandLine) {
   TempDrives drives;
-  WriteFile(Script(drives), "NOSUCHPROGRAM_ZYM  \r\necho after > after.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
-  ::testing::internal::CaptureStderr();
+  WriteFile(Script(drives), "echo a > a.txt; echo b > b.txt && echo c > c.txt\r\n");
+  Interpreter in = MakeInterpreter(drives);
   EXPECT_EQ(RunMenuScript(&in), 0);
-  std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said,
-            "zymmenu: NOSUCHPROGRAM_ZYM: no such program in C:\\ZYM\\MENU or on "
-            "the search path\n");
-  EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/after.txt"));
+  for (const char* name : {"a.txt", "b.txt", "c.txt"})
+    EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/" + name)) << name;
 }
 
 TEST(MenuScript, RunsAProgramOfTheCurrentDirectoryByItsNameInAnyCase) {
@@ -117,7 +142,7 @@ TEST(MenuScript, RunsAProgramOfTheCurrentDirectoryByItsNameInAnyCase) {
   WriteFile(program, "#!/bin/sh\necho played > played.txt\n");
   chmod(program.c_str(), 0755);
   WriteFile(Script(drives), "CD\\GAME\r\nPLAY.SH\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_EQ(ReadFile(drives.c + "/GAME/played.txt"), "played\n");
 }
@@ -126,8 +151,7 @@ TEST(MenuScript, ZymmenuStartsTheScriptAgainFromItsTop) {
   TempDrives drives;
   WriteFile(Script(drives), "ZYMSHELL\r\nZYMMENU\r\n");
   // The second start leaves the exit script behind.
-  std::string launcher = WriteLauncher(
-      drives, "echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n"
+  Launcher launcher = ScriptLauncher("echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n"
               "[ $(wc -l < \"$ZYM_DRIVE_C/runs.txt\") -ge 2 ] && " +
                   Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n") + "\nexit 0");
   Interpreter in = MakeInterpreter(drives, launcher);
@@ -136,24 +160,24 @@ TEST(MenuScript, ZymmenuStartsTheScriptAgainFromItsTop) {
   EXPECT_EQ(CurrentDirectoryText(in.drives, in.drives.current), "C:\\");
 }
 
-TEST(MenuScript, HandsTheDrivesAndTheMenuDirectoryToTheLauncher) {
+TEST(MenuScript, GivesTheLauncherItsDrivesWithTheMenuDirectoryCurrent) {
   TempDrives drives;
   WriteFile(Script(drives), "ZYMSHELL\r\n");
-  std::string launcher = WriteLauncher(
-      drives, "echo \"$ZYM_DRIVE_C|$ZYM_DRIVE_D|$ZYM_CURRENT_DRIVE|$ZYM_DIR_C|$ZYM_DIR_D\" "
-              "> \"$ZYM_DRIVE_C/env.txt\"");
-  Interpreter in = MakeInterpreter(drives, launcher);
+  std::string seen;
+  Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable& table) {
+    seen = table.drives[kDriveC].hostRoot + "|" + table.drives[kDriveD].hostRoot + "|" +
+           CurrentDirectoryText(table, table.current);
+    return LauncherEnd::Ended;
+  });
   EXPECT_EQ(RunMenuScript(&in), 0);
-  EXPECT_EQ(ReadFile(drives.c + "/env.txt"),
-            drives.c + "|" + drives.d + "|C|\\ZYM\\MENU|\\\n");
+  EXPECT_EQ(seen, drives.c + "|" + drives.d + "|C:\\ZYM\\MENU");
 }
 
 TEST(MenuScript, AMissingOrEmptyScriptStartsTheMenuAndGoesOnAfterItsFirstLine) {
   for (bool empty : {false, true}) {
     TempDrives drives;
     if (empty) WriteFile(Script(drives), "");
-    std::string launcher = WriteLauncher(
-        drives, "echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n" +
+    Launcher launcher = ScriptLauncher("echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n" +
                     Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n"));
     Interpreter in = MakeInterpreter(drives, launcher);
     ::testing::internal::CaptureStderr();
@@ -168,7 +192,7 @@ TEST(MenuScript, AMissingOrEmptyScriptStartsTheMenuAndGoesOnAfterItsFirstLine) {
 TEST(MenuScript, AScriptThatIsNotAFileStopsWithAReason) {
   TempDrives drives;
   MakeDirectory(Script(drives));
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   ::testing::internal::CaptureStderr();
   EXPECT_NE(RunMenuScript(&in), 0);
   std::string said = ::testing::internal::GetCapturedStderr();
@@ -178,7 +202,7 @@ TEST(MenuScript, AScriptThatIsNotAFileStopsWithAReason) {
 TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
   TempDrives drives;
   WriteFile(Script(drives), "CD\\NOWHERE\r\nE:\r\necho on > on.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, "/nonexistent");
+  Interpreter in = MakeInterpreter(drives);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunMenuScript(&in), 0);
   std::string said = ::testing::internal::GetCapturedStderr();
@@ -190,7 +214,7 @@ TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
 
 TEST(ExecuteLine, InsideTheLauncherZymshellAndZymmenuDoNotRun) {
   TempDrives drives;
-  Interpreter in = MakeInterpreter(drives, WriteLauncher(drives, "touch \"$ZYM_DRIVE_C/ran\""));
+  Interpreter in = MakeInterpreter(drives, ScriptLauncher("touch \"$ZYM_DRIVE_C/ran\""));
   in.insideLauncher = true;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ExecuteLine(&in, "ZYMSHELL").result, LineResult::Continue);

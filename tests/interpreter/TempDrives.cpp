@@ -1,13 +1,12 @@
 #include "TempDrives.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "interpreter/Drives.h"
+#include "interpreter/Processes.h"
 
 namespace zym::interpreter::testing {
 
@@ -38,18 +37,20 @@ bool FileExists(const std::string& path) { return std::filesystem::exists(path);
 
 void MakeDirectory(const std::string& path) { std::filesystem::create_directories(path); }
 
-std::string WriteLauncher(const TempDrives& drives, const std::string& body) {
-  std::string path = drives.root + "/launcher.sh";
-  WriteFile(path, "#!/bin/sh\n" + body + "\n");
-  chmod(path.c_str(), 0755);
-  return path;
+Launcher ScriptLauncher(const std::string& body) {
+  return [body](const DosDriveTable& drives) {
+    setenv(kDriveCVariable, drives.drives[kDriveC].hostRoot.c_str(), 1);
+    ProcessEnd end = RunThroughShell("/bin/sh", body, "");
+    unsetenv(kDriveCVariable);
+    return end.status == 0 ? LauncherEnd::Ended : LauncherEnd::Failed;
+  };
 }
 
-Interpreter MakeInterpreter(const TempDrives& drives, const std::string& launcher) {
+Interpreter MakeInterpreter(const TempDrives& drives, Launcher launcher) {
   Interpreter in;
   in.drives = DriveTableFor({drives.c, drives.d});
   DosChangeDirectory(&in.drives, kMenuDirectory);
-  in.launcherProgram = launcher;
+  in.launcher = std::move(launcher);
   in.shell = "/bin/sh";
   return in;
 }

@@ -19,10 +19,11 @@ void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 void MakeDirectory(const std::string& path);
-// A shell script that stands in for the launcher.
-std::string WriteLauncher(const TempDrives& drives, const std::string& body);
+// A stand-in for the launcher: runs the shell text `body` with $ZYM_DRIVE_C
+// naming drive C:'s directory; it ended normally when the text exits 0.
+Launcher ScriptLauncher(const std::string& body);
 
 // An interpreter over the drives with C:\ZYM\MENU current.
-Interpreter MakeInterpreter(const TempDrives& drives, const std::string& launcher);
+Interpreter MakeInterpreter(const TempDrives& drives, Launcher launcher = {});
 
 }  // namespace zym::interpreter::testing

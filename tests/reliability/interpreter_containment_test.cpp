@@ -1,10 +1,7 @@
-// The command interpreter keeps to the drives too: hostile CD lines, drive
-// letters and handed-over directories never lead outside them; and after a
-// launcher that did not end normally it runs no stale line of the script.
+// The command interpreter keeps to the drives too: hostile CD lines and
+// drive letters never lead outside them; and after a launcher that did not
+// end normally it runs no stale line of the script.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <cstdlib>
 
 #include "interpreter/Drives.h"
 #include "interpreter/Interpreter.h"
@@ -44,29 +41,6 @@ TEST(InterpreterContainment, CdAndDriveLinesStayInsideTheDrives) {
     EXPECT_TRUE(outer.InsideADrive(CurrentHostDirectory(in))) << line;
   }
   EXPECT_EQ(outer.EntriesOutsideTheDrives(), outer.planted);
-}
-
-TEST(InterpreterContainment, DirectoriesHandedToTheLauncherStayInsideTheDrives) {
-  OuterDirectory outer;
-  struct Handed {
-    const char* dirC;
-    const char* dirD;
-    const char* current;
-  } cases[] = {{"\\..\\..", "\\..", "C"},   {"..\\..\\..", "\\GAMES\\..\\..", "D"},
-               {"/etc", "/", "C"},          {"\\ZYM\\MENU", "\\GAMES", "Q"},
-               {"\\ZYM\x01", "\\\\x", "E"}, {"", "", "A"}};
-  for (const Handed& h : cases) {
-    setenv(zi::kDriveCVariable, outer.c.c_str(), 1);
-    setenv(zi::kDriveDVariable, outer.d.c_str(), 1);
-    setenv(zi::kDirectoryCVariable, h.dirC, 1);
-    setenv(zi::kDirectoryDVariable, h.dirD, 1);
-    setenv(zi::kCurrentDriveVariable, h.current, 1);
-    machine::DosDriveTable table = zi::DriveTableFromEnvironment();
-    EXPECT_TRUE(outer.InsideADrive(zi::CurrentHostDirectory(table))) << h.dirC << " " << h.current;
-  }
-  for (const char* name : {zi::kDriveCVariable, zi::kDriveDVariable, zi::kDirectoryCVariable,
-                           zi::kDirectoryDVariable, zi::kCurrentDriveVariable})
-    unsetenv(name);
 }
 
 // A program record whose fields try to lead the launch script out of the
@@ -119,41 +93,27 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
   }
 }
 
-// The launcher's stand-in: a shell script with `body`.
-std::string WriteLauncher(const OuterDirectory& outer, const std::string& body) {
-  std::string path = outer.outer.Path("launcher.sh");
-  zymtest::WriteBytes(path, "#!/bin/sh\n" + body + "\n");
-  chmod(path.c_str(), 0755);
-  return path;
-}
-
 TEST(InterpreterContainment, NoStaleLineRunsAfterALauncherThatDidNotEndNormally) {
-  struct Ending {
-    const char* name;
-    const char* body;
-    bool endsNormally;
-  } endings[] = {
-      {"ends normally", "exit 0", true},
-      {"exit status 1", "exit 1", false},
-      {"exit status 3", "exit 3", false},
-      {"killed", "kill -KILL $$", false},
-      {"terminated", "kill -TERM $$", false},
-      {"segmentation fault", "kill -SEGV $$", false},
-      {"aborted", "kill -ABRT $$", false},
-      // Killed half-way through writing the new script: the temporary file
-      // is never renamed, the old script stays.
-      {"killed while rewriting", "printf 'ZYMSHELL\\r\\nNEWLINE\\r\\n' > .ZYMMENU.BAT.tmp1-1; kill -KILL $$",
-       false},
-  };
-  for (const Ending& e : endings) {
+  // In-process, a crash or a kill of the launcher ends zymmenu with it (the
+  // real-window tests show that); what comes back to the loop is one of these.
+  for (zi::LauncherEnd end : {zi::LauncherEnd::Ended, zi::LauncherEnd::Failed,
+                              zi::LauncherEnd::NoDisplay}) {
     OuterDirectory outer;
     std::string menu = outer.c + "/ZYM/MENU/";
     zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\ntouch STALE\r\n");
     zi::Interpreter in = InterpreterOver(outer);
-    in.launcherProgram = WriteLauncher(outer, e.body);
+    in.launcher = [&](const machine::DosDriveTable&) {
+      // Killed half-way through writing the new script: the temporary file
+      // is never renamed, the old script stays.
+      zymtest::WriteBytes(menu + ".ZYMMENU.BAT.tmp1-1", "ZYMSHELL\r\nNEWLINE\r\n");
+      return end;
+    };
+    ::testing::internal::CaptureStderr();
     int status = zi::RunMenuScript(&in);
-    EXPECT_EQ(zymtest::FileExists(menu + "STALE"), e.endsNormally) << e.name;
-    EXPECT_EQ(status == 0, e.endsNormally) << e.name << ": status " << status;
+    ::testing::internal::GetCapturedStderr();
+    bool normal = end == zi::LauncherEnd::Ended;
+    EXPECT_EQ(zymtest::FileExists(menu + "STALE"), normal);
+    EXPECT_EQ(status == 0, normal) << "status " << status;
   }
 }
 

@@ -1,0 +1,130 @@
+// The host machine's session inside zymmenu: the signals that end it, and
+// the machine made fresh for each run of the launcher.
+#include "platform/host/HostSession.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "interpreter/Processes.h"
+#include "platform/Machine.h"
+#include "platform/host/HostDrives.h"
+#include "platform/host/HostEvents.h"
+#include "platform/host/HostSound.h"
+#include "platform/host/HostState.h"
+#include "platform/host/HostTerminal.h"
+#include "platform/host/HostWindow.h"
+
+namespace machine::host {
+namespace {
+
+bool g_ended = false;
+bool g_videoStarted = false;
+
+// Signals that end zymmenu from outside, and the faults of a crash.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kHighestSignal = 64;
+struct sigaction g_previous[kHighestSignal + 1];
+
+void Say(const char* text) {
+  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
+  (void)ignored;
+}
+
+// "zymmenu: ended by signal 15; the rest of ZYMMENU.BAT is not run", from
+// a signal handler: no allocation, no stdio.
+void SayEndedBy(int signo, bool crash) {
+  char number[4] = {};
+  int n = 0;
+  if (signo >= 10) number[n++] = static_cast<char>('0' + signo / 10);
+  number[n] = static_cast<char>('0' + signo % 10);
+  Say(crash ? "zymmenu: the menu crashed (signal " : "zymmenu: ended by signal ");
+  Say(number);
+  Say(crash ? "); the rest of ZYMMENU.BAT is not run\n"
+            : "; the rest of ZYMMENU.BAT is not run\n");
+}
+
+bool IsCrash(int signo) {
+  for (int s : kCrashSignals)
+    if (s == signo) return true;
+  return false;
+}
+
+// The session ends at once. Nothing is left half-written: a record is one
+// write, and the script only replaces the old one when it is closed whole,
+// so a script still being written is dropped.
+void EndOnSignal(int signo) {
+  zym::interpreter::EndChildOnSignal();
+  TerminalRestore();
+  TerminalResetColours();
+  for (const DosOpenFile& f : Files().files)
+    if (f.open && f.text && !f.tempPath.empty()) unlink(f.tempPath.c_str());
+  SayEndedBy(signo, IsCrash(signo));
+  // The previous handler (the default, or a sanitizer's report) finishes.
+  sigaction(signo, &g_previous[signo], nullptr);
+  raise(signo);
+}
+
+}  // namespace
+
+void StartHostSession() {
+  TerminalStart();
+  struct sigaction action {};
+  action.sa_handler = EndOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signo : kEndingSignals) sigaddset(&action.sa_mask, signo);
+  // An ending signal ignored by whoever started us (Ctrl+C for a job in
+  // the background) stays ignored.
+  for (int signo : kEndingSignals) {
+    sigaction(signo, nullptr, &g_previous[signo]);
+    if (g_previous[signo].sa_handler != SIG_IGN) sigaction(signo, &action, nullptr);
+  }
+  for (int signo : kCrashSignals) sigaction(signo, &action, &g_previous[signo]);
+}
+
+bool BeginLauncherRun(const DosDriveTable& drives) {
+  if (!g_videoStarted) {
+    if (!StartVideo()) return false;
+    g_videoStarted = true;
+  }
+  DosFilesAbandonAll(&Files());
+  Drives() = drives;
+  HostState& s = State();
+  s.mode = DisplayMode::Text;
+  s.keys.clear();
+  s.closeRequested = false;
+  s.textForeground = 7;
+  s.textBackground = 0;
+  // The driver as after a reset; the pointer stays where the mouse is.
+  s.mouse.showCounter = -1;
+  s.mouse.minY = 0;
+  s.mouse.maxY = kScreenHeight - 1;
+  s.mouse.pressedSinceRead = 0;
+  ForgetPolls();
+  ClearSound();
+  g_ended = false;
+  return true;
+}
+
+bool EndLauncherRun() {
+  DosFilesAbandonAll(&Files());
+  State().mode = DisplayMode::Text;
+  HideWindowNow();
+  TerminalResetColours();
+  TerminalRestore();
+  return g_ended;
+}
+
+}  // namespace machine::host
+
+namespace machine {
+
+void DosEndProgram() {
+  host::g_ended = true;
+  host::TerminalResetColours();
+  host::TerminalRestore();
+}
+
+}  // namespace machine

@@ -1,0 +1,27 @@
+// The host machine inside zymmenu. The terminal, the signals, the window,
+// the pointer, the keyboard and the sound belong to the session; each run
+// of the launcher (each ZYMSHELL line) gets the machine as after a reset.
+#pragma once
+
+#include "platform/common/DosPath.h"
+
+namespace machine::host {
+
+// Notes the terminal and arms the signals that end zymmenu: whatever ends
+// it, the running child's group goes with it, the terminal is given back
+// as it was, no temporary file stays, and a line says the script stops.
+// Called once by zymmenu's main before the first line runs.
+void StartHostSession();
+
+// Before a run of the launcher: no open file, the mouse driver and the
+// keyboard buffer empty as after a reset, no close request, no sound
+// queued, `drives` as DOS's drives. Opens the display on the first run;
+// false (the reason on stderr) when there is none.
+bool BeginLauncherRun(const DosDriveTable& drives);
+
+// After the run: whether it ended normally (DosEndProgram was called).
+// Every file is closed, the terminal is as it was and the window hidden,
+// keeping its place, size and full-screen state for the next run.
+bool EndLauncherRun();
+
+}  // namespace machine::host

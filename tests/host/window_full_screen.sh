@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Alt+Enter fills the screen with the picture at the largest whole scale,
+# centred, and Alt+Enter again gives the window back as it was; the picture
+# is the same at every size and a click lands on the pixel under the
+# pointer. Without a window manager and under openbox.
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+
+zymmenu=$1
+command -v import >/dev/null || fail "ImageMagick is not installed"
+
+# shoot WINDOW NAME: the 640 x 350 picture inside the window, the clock's
+# row and the pointer (moved into the bottom-right corner) blacked out.
+shoot() {
+  window_layout "$1"
+  xdotool mousemove --window "$1" $((left + 639 * scale)) $((top + 349 * scale))
+  sleep 0.3
+  import -window "$1" "$work/raw.png"
+  convert "$work/raw.png" -crop "$((640 * scale))x$((350 * scale))+$left+$top" +repage \
+    -sample 640x350! -fill black -draw "rectangle 0,8 639,15" \
+    -draw "rectangle 628,338 639,349" "$work/$2.png"
+}
+
+same_picture() {
+  local differing
+  differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+  [[ $differing == 0 ]] || fail "$3: the picture differs in $differing pixels"
+}
+
+geometry() { xdotool getwindowgeometry "$1" | grep Geometry | awk '{print $2}'; }
+
+start_x
+command -v openbox >/dev/null || fail "openbox is not installed"
+for wm in none openbox; do
+  wm_pid=""
+  if [[ $wm == openbox ]]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+    wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
+      fail "openbox did not start"
+  fi
+  c="$work/C-$wm"
+  lay_down_menu "$c"
+  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/zymmenu.out" 2>&1 </dev/null &
+  menu=$!
+  pids+=("$menu")
+  w=$(menu_window) || true
+  [[ -n $w ]] || fail "$wm: no window: $(cat "$work/zymmenu.out")"
+  sleep 0.5
+  first=$(geometry "$w")
+  shoot "$w" windowed
+
+  xdotool key --window "$w" alt+Return
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 1 ]]" ||
+    fail "$wm: Alt+Enter did not fill the screen: $(geometry "$w")"
+  sleep 0.3
+  window_layout "$w"
+  ((scale == 2 && left == 10 && top == 30)) || fail "$wm: the picture is not centred at scale 2"
+  shoot "$w" full
+  same_picture windowed full "$wm: full screen"
+
+  xdotool key --window "$w" alt+Return
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep Geometry | awk '{print \$2}') == '$first' ]]" ||
+    fail "$wm: Alt+Enter again left the window at $(geometry "$w"), not $first"
+  shoot "$w" back
+  same_picture windowed back "$wm: back from full screen"
+
+  # Full screen once more, and "Exit to DOS" clicked where it shows.
+  xdotool key --window "$w" alt+Return
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 1 ]]" ||
+    fail "$wm: the second Alt+Enter did not fill the screen"
+  sleep 0.3
+  click "$w" 100 50
+  wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "$wm: the click on Exit to DOS missed"
+  [[ -z $wm_pid ]] || { kill "$wm_pid"; wait "$wm_pid" 2>/dev/null || true; }
+done
+echo "PASS"
