@@ -1,5 +1,5 @@
 /* The yardstick: a bare SDL2 program that opens a window of the menu's size
- * the way zymshell does and presents one frame. */
+ * the way zymmenu does and presents one frame. */
 #include <SDL.h>
 
 int main(void) {
