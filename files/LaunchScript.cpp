@@ -1,5 +1,7 @@
 #include "files/LaunchScript.h"
 
+#include <algorithm>
+
 #include "files/MenuFiles.h"
 #include "session/Flow.h"
 
@@ -11,7 +13,17 @@ LaunchScript CreateLaunchScript() {
   return script;
 }
 
+bool IsControlByte(char byte) {
+  auto b = static_cast<unsigned char>(byte);
+  return b < 0x20 || b == 0x7F;
+}
+
+bool IsScriptSafe(const std::string& line) {
+  return std::none_of(line.begin(), line.end(), IsControlByte);
+}
+
 void WriteScriptLine(const LaunchScript& script, const std::string& line) {
+  if (!IsScriptSafe(line)) throw RunTimeError{machine::kErrorBadFileName};
   ThrowIfFailed(machine::DosWriteText(script.handle, line + "\r\n"));
 }
 

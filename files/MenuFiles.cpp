@@ -59,6 +59,12 @@ std::int32_t InUseNumber(const std::string& record) {
   return ParseNumber(Field(record, kInUsePos, kInUsePos));
 }
 
+std::string PasswordSlot(const std::string& programRecord) {
+  return Field(programRecord, kPasswordPos, kPasswordPos + kPasswordWidth - 1);
+}
+
+bool IsGuardedSlot(const std::string& slot) { return slot != kNoPassword; }
+
 std::int16_t LaunchCount(const std::string& programRecord) {
   std::int32_t n = ParseNumber(Field(programRecord, kCountPos, kCountPos + kCountWidth - 1));
   if (n > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();

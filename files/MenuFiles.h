@@ -51,6 +51,15 @@ constexpr int kCountPos = 86, kCountWidth = 8;
 
 inline const std::string kNoPassword(kPasswordWidth, ' ');
 
+// The password slot of a program record (positions 77-84) as stored: shorter
+// than 8 bytes, or empty, when the record ends early. Never padded.
+std::string PasswordSlot(const std::string& programRecord);
+
+// One rule for the list's lamp, the launch and maintenance: a slot guards its
+// program unless it is exactly eight blanks. A slot that is not whole is
+// guarded, and no typed password matches it.
+bool IsGuardedSlot(const std::string& slot);
+
 // "ZYMMENU.MN" followed by the group's upper-case hexadecimal digit.
 std::string GroupFileName(int group);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/LaunchScript.h"
 #include "files/MenuFiles.h"
@@ -31,14 +32,36 @@ std::string StampedRecord(const std::string& kept, std::int16_t count) {
   return stamped + FormatNumber(NextLaunchCount(count));
 }
 
+// The lines that take the interpreter to the program and back.
+std::vector<std::string> LaunchLines(const std::string& kept) {
+  return {kLauncherCommand,
+          Field(kept, kDrivePos, kDrivePos + kDriveWidth - 1),
+          "CD\\" + Field(kept, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1),
+          Field(kept, kProgramPos, kProgramPos + kProgramWidth - 1),
+          "C:",
+          "CD\\ZYM\\MENU",
+          "ZYMMENU"};
+}
+
+// Undoing a stamp after a later failure; the first failure is the one shown,
+// so a second one here is let go.
+void PutRecordBack(const std::string& path, int row, const std::string& record) {
+  try {
+    RecordFile file = OpenRecordFile(path, kGroupFileRecordLength);
+    WriteRecordText(file, row, record);
+    CloseRecordFile(&file);
+  } catch (const RunTimeError&) {
+  }
+}
+
 }  // namespace
 
 Next LaunchProgram(SessionState& s) {
   if (s.CurrentGroup == 0) return Next::MainLoop;
   const int row = s.SelectedRow;
   CallMouseDriver(s, kMouseHideCursor);
-  RecordFile groupFile = OpenRecordFile(kGroupFileDirectory + GroupFileName(s.CurrentGroup),
-                                        kGroupFileRecordLength);
+  const std::string path = kGroupFileDirectory + GroupFileName(s.CurrentGroup);
+  RecordFile groupFile = OpenRecordFile(path, kGroupFileRecordLength);
   // What runs is what the list showed: every line below comes from this text.
   const std::string record = ReadRecordText(groupFile, row);
   if (InUseNumber(record) == 0) {
@@ -46,28 +69,33 @@ Next LaunchProgram(SessionState& s) {
     CallMouseDriver(s, kMouseShowCursor);
     return Next::MainLoop;
   }
-  s.ProgramPassword = Field(record, kPasswordPos, kPasswordPos + kPasswordWidth - 1);
-  if (s.ProgramPassword != kNoPassword && !CheckProgramPassword(s, s.ProgramPassword)) {
+  s.ProgramPassword = PasswordSlot(record);
+  if (IsGuardedSlot(s.ProgramPassword) && !CheckProgramPassword(s, s.ProgramPassword)) {
     CloseRecordFile(&groupFile);
     return Next::RedrawWorkArea;
   }
 
-  LaunchScript script = CreateLaunchScript();
   // A record cut short still gets its fields in their places.
   const std::string kept = PadRight(Field(record, 1, kKeptPositions), kKeptPositions);
-  WriteRecordText(groupFile, row, StampedRecord(kept, LaunchCount(record)));
-
-  WriteScriptLine(script, kLauncherCommand);
-  WriteScriptLine(script, Field(kept, kDrivePos, kDrivePos + kDriveWidth - 1));
-  WriteScriptLine(script, "CD\\" + Field(kept, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1));
-  WriteScriptLine(script, Field(kept, kProgramPos, kProgramPos + kProgramWidth - 1));
-  WriteScriptLine(script, "C:");
-  WriteScriptLine(script, "CD\\ZYM\\MENU");
-  WriteScriptLine(script, "ZYMMENU");
+  // The whole script first, under its temporary name: a line the
+  // interpreter must not run stops the launch before anything is stamped.
+  LaunchScript script = CreateLaunchScript();
+  for (const std::string& line : LaunchLines(kept)) WriteScriptLine(script, line);
   RememberCurrentGroup(s);
-
-  CloseLaunchScript(&script);
-  CloseRecordFile(&groupFile);
+  // Then the stamp, on the disk before the script is committed, so every
+  // script the interpreter runs has its launch counted. The commit is the
+  // last step that can fail; any failure from the stamp on puts the record
+  // back, so a launch that never ran is not counted.
+  try {
+    WriteRecordText(groupFile, row, StampedRecord(kept, LaunchCount(record)));
+    CloseRecordFile(&groupFile);
+    CloseRecordFile(&s.GroupDirectory);
+    CloseRecordFile(&s.SettingsFile);
+    CloseLaunchScript(&script);
+  } catch (const RunTimeError&) {
+    PutRecordBack(path, row, record);
+    throw;
+  }
   CloseEveryFile(s);
   machine::VideoSetTextMode();
   return Next::EndProgram;

@@ -45,9 +45,9 @@ void ShowProgramList(SessionState& s) {
     }
   }
   for (int n = 1; n <= kListRows; ++n) {
-    s.ProgramPassword = Field(s.RowRecord[n], kPasswordPos, kPasswordPos + kPasswordWidth - 1);
+    s.ProgramPassword = PasswordSlot(s.RowRecord[n]);
     DrawLed(kProgramSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
-    if (s.ProgramPassword != kNoPassword && s.RowInUse[n] == 1)
+    if (IsGuardedSlot(s.ProgramPassword) && s.RowInUse[n] == 1)
       DrawLed(kProgramSlotX, SlotY(n), kLampCyan);
   }
   for (int n = 1; n <= kListRows; ++n) PutText(kAttrBlue, SlotRow(n), kTitleColumn, s.RowName[n]);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "files/LaunchScript.h"
 #include "platform/Machine.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
@@ -29,7 +30,8 @@ struct KeyRow {
 };
 
 // Compared in this order; the first match decides. Every code not listed
-// (Escape, function keys, keys with Ctrl or Alt) is stored.
+// (Escape, function keys, keys with Ctrl or Alt) is stored, unless the field
+// refuses control bytes.
 constexpr KeyRow kKeyTable[] = {
     {"\r"sv, KeyAction::Enter},
     {"\b"sv, KeyAction::Left},  // Backspace moves, it does not erase
@@ -57,6 +59,7 @@ struct EntryField {
   int row;
   int column;
   std::string* text;
+  FieldBytes bytes = FieldBytes::Any;
   int pos = 1;
 };
 
@@ -122,7 +125,8 @@ void MoveLeft(EntryField& f) {
 }
 
 void Store(EntryField& f, char byte) {
-  if (!PositionExists(f, f.pos)) {
+  bool refused = f.bytes == FieldBytes::ScriptSafe && IsControlByte(byte);
+  if (refused || !PositionExists(f, f.pos)) {
     machine::DosBell();
     return;
   }
@@ -156,12 +160,12 @@ void RunField(EntryField f) {
 
 }  // namespace
 
-void EnterNewText(int length, int row, int column, std::string& text) {
-  RunField(EntryField{FieldStyle::New, length, row, column, &text});
+void EnterNewText(int length, int row, int column, std::string& text, FieldBytes bytes) {
+  RunField(EntryField{FieldStyle::New, length, row, column, &text, bytes});
 }
 
-void EditText(int length, int row, int column, std::string& text) {
-  RunField(EntryField{FieldStyle::Edit, length, row, column, &text});
+void EditText(int length, int row, int column, std::string& text, FieldBytes bytes) {
+  RunField(EntryField{FieldStyle::Edit, length, row, column, &text, bytes});
 }
 
 void EnterSecretText(int length, int row, int column, std::string& text) {

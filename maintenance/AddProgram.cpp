@@ -25,9 +25,9 @@ NewProgram AskForProgram(SessionState& s) {
   DrawPromptDialog(PromptDialog::HardDrive);
   p.drive = WaitForDriveKey(s);
   DrawPromptDialog(PromptDialog::Directory);
-  EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.directory);
+  EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.directory, FieldBytes::ScriptSafe);
   DrawPromptDialog(PromptDialog::MainProgram);
-  EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.command);
+  EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.command, FieldBytes::ScriptSafe);
   p.passwordSlot = TypePasswordSlot();
   return p;
 }

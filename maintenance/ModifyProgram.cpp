@@ -42,8 +42,8 @@ bool ButtonAt(int x, int y, DialogButton* button) {
   return false;
 }
 
-// A damaged record's short field is padded: the entry fields and the
-// password test always see the field's full width.
+// A damaged record's short field is padded: the entry fields always see the
+// field's full width.
 std::string StoredField(const std::string& record, int pos, int width) {
   return PadRight(Field(record, pos, pos + width - 1), static_cast<std::size_t>(width));
 }
@@ -59,7 +59,7 @@ void ShowValues(const std::string& record) {
       {24, Field(record, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1)},
       {26, Field(record, kProgramPos, kProgramPos + kProgramWidth - 1)},
       {28, Field(record, kDatePos, kDatePos + kDateWidth - 1)},
-      {30, PasswordAsterisks(Field(record, kPasswordPos, kPasswordPos + kPasswordWidth - 1))},
+      {30, PasswordAsterisks(PasswordSlot(record))},
       {32, Field(record, kCountPos, kCountPos + kCountWidth - 1)},
   };
   MouseCall(kMouseHideCursor);
@@ -87,15 +87,17 @@ void EditTextField(const RecordFile& file, int slot, const std::string& record,
   MouseCall(kMouseHideCursor);
   DrawPromptDialog(dialog);
   std::string text = StoredField(record, pos, width);
-  EditText(kEntryLength, kEntryRow, kEntryColumn, text);
+  // Both fields it edits reach the launch script.
+  EditText(kEntryLength, kEntryRow, kEntryColumn, text, FieldBytes::ScriptSafe);
   WriteBack(file, slot, field, text);
   MouseCall(kMouseShowCursor);
 }
 
 void ChangePassword(SessionState& s, const RecordFile& file, int slot, const std::string& record) {
   MouseCall(kMouseHideCursor);
-  std::string stored = StoredField(record, kPasswordPos, kPasswordWidth);
-  if (stored != kNoPassword) {
+  // Unpadded: a slot cut short is guarded, and its confirmation cannot pass.
+  std::string stored = PasswordSlot(record);
+  if (IsGuardedSlot(stored)) {
     ConfirmProgramPassword(s, stored);
     if (!s.PasswordConfirmed) {
       MouseCall(kMouseShowCursor);

@@ -1,5 +1,7 @@
 #include "maintenance/ProgramRecords.h"
 
+#include <algorithm>
+
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "maintenance/RecordFlags.h"
@@ -17,17 +19,12 @@ struct StoredField {
   int to;
 };
 
-// The fields a change rebuilds a record from, in order; positions 85
-// onwards follow unchanged.
+// The fields maintenance changes one at a time.
 constexpr StoredField kTitleAndFlag{kNamePos, kInUsePos};
 constexpr StoredField kDriveField{kDrivePos, kDrivePos + kDriveWidth - 1};
 constexpr StoredField kDirectoryField{kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1};
 constexpr StoredField kCommandField{kProgramPos, kProgramPos + kProgramWidth - 1};
-constexpr StoredField kDateField{kDatePos, kDatePos + kDateWidth - 1};
 constexpr StoredField kPasswordField{kPasswordPos, kPasswordPos + kPasswordWidth - 1};
-
-constexpr StoredField kRebuiltFields[] = {kTitleAndFlag, kDriveField, kDirectoryField,
-                                          kCommandField, kDateField, kPasswordField};
 
 constexpr std::size_t Width(StoredField f) { return static_cast<std::size_t>(f.to - f.from + 1); }
 
@@ -67,14 +64,13 @@ std::string WithProgramField(const std::string& stored, ProgramField field,
   std::string replacement = field == ProgramField::Title
                                 ? PadRight(value, kNameWidth) + kFlagInUse
                                 : value;
-  std::string rebuilt;
-  for (StoredField f : kRebuiltFields) {
-    // A damaged record's short fields are padded with blanks to their
-    // widths, so every later field stays at its own positions.
-    const std::string& text = f.from == changed.from ? replacement : Field(stored, f.from, f.to);
-    rebuilt += PadRight(text, Width(f));
-  }
-  return rebuilt + Tail(stored, kFillerPos);
+  // A damaged record's short fields before the changed one are padded with
+  // blanks so that it lands at its own positions; what follows it is kept
+  // exactly as stored, so a password slot cut short stays cut short (and
+  // guarded) instead of turning into eight blanks.
+  auto start = static_cast<std::size_t>(changed.from - 1);
+  return PadRight(stored.substr(0, std::min(start, stored.size())), start) +
+         PadRight(replacement, Width(changed)) + Tail(stored, changed.to + 1);
 }
 
 std::string DeletedProgramRecord(const std::string& stored) {
@@ -99,6 +95,8 @@ std::string TypePasswordSlot() {
 }
 
 std::string PasswordAsterisks(const std::string& slot) {
+  // A slot cut short is guarded: it shows as a whole password.
+  if (slot.size() < kPasswordWidth) return std::string(kPasswordWidth, '*');
   std::size_t last = slot.find_last_not_of(' ');
   return last == std::string::npos ? std::string() : std::string(last + 1, '*');
 }

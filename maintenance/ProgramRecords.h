@@ -18,7 +18,9 @@ std::string NewProgramRecord(const std::string& title, const std::string& drive,
 enum class ProgramField { Title, Drive, Directory, Command, Password };
 
 // The stored record with one field replaced (a title also sets the in-use
-// flag to "1"); every other position, 85 onwards included, as stored.
+// flag to "1"); every other position, 85 onwards included, as stored. In a
+// record cut short, the positions before the field are padded with blanks and
+// nothing is added after it.
 std::string WithProgramField(const std::string& stored, ProgramField field,
                              const std::string& value);
 
@@ -33,7 +35,8 @@ std::string PasswordSlotFor(const std::string& typed);
 // typed text is wiped.
 std::string TypePasswordSlot();
 
-// One "*" for each byte of the slot up to its last non-blank byte.
+// One "*" for each byte of the slot up to its last non-blank byte; a slot
+// cut short, being guarded, shows eight.
 std::string PasswordAsterisks(const std::string& slot);
 
 }  // namespace zym

@@ -18,7 +18,8 @@ constexpr int kColumn = 10;
 constexpr int kBlack = 0, kGrey = 7, kCyan = 11, kYellow = 14;
 const std::string kFullBlock = "\u2588";
 
-enum class Kind { New, Edit, Secret };
+// ScriptNew and ScriptEdit: the fields whose text reaches the launch script.
+enum class Kind { New, Edit, Secret, ScriptNew, ScriptEdit };
 
 // What the field program is asked to do and what it gave back.
 struct FieldCall {
@@ -37,6 +38,12 @@ int FieldProgram() {
     case Kind::New: EnterNewText(g_call.length, kRow, kColumn, text); break;
     case Kind::Edit: EditText(g_call.length, kRow, kColumn, text); break;
     case Kind::Secret: EnterSecretText(g_call.length, kRow, kColumn, text); break;
+    case Kind::ScriptNew:
+      EnterNewText(g_call.length, kRow, kColumn, text, FieldBytes::ScriptSafe);
+      break;
+    case Kind::ScriptEdit:
+      EditText(g_call.length, kRow, kColumn, text, FieldBytes::ScriptSafe);
+      break;
   }
   g_call.result = text;
   g_call.returned = true;
@@ -125,7 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt-X stores a zero byte", Kind::Secret, "key 0,45\n",
                 std::string("\0       ", 8), 0},
         KeyCase{"a control byte is stored", Kind::New, "key 0x01\n",
-                std::string("\x01       "), 0}),
+                std::string("\x01       "), 0},
+        KeyCase{"a script field refuses a line feed", Kind::ScriptNew,
+                "type GAMES\nkey 0x0A\ntype X\n", "GAMESX  ", 1},
+        KeyCase{"a script field refuses Escape and DEL", Kind::ScriptEdit,
+                "key Esc\nkey 0x7F\ntype x\n", "xBCDEFGH", 2},
+        KeyCase{"a script field refuses the zero byte of F1", Kind::ScriptNew,
+                "type a\nkey F1\nkey 0,45\ntype b\n", "ab      ", 2},
+        KeyCase{"a script field refuses a zero byte and unit separator", Kind::ScriptNew,
+                "key 0x00\nkey 0x1F\ntype ~\n", "~       ", 2},
+        KeyCase{"a script field stores code page 437 letters", Kind::ScriptNew,
+                "key 0x81\nkey 0xFF\n", std::string("\x81\xFF      "), 0}),
     [](const testing::TestParamInfo<KeyCase>& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p)

@@ -61,6 +61,27 @@ std::string ScriptFor(const std::string& drive, const std::string& directory,
          Pad(program, 21) + "\r\nC:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
 }
 
+Settings MemoryOn() {
+  Settings s;
+  s.memory = "ON";
+  return s;
+}
+
+// What a launch that did not happen leaves exactly as it was.
+struct LaunchFiles {
+  std::string script, groupFile, lastGroup;
+};
+LaunchFiles FilesOf(const LaunchMenu& m) {
+  return {m.Script(), zymtest::ReadBytes(m.c.Menu(kGroupFile)),
+          zymtest::ReadBytes(m.c.Menu("Memory.zym"))};
+}
+void ExpectUnchanged(const LaunchMenu& m, const LaunchFiles& before, const std::string& what) {
+  LaunchFiles now = FilesOf(m);
+  EXPECT_EQ(now.script, before.script) << what;
+  EXPECT_EQ(now.groupFile, before.groupFile) << what;
+  EXPECT_EQ(now.lastGroup, before.lastGroup) << what;
+}
+
 TEST(Launch, SlotThreeOfGroupTwelveStampsTheRecordAndWritesTheScript) {
   LaunchMenu m(kGames);
   sim::Result r = Launch(m);
@@ -208,19 +229,14 @@ TEST(LaunchPassword, RightPasswordInAnyCaseLaunches) {
 }
 
 TEST(LaunchPassword, WrongPasswordSoundsTheAlarmAndWritesNothing) {
-  Settings on;
-  on.memory = "ON";
-  LaunchMenu m(kGuarded, on);
+  LaunchMenu m(kGuarded, MemoryOn());
   WriteLastGroup(m.c, " 12");
-  std::string lastBefore = zymtest::ReadBytes(m.c.Menu("Memory.zym"));
-  std::string fileBefore = zymtest::ReadBytes(m.c.Menu(kGroupFile));
+  LaunchFiles before = FilesOf(m);
   sim::Result r = zymtest::Run(
       m.c, "wait 0.5\n" + ClickProgramRow(3) + "type wrong\nkey Enter\nwait 12\n", kOnToday);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 25);
-  EXPECT_EQ(m.Script(), kOldScript);
-  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu(kGroupFile)), fileBefore);
-  EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")), lastBefore);
+  ExpectUnchanged(m, before, "wrong password");
   // Back on the main screen: the work area and the lists drawn again.
   const sim::Shot& final = zymtest::FinalShot(r);
   EXPECT_NE(zymtest::Cells(final, 21, 28, 20), " Enter your Password");
@@ -232,25 +248,24 @@ TEST(LaunchPassword, WrongPasswordSoundsTheAlarmAndWritesNothing) {
 // --- Faults ----------------------------------------------------------------
 
 struct Fault {
-  std::string line;        // the fail command
-  bool recordStamped;      // the record write came before the failure
+  std::string line;  // the fail command
   int code;
 };
 
-TEST(LaunchFaults, EveryWriteFailsWholeAndReachesTheErrorHandler) {
+// The script is written whole before the record is stamped and committed
+// after it: whatever fails, the program did not run, so neither its record
+// nor the old script nor the last group changes.
+TEST(LaunchFaults, AFailureAnywhereLeavesTheRecordAndTheOldScript) {
   for (const Fault& f : std::vector<Fault>{
-           {"fail write ZYMMENU.MNC 61", false, 61},
-           {"fail write ZYMMENU.BAT 61", true, 61},
-           {"fail open ZYMMENU.BAT 70", false, 70},
-           {"fail write Memory.zym 70", true, 70},
-           {"fail open Memory.zym 71", true, 71},
+           {"fail write ZYMMENU.MNC 61", 61},
+           {"fail write ZYMMENU.BAT 61", 61},
+           {"fail open ZYMMENU.BAT 70", 70},
+           {"fail write Memory.zym 70", 70},
+           {"fail open Memory.zym 71", 71},
        }) {
-    Settings on;
-    on.memory = "ON";
-    LaunchMenu m(kGames, on);
+    LaunchMenu m(kGames, MemoryOn());
     WriteLastGroup(m.c, " 12");
-    std::string lastBefore = zymtest::ReadBytes(m.c.Menu("Memory.zym"));
-    std::string fileBefore = zymtest::ReadBytes(m.c.Menu(kGroupFile));
+    LaunchFiles before = FilesOf(m);
     sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + f.line + "\n" + ClickProgramRow(3) +
                                          "wait 1\nkey Enter\nwait 2\n",
                                  kOnToday);
@@ -261,14 +276,28 @@ TEST(LaunchFaults, EveryWriteFailsWholeAndReachesTheErrorHandler) {
                          "ZYM Menu Version 2.60f.....Loading..."),
               2)
         << f.line;
-    EXPECT_EQ(m.Script(), kOldScript) << f.line;
-    EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")), lastBefore) << f.line;
-    if (f.recordStamped) {
-      EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1")
-          << f.line;
-    } else {
-      EXPECT_EQ(zymtest::ReadBytes(m.c.Menu(kGroupFile)), fileBefore) << f.line;
-    }
+    ExpectUnchanged(m, before, f.line);
+  }
+}
+
+// A record file that already holds a control byte in a field the script
+// takes (a line feed would start a second command): the launch stops with
+// "Bad file name" before anything is stamped, and the old script stays.
+TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
+  for (const std::string& program : {
+           ProgramText("Games", "D:", "GAMES\ntouch pwned", "PLAY"),
+           ProgramText("Games", "D:", "GAMES", "PLAY\r\nDEL *.*"),
+           ProgramText("Games", std::string("D\0", 2), "GAMES", "PLAY"),
+           ProgramText("Games", "D:", "GAMES", "PLAY\x7f"),
+           ProgramText("Games", "D:", "GA\x1bMES", "PLAY"),
+       }) {
+    LaunchMenu m(program, MemoryOn());
+    WriteLastGroup(m.c, " 3");
+    LaunchFiles before = FilesOf(m);
+    sim::Result r = Launch(m);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(ConsoleHas(r, "Error Number  64 ")) << program;
+    ExpectUnchanged(m, before, program);
   }
 }
 

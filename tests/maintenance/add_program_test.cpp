@@ -42,6 +42,20 @@ TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 }
 
+// A line feed typed into the directory or the command would start a second
+// command in the launch script: the field refuses it with the bell.
+TEST(AddProgram, TheDirectoryAndCommandRefuseControlBytes) {
+  Menu m(Directory({2}));
+  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("Pirate Quest") +
+                        "type d\nwait 0.3\n" +
+                        "type GAMES\nkey 0x0A\ntype \\APOGEE\nkey Enter\nwait 0.3\n" +
+                        "type PIRATE /\nkey Esc\ntype APG1\nkey 0x0A\nkey Enter\nwait 0.3\n" +
+                        Type(""));
+  EXPECT_EQ(zymtest::CountEvents(r, "bell"), 3);
+  EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')),
+            zymtest::RecordBytes(kProgramRecord_bytes, kNewRecord));
+}
+
 TEST(AddProgram, TakesTheLowestFreeSlot) {
   struct Case {
     std::vector<bool> used;  // slots 1..n as stored

@@ -2,6 +2,7 @@
 // each field written back with everything else kept where it was.
 #include <gtest/gtest.h>
 
+#include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "tests/maintenance/MaintenanceFixture.h"
 
@@ -248,14 +249,37 @@ TEST(ModifyProgram, TheOpeningPressesPickNoProgramAndPressNoButton) {
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), before);
 }
 
-TEST(ModifyProgram, AShortDamagedRecordIsPaddedFieldByField) {
+TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
   Menu m(Directory({2, 3}));
   WriteGroupTwo(m, Pad("Stub", 21) + "1" + "C:GAM");
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickCommand +
                         Type("GO") + kClickQuit);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "dialog"), 24, 41, 3), "GAM");
-  EXPECT_EQ(m.Program('2', 2), Pad("Stub", 21) + "1" + "C:" + Pad("GAM", 21) + Pad("GO", 21) +
-                                   std::string(10 + 8, ' '));
+  EXPECT_EQ(m.Program('2', 2), Pad("Stub", 21) + "1" + "C:" + Pad("GAM", 21) + Pad("GO", 21));
+}
+
+// A record that ends before its password slot is whole is guarded, as the
+// launch judges it: the dialog shows a password, "Password" asks for one
+// that nothing matches, and editing another field keeps the slot cut short
+// rather than writing eight blanks into it.
+TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
+  for (const std::string& stub : {Pad("Stub", 21) + "1" + "C:" + Pad("GAMES", 21) + "PLAY",
+                                  ProgramText("Stub").substr(0, 80)}) {
+    Menu m(Directory({2, 3}));
+    WriteGroupTwo(m, stub);
+    sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
+                          Shot("edited") + kClickPassword + Shot("confirm") + Type("") +
+                          Shot("refused") + kClickQuit);
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "edited"), 30, 41, 8), "********");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20),
+              " Enter your Password");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "refused"), 17, 30, 19),
+              "Modifying a Program");
+    std::string expected = stub;
+    expected.replace(24, 21, Pad("UTILS", 21));
+    EXPECT_EQ(m.Program('2', 2), expected);
+    EXPECT_TRUE(zym::IsGuardedSlot(zym::PasswordSlot(m.Program('2', 2))));
+  }
 }
 
 }  // namespace

@@ -113,10 +113,15 @@ TEST(ProgramRecords, AChangedFieldKeepsEveryOtherPosition) {
                                                                       stored.substr(22));
 }
 
-TEST(ProgramRecords, ShortRecordsArePaddedSoFieldsStayPut) {
-  EXPECT_EQ(WithProgramField("", ProgramField::Drive, "C:"),
-            std::string(22, ' ') + "C:" + std::string(60, ' '));
-  EXPECT_EQ(WithProgramField(Pad("T", 21) + "1C", ProgramField::Command, Pad("X", 21)).size(), 84u);
+TEST(ProgramRecords, ShortRecordsArePaddedOnlyUpToTheChangedField) {
+  EXPECT_EQ(WithProgramField("", ProgramField::Drive, "C:"), std::string(22, ' ') + "C:");
+  EXPECT_EQ(WithProgramField(Pad("T", 21) + "1C", ProgramField::Command, Pad("X", 21)),
+            Pad("T", 21) + "1" + Pad("C", 23) + Pad("X", 21));
+  // What follows the changed field stays as stored: a slot cut short is
+  // not filled with blanks.
+  std::string cut = NewProgramRecord("T", "C:", "D", "P", "abcdefgh").substr(0, 80);
+  EXPECT_EQ(WithProgramField(cut, ProgramField::Drive, "D:"), cut.substr(0, 22) + "D:" +
+                                                                  cut.substr(24));
 }
 
 TEST(ProgramRecords, DeletionBlanksThroughPosition80) {
@@ -131,7 +136,9 @@ TEST(ProgramRecords, AsterisksRunToTheLastNonBlankByte) {
   EXPECT_EQ(PasswordAsterisks("abc     "), "***");
   EXPECT_EQ(PasswordAsterisks("a b     "), "***");
   EXPECT_EQ(PasswordAsterisks(std::string("\0\0\0\0\0\0\0\0", 8)), "********");
-  EXPECT_EQ(PasswordAsterisks(""), "");
+  // A slot cut short is guarded, so it shows as a whole password.
+  EXPECT_EQ(PasswordAsterisks(""), "********");
+  EXPECT_EQ(PasswordAsterisks("ab"), "********");
 }
 
 TEST(ProgramRecords, NothingTypedMeansNoPassword) {

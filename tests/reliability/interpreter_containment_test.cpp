@@ -45,7 +45,8 @@ TEST(InterpreterContainment, CdAndDriveLinesStayInsideTheDrives) {
 
 // A program record whose fields try to lead the launch script out of the
 // drives: the launcher writes them into ZYMMENU.BAT as they stand, and the
-// interpreter that runs the script keeps to the drives.
+// interpreter that runs the script keeps to the drives. (A field holding a
+// control byte never reaches the script: tests/launch.)
 int LaunchOnce() { return zym::RunLauncher(); }
 
 TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives) {
@@ -57,7 +58,7 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
                  {"D:", "\\..\\..\\secret", "RUN"},
                  {"E:", "..\\..", "RUN"},
                  {"Z:", "/etc", "RUN"},
-                 {"C:", "ZYM\x01\\..\\..\\..", "RUN"},
+                 {"C:", "ZYM\\..\\..\\..", "RUN"},
                  {"\\", "..", "CD \\..\\..\\.."}};
   for (const Fields& f : records) {
     OuterDirectory outer;
