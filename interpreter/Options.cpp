@@ -130,8 +130,9 @@ std::string HelpText(const Options& o) {
          "  --help, --version\n"
          "\n"
          "Exit status: 0 the script ran out (\"Exit to DOS\"); 1 zymmenu cannot\n"
-         "start; 2 a bad command line; 69 no display; any other, the menu ended\n"
-         "abnormally. More: man zymmenu, and docs/linux.md (share/doc/zymmenu).\n";
+         "start; 2 a bad command line; 69 no display; 75 another session holds\n"
+         "the menu on drive C:; any other, the menu ended abnormally.\n"
+         "More: man zymmenu, and docs/linux.md (share/doc/zymmenu).\n";
 }
 
 }  // namespace zym::interpreter

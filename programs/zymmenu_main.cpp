@@ -12,6 +12,7 @@
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/MenuLock.h"
 #include "interpreter/Options.h"
 #include "interpreter/Processes.h"
 #include "menutext/MenuCommands.h"
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
   if (!problem.empty()) {
     Say(problem);
     return kCannotStart;
+  }
+  // One session per drive, for as long as this one runs.
+  MenuLock lock;
+  MenuLockAttempt attempt = LockMenu(in.drives, &lock);
+  if (attempt.state != MenuLockState::Held) {
+    Say(MenuLockMessage(attempt));
+    return attempt.state == MenuLockState::InUse ? kMenuInUseStatus : kCannotStart;
   }
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
