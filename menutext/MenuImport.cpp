@@ -44,10 +44,11 @@ class Reader {
                               std::to_string(where.begin.column) + ": " + message);
   }
 
+  // Keeps the first in the file's order, whatever order it is read in.
   void ClearPasswordAt(const toml::source_region& where) {
-    if (result_->clearPassword.empty())
-      result_->clearPassword = source_ + ":" + std::to_string(where.begin.line) + ":" +
-                               std::to_string(where.begin.column);
+    if (!firstClear_ || where.begin < *firstClear_) firstClear_ = where.begin;
+    result_->clearPassword = source_ + ":" + std::to_string(firstClear_->line) + ":" +
+                             std::to_string(firstClear_->column);
   }
 
   // Reports every key of `table` not in `allowed`.
@@ -183,6 +184,7 @@ class Reader {
  private:
   std::string source_;
   ImportResult* result_;
+  std::optional<toml::source_position> firstClear_;
 };
 
 const toml::table* TableAt(Reader& r, const toml::node& node, const char* what) {

@@ -1,0 +1,137 @@
+// Every kind of bad menu text is refused whole: its message names the line
+// and column, the status is 1, and no file of the drive changes.
+#include <gtest/gtest.h>
+
+#include "menutext/MenuCommands.h"
+#include "tests/menutext/MenuFixtures.h"
+#include "tests/reliability/FileStates.h"
+#include "tests/reliability/Sessions.h"
+
+namespace menutext_test {
+namespace {
+
+struct BadInput {
+  const char* name;
+  std::string text;
+  std::string message;  // "LINE:COLUMN: ..." as it must appear
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+const std::string kHead = "format = 1\n";
+const std::string kProgramHead =
+    "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\nslot = 1\nin_use = true\n";
+const std::string kProgram = kProgramHead + "drive = \"C:\"\n";
+
+class RefusedImport : public testing::TestWithParam<BadInput> {};
+
+TEST_P(RefusedImport, SaysWhereAndChangesNothing) {
+  const BadInput& c = GetParam();
+  zymtest::TempDrive drive;
+  reliability::LayDownMenu(drive);
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, c.text);
+  reliability::MenuFiles before = reliability::Snapshot(drive.Menu(""));
+
+  testing::internal::CaptureStderr();
+  int status = zym::menutext::ImportCommand(DrivesOf(drive), file, 0);
+  std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find(file + ":" + c.message), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing was changed"), std::string::npos) << said;
+  reliability::MenuFiles after = reliability::Snapshot(drive.Menu(""));
+  EXPECT_EQ(before.bytes, after.bytes) << "no file may change, no backup be made";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedImport,
+    testing::Values(
+        BadInput{"NotToml", kHead + "[[group]\n", "2:9: Error while parsing table header"},
+        BadInput{"NoFormat", "last_group = 2\n", "1:1: the file needs \"format = 1\""},
+        BadInput{"UnknownFormat", "format = 2\n", "1:10: format 2 is not known here"},
+        BadInput{"UnknownKey", kHead + "colour = \"red\"\n", "2:1: unknown key \"colour\" in the file"},
+        BadInput{"UnknownProgramKey", kHead + kProgram + "icon = 3\n",
+                 "9:1: unknown key \"icon\" in a [[group.program]]"},
+        BadInput{"GroupSlotTooHigh", kHead + "[[group]]\nslot = 16\n",
+                 "3:8: \"slot\" must be 1 to 15, not 16"},
+        BadInput{"ProgramSlotZero", kHead + "[[group]]\nslot = 2\nin_use = true\n"
+                                            "[[group.program]]\nslot = 0\n",
+                 "6:8: \"slot\" must be 1 to 15, not 0"},
+        BadInput{"NoSlot", kHead + "[[group]]\nname = \"Games\"\n",
+                 "2:1: a [[group]] needs a \"slot\""},
+        BadInput{"TitleTooWide", kHead + kProgram + "title = \"Twenty-two characters!\"\n",
+                 "9:9: \"title\" is 22 characters, wider than its 21"},
+        BadInput{"AccentsCountAsOne", kHead + kProgram + "directory = \"\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9\"\n",
+                 "9:13: \"directory\" is 22 characters, wider than its 21"},
+        BadInput{"NotInCodePage437", kHead + kProgram + "title = \"\u65e5\u672c\"\n",
+                 "9:9: \"title\" holds the character U+65E5"},
+        BadInput{"LineFeedInDirectory", kHead + kProgram + "directory = \"GAMES\\ntouch pwned\"\n",
+                 "9:13: \"directory\" holds a control character"},
+        BadInput{"ControlSymbolInProgram", kHead + kProgram + "program = \"RUN\u25d9X\"\n",
+                 "9:11: \"program\" holds a control character"},
+        BadInput{"BadDrive", kHead + kProgramHead + "drive = \"E:\"\n",
+                 "8:9: \"drive\" must be \"C:\" or \"D:\""},
+        BadInput{"NoDrive", kHead + "[[group]]\nslot = 2\nin_use = true\n"
+                                    "[[group.program]]\nslot = 1\nin_use = true\n",
+                 "5:1: a program in use needs its \"drive\""},
+        BadInput{"NoSuchMonth", kHead + kProgram + "last_launch = \"13-01-2026\"\n",
+                 "9:15: \"last_launch\" has no month 13"},
+        BadInput{"NoSuchDay", kHead + kProgram + "last_launch = \"02-29-2025\"\n",
+                 "9:15: \"last_launch\" has no day 29 in that month"},
+        BadInput{"OtherDateForm", kHead + kProgram + "last_launch = \"2026-12-23\"\n",
+                 "9:15: \"last_launch\" must be a date mm-dd-yyyy"},
+        BadInput{"CountTooLarge", kHead + kProgram + "count = 40000\n",
+                 "9:9: \"count\" must be -32768 to 32767, not 40000"},
+        BadInput{"CountNotANumber", kHead + kProgram + "count = \"many\"\n",
+                 "9:9: \"count\" must be a whole number"},
+        BadInput{"InUseNotBoolean", kHead + "[[group]]\nslot = 3\nin_use = \"yes\"\n",
+                 "4:10: \"in_use\" must be true or false"},
+        BadInput{"ProgramsInAFreeGroup", kHead + "[[group]]\nslot = 4\nname = \"Old\"\n"
+                                                 "[[group.program]]\nslot = 1\n",
+                 "2:1: group 4 holds programs but is not in use"},
+        BadInput{"GroupTwice", kHead + "[[group]]\nslot = 3\n[[group]]\nslot = 3\n",
+                 "4:1: group 3 is given twice (first at line 2)"},
+        BadInput{"ProgramTwice", kHead + kProgram + "[[group.program]]\nslot = 1\n",
+                 "9:1: program slot 1 is given twice (first at line 5)"},
+        BadInput{"DigestNotHex", kHead + kProgram + "password_digest = \"not hex\"\n",
+                 "9:19: \"password_digest\" must be 16 hexadecimal digits"},
+        BadInput{"BothPasswordForms",
+                 kHead + kProgram + "password = \"x\"\npassword_digest = \"0102030405060708\"\n",
+                 "9:12: give either \"password_digest\" or \"password\", not both"},
+        BadInput{"PasswordTooLong", kHead + kProgram + "password = \"nine chars\"\n",
+                 "9:12: \"password\" is 10 characters, wider than its 8"},
+        BadInput{"SettingValue", kHead + "[settings]\nmemory = \"MAYBE\"\n",
+                 "3:10: \"memory\" must be \"ON\" or \"OFF\""},
+        BadInput{"UnknownSetting", kHead + "[settings]\nsound = \"ON\"\n",
+                 "3:1: unknown key \"sound\" in [settings]"},
+        BadInput{"LastGroupOutOfRange", kHead + "last_group = 16\n",
+                 "2:14: \"last_group\" must be 0 to 15, not 16"},
+        BadInput{"FewerRecordsThanSlots",
+                 kHead + "[[group]]\nslot = 2\nin_use = true\nrecords = 2\n"
+                         "[[group.program]]\nslot = 5\nin_use = true\ndrive = \"C:\"\n",
+                 "5:11: \"records\" is 2 but program slot 5 is given"},
+        BadInput{"RawBesideFields",
+                 kHead + "[[group]]\nslot = 2\nraw = \"00\"\nname = \"X\"\n",
+                 "5:8: \"name\" cannot stand beside \"raw\""},
+        BadInput{"RawNotHex", kHead + "[[group]]\nslot = 2\nraw = \"0g\"\n",
+                 "4:7: \"raw\" must be hexadecimal bytes"},
+        BadInput{"RawTooLong", kHead + "[[group]]\nslot = 2\nraw = \"" + std::string(102, '0') + "\"\n",
+                 "4:7: \"raw\" must be 1 to 50 bytes, not 51"}),
+    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+// Every error is reported, not only the first.
+TEST(RefusedImport, ReportsEveryError) {
+  zymtest::TempDrive drive;
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, kHead + "colour = 1\nsize = 2\n[settings]\nmemory = \"no\"\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(zym::menutext::ImportCommand(DrivesOf(drive), file, 0), 1);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(":2:1: unknown key \"colour\""), std::string::npos) << said;
+  EXPECT_NE(said.find(":3:1: unknown key \"size\""), std::string::npos) << said;
+  EXPECT_NE(said.find(":5:10: \"memory\" must be"), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace menutext_test

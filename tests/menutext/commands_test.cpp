@@ -1,0 +1,158 @@
+// The commands over real drives: import on an empty drive, the backup it
+// makes and restore, the refusal while a session holds the menu, the list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/MenuFiles.h"
+#include "input/PasswordForm.h"
+#include "menutext/MenuCommands.h"
+#include "platform/common/DosDirectory.h"
+#include "tests/menutext/MenuFixtures.h"
+#include "tests/reliability/FileStates.h"
+#include "tests/reliability/Sessions.h"
+
+namespace menutext_test {
+namespace {
+
+using zym::menutext::ExportCommand;
+using zym::menutext::ImportCommand;
+using zym::menutext::ListCommand;
+using zym::menutext::RestoreCommand;
+
+constexpr std::time_t kNoon = 1766491200;  // 23 December 2025, 12:00 UTC
+
+std::string Exported(const zymtest::TempDrive& drive) {
+  std::string file = drive.Path("export.toml");
+  EXPECT_EQ(ExportCommand(DrivesOf(drive), file), 0);
+  return zymtest::ReadBytes(file);
+}
+
+std::vector<std::string> Backups(const zymtest::TempDrive& drive) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(drive.Menu("BACKUP")))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What the issue calls a round trip: export, then import on an empty drive.
+TEST(MenuCommands, ImportOnAnEmptyDriveGivesTheSameRecordFiles) {
+  zymtest::TempDrive from, to;
+  reliability::LayDownMenu(from);
+  std::string text = Exported(from);
+  std::filesystem::remove_all(to.Menu(""));
+  std::string file = to.Path("menu.toml");
+  zymtest::WriteBytes(file, text);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ImportCommand(DrivesOf(to), file, kNoon), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadDrive(to).files, ReadDrive(from).files);
+  EXPECT_EQ(Exported(to), text);
+}
+
+TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
+  zymtest::TempDrive drive;
+  reliability::LayDownMenu(drive);
+  MenuImage old = ReadDrive(drive);
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, "format = 1\n[[group]]\nslot = 2\nname = \"Only\"\nin_use = true\n");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
+  std::string said = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(Backups(drive).size(), 1u);
+  std::string backup = Backups(drive)[0];
+  EXPECT_NE(said.find("BACKUP\\" + backup), std::string::npos) << said;
+  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), 50, 2), zym::PadRight("Only", 21) + "1");
+  EXPECT_FALSE(zymtest::FileExists(drive.Menu("ZYMMENU.MN3"))) << "a file the text lacks goes";
+
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RestoreCommand(DrivesOf(drive), "", kNoon + 1), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadDrive(drive).files, old.files);
+  EXPECT_EQ(Backups(drive).size(), 2u) << "restore backs up what it replaces";
+
+  // The named backup, here the imported menu again.
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RestoreCommand(DrivesOf(drive), Backups(drive)[1], kNoon + 2), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), 50, 2), zym::PadRight("Only", 21) + "1");
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RestoreCommand(DrivesOf(drive), "19990101-000000", kNoon + 3), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("there is no backup 19990101-000000"),
+            std::string::npos);
+}
+
+TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
+  zymtest::TempDrive drive;
+  reliability::LayDownMenu(drive);
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, "format = 1\n");
+  reliability::MenuFiles before = reliability::Snapshot(drive.Menu(""));
+  machine::DosDirectoryLock session;
+  ASSERT_EQ(machine::DosLockDirectory(DrivesOf(drive), "C:\\ZYM\\MENU", &session), machine::kOk);
+  for (bool restore : {false, true}) {
+    testing::internal::CaptureStderr();
+    int status = restore ? RestoreCommand(DrivesOf(drive), "", kNoon)
+                         : ImportCommand(DrivesOf(drive), file, kNoon);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(said, "zymmenu: the menu on drive C: is in use by a running session; end it first "
+                    "(nothing changed)\n");
+  }
+  machine::DosUnlockDirectory(&session);
+  EXPECT_EQ(reliability::Snapshot(drive.Menu("")).bytes, before.bytes);
+}
+
+TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
+  zymtest::TempDrive drive;
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, "format = 1\n[settings]\ndos_password = \"opendoor\"\n"
+                            "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\nslot = 1\n"
+                            "in_use = true\ndrive = \"C:\"\npassword = \"Secret\"\n");
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
+  testing::internal::GetCapturedStdout();
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 holds a password in clear; the menu keeps "
+                  "only its digest, and you may want to remove the password from the file\n");
+  std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), 30, 8);
+  EXPECT_EQ(dos, zym::PasswordDigest("OPENDOOR"));
+  std::string program = zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), 125, 1);
+  EXPECT_EQ(zym::Field(program, 77, 84), zym::PasswordDigest("SECRET  "));
+  for (const auto& bytes : ReadDrive(drive).files)
+    EXPECT_EQ(bytes.value_or("").find("Secret"), std::string::npos);
+}
+
+TEST(MenuCommands, ListShowsProgramsAlignedInSlotOrderOrByCount) {
+  zymtest::TempDrive drive;
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file,
+                      "format = 1\n[[group]]\nslot = 2\nname = \"Jeux vid\u00e9o\"\nin_use = true\n"
+                      "[[group.program]]\nslot = 1\ntitle = \"T\u00e9tris\"\nin_use = true\n"
+                      "drive = \"C:\"\nlast_launch = \"12-23-2026\"\ncount = 7\n"
+                      "password_digest = \"0102030405060708\"\n"
+                      "[[group.program]]\nslot = 3\ntitle = \"Doom\"\nin_use = true\ndrive = \"D:\"\n"
+                      "count = 12\n"
+                      "[[group.program]]\nslot = 4\ntitle = \"Free\"\nin_use = false\n"
+                      "[[group]]\nslot = 5\nname = \"Gone\"\nkeep_programs = true\n"
+                      "[[group.program]]\nslot = 1\ntitle = \"Hidden\"\nin_use = true\ndrive = \"C:\"\n");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
+  testing::internal::GetCapturedStdout();
+  const std::string tetris =
+      " 2 Jeux vid\u00e9o              1 T\u00e9tris                 12-23-2026      7\n";
+  const std::string doom =
+      " 2 Jeux vid\u00e9o              3 Doom                   never          12\n";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ListCommand(DrivesOf(drive), false), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), tetris + doom);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ListCommand(DrivesOf(drive), true), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), doom + tetris);
+}
+
+}  // namespace
+}  // namespace menutext_test
