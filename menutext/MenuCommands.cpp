@@ -45,10 +45,8 @@ std::string ErrorText(int code) {
 
 bool ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirectory,
               MenuImage* image) {
-  machine::DosFileTable table;
   std::string cut;
-  int code = ReadMenuImage(&table, drives, dosDirectory, image, &cut);
-  machine::DosFilesCloseAll(&table);
+  int code = ReadMenuImage(drives, dosDirectory, image, &cut);
   if (code != machine::kOk) {
     Say("cannot read the menu in " + dosDirectory + ": " + ErrorText(code));
     return false;

@@ -1,7 +1,5 @@
 #include "menutext/MenuImage.h"
 
-#include <cstdint>
-#include <vector>
 
 #include "files/MenuFiles.h"
 #include "platform/common/DosDirectory.h"
@@ -35,38 +33,25 @@ std::string RecordOf(const std::string& fileBytes, int recordLength, int n) {
   return fileBytes.substr(from, static_cast<std::size_t>(recordLength));
 }
 
-int ReadMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& drives,
-                  const std::string& dosDirectory, MenuImage* image,
-                  std::string* cutFiles) {
+int ReadMenuImage(const machine::DosDriveTable& drives, const std::string& dosDirectory,
+                  MenuImage* image, std::string* cutFiles) {
   *image = MenuImage{};
   cutFiles->clear();
   for (int i = 0; i < kMenuFileCount; ++i) {
-    std::string path = dosDirectory + "\\" + MenuFileName(i);
-    machine::DosResolvedPath resolved;
-    int code = machine::DosResolveFile(drives, path, &resolved);
-    if (code != machine::kOk) return code;
-    if (!resolved.exists) continue;  // opening would create it
-    machine::FileHandle handle = -1;
-    code = machine::DosFilesOpenRecord(table, drives, path, &handle);
-    if (code != machine::kOk) return code;
     // One byte more than the menu's records tells whether anything follows.
     std::size_t wanted =
         static_cast<std::size_t>(MenuFileRecords(i) * MenuFileRecordLength(i));
-    std::vector<std::uint8_t> bytes(wanted + 1);
-    std::size_t got = 0, total = 0;
-    do {
-      code = machine::DosFilesReadAt(table, handle, total, bytes.data() + total,
-                                     bytes.size() - total, &got);
-      total += got;
-    } while (code == machine::kOk && got > 0 && total < bytes.size());
-    int closed = machine::DosFilesClose(table, handle);
-    if (code == machine::kOk) code = closed;
+    bool exists = false;
+    std::string bytes;
+    int code = machine::DosReadWholeFile(drives, dosDirectory + "\\" + MenuFileName(i),
+                                         wanted + 1, &exists, &bytes);
     if (code != machine::kOk) return code;
-    if (total > wanted) {
+    if (!exists) continue;
+    if (bytes.size() > wanted) {
       *cutFiles += (cutFiles->empty() ? "" : ", ") + MenuFileName(i);
-      total = wanted;
+      bytes.resize(wanted);
     }
-    image->files[i] = std::string(reinterpret_cast<const char*>(bytes.data()), total);
+    image->files[i] = std::move(bytes);
   }
   return machine::kOk;
 }

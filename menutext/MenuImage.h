@@ -34,12 +34,12 @@ struct MenuImage {
 // record, none beyond the end.
 std::string RecordOf(const std::string& fileBytes, int recordLength, int n);
 
-// The files of the menu in the DOS directory `dosDirectory`. Bytes beyond a
+// The files of the menu in the DOS directory `dosDirectory`, read without
+// creating or touching any. Bytes beyond a
 // file's last record are not part of the menu: each file that holds some is
 // named in *cutFiles. Returns kOk or the run-time error of the first read.
-int ReadMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& drives,
-                  const std::string& dosDirectory, MenuImage* image,
-                  std::string* cutFiles);
+int ReadMenuImage(const machine::DosDriveTable& drives, const std::string& dosDirectory,
+                  MenuImage* image, std::string* cutFiles);
 
 // Writes every file of the image into `dosDirectory` (each whole under a
 // temporary name, flushed, then renamed over the old one) and removes the

@@ -10,6 +10,7 @@ void RunTarget(const std::string& target, const std::uint8_t* data, std::size_t 
   if (target == "screens") return ScreensOneInput(data, size);
   if (target == "batch_file") return BatchFileOneInput(data, size);
   if (target == "scenario_script") return ScenarioScriptOneInput(data, size);
+  if (target == "menu_import") return MenuImportOneInput(data, size);
   Broken("no fuzz target " + target);
 }
 

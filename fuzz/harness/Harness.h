@@ -32,9 +32,14 @@ void BatchFileOneInput(const std::uint8_t* data, std::size_t size);
 // picks which).
 void ScenarioScriptOneInput(const std::uint8_t* data, std::size_t size);
 
+// zymmenu --import with the input as the menu's text file, over a scratch
+// drive with a first start's menu: a refused text changes no file, a taken
+// one leaves the menu it says.
+void MenuImportOneInput(const std::uint8_t* data, std::size_t size);
+
 // The names of the targets, as the regression directories are named.
 inline const char* const kTargets[] = {"record_files", "screens", "batch_file",
-                                       "scenario_script"};
+                                       "scenario_script", "menu_import"};
 void RunTarget(const std::string& target, const std::uint8_t* data, std::size_t size);
 
 // Reports a broken promise on standard error and aborts.

@@ -54,6 +54,38 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
   return kOk;
 }
 
+int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
+                     std::size_t maxBytes, bool* exists, std::string* bytes) {
+  bytes->clear();
+  *exists = false;
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk || !path.exists) return code;
+  int fd = open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return DosErrorFromErrno(errno, true);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kErrorPathFileAccess;
+  }
+  *exists = true;
+  bytes->resize(maxBytes);
+  std::size_t total = 0;
+  while (total < maxBytes) {
+    ssize_t n = read(fd, bytes->data() + total, maxBytes - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      code = DosErrorFromErrno(errno);
+      break;
+    }
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  bytes->resize(total);
+  return code;
+}
+
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);

@@ -20,6 +20,12 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath);
 int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
                      bool files, std::vector<std::string>* names);
 
+// Reads up to `maxBytes` of a file that exists, without creating or
+// changing anything (nothing to flush on close). *exists is false, and
+// kOk returned, when there is no such file.
+int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
+                     std::size_t maxBytes, bool* exists, std::string* bytes);
+
 // Removes a file; a file that is not there is no error.
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 

@@ -181,13 +181,11 @@ machine::DosDriveTable DrivesOf(const zymtest::TempDrive& c) {
 }
 
 MenuImage ReadDrive(const zymtest::TempDrive& c) {
-  machine::DosFileTable table;
   MenuImage image;
   std::string cut;
-  EXPECT_EQ(zym::menutext::ReadMenuImage(&table, DrivesOf(c), zym::menutext::kMenuDirectoryPath,
+  EXPECT_EQ(zym::menutext::ReadMenuImage(DrivesOf(c), zym::menutext::kMenuDirectoryPath,
                                          &image, &cut),
             machine::kOk);
-  machine::DosFilesCloseAll(&table);
   return image;
 }
 

@@ -64,6 +64,7 @@ MenuFiles Snapshot(const std::string& menuDirectory) {
   MenuFiles files;
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(menuDirectory, ec)) {
+    if (!e.is_regular_file(ec)) continue;  // the backups' folder, say
     std::ifstream in(e.path(), std::ios::binary);
     files.bytes[Upper(e.path().filename().string())] =
         std::string(std::istreambuf_iterator<char>(in), {});

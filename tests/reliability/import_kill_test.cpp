@@ -1,0 +1,171 @@
+// zymmenu --import, killed with SIGKILL before and after every call that
+// changes a file (each creation, write, flush, close and rename of the
+// backup and of the new files): every menu file is then whole, either the
+// old one or the new one, and a second import finishes the job.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "tests/reliability/FileStates.h"
+#include "tests/reliability/Sessions.h"
+
+extern char** environ;
+
+namespace reliability {
+namespace {
+
+// A menu unlike the installed one in every file: group 3's file goes.
+const char kNewMenu[] = R"(format = 1
+last_group = 5
+
+[settings]
+auto_date = "ON"
+memory = "ON"
+program_column = "FREQ"
+screen_savers = "ON"
+password_config = "OFF"
+password_dos = "ON"
+dos_password_digest = "0102030405060708"
+
+[[group]]
+slot = 1
+name = "Zymware"
+in_use = true
+
+  [[group.program]]
+  slot = 1
+  title = "Imported"
+  in_use = true
+  drive = "C:"
+  directory = "NEW"
+  program = "NEW.EXE"
+
+[[group]]
+slot = 2
+name = "Second"
+in_use = true
+
+  [[group.program]]
+  slot = 4
+  title = "Four"
+  in_use = true
+  drive = "D:"
+  count = 9
+  last_launch = "12-23-2026"
+
+[[group]]
+slot = 5
+name = "Five"
+in_use = true
+records = 0
+)";
+
+struct ImportRun {
+  bool killed = false;
+  int status = -1;
+};
+
+ImportRun Import(const zymtest::TempDrive& c, const std::string& file,
+           const std::vector<std::string>& variables) {
+  std::vector<std::string> args = {ZYMMENU_PATH, "--drive-c", c.root, "--import", file};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0)
+      env.push_back(entry);
+  }
+  const char* asan = getenv("ASAN_OPTIONS");
+  env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
+                "verify_asan_link_order=0");
+  env.push_back(std::string("LD_PRELOAD=") + KILL_SHIM_PATH);
+  env.push_back("ZYM_KILL_UNDER=" + c.root);
+  env.insert(env.end(), variables.begin(), variables.end());
+  std::vector<char*> argv, envp;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::cout.flush();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+    }
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  ImportRun run;
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return run;
+  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+// The record files only: the launch script and the backups are not the
+// menu, and a killed writer's unused temporary file is never read.
+MenuFiles MenuOnly(const MenuFiles& files) {
+  MenuFiles menu;
+  for (const auto& [name, bytes] : files.bytes)
+    if (RecordLengthOf(name) > 0) menu.bytes[name] = bytes;
+  return menu;
+}
+
+TEST(ImportKill, KilledAtEveryWritePointLeavesEachFileOldOrNew) {
+  zymtest::TempDrive counted, text;
+  LayDownMenu(counted);
+  std::string file = text.Path("menu.toml");
+  std::ofstream(file) << kNewMenu;
+  MenuFiles before = MenuOnly(Snapshot(counted.Menu("")));
+  std::string countFile = text.Path("count.txt");
+  ImportRun clean = Import(counted, file, {"ZYM_KILL_COUNT_FILE=" + countFile});
+  ASSERT_FALSE(clean.killed);
+  ASSERT_EQ(clean.status, 0);
+  long calls = 0;
+  std::ifstream(countFile) >> calls;
+  ASSERT_GT(calls, 0);
+  MenuFiles after = MenuOnly(Snapshot(counted.Menu("")));
+  for (const auto& [name, bytes] : before.bytes)
+    ASSERT_NE(after.bytes.count(name) ? after.bytes[name] : "gone", bytes) << name << " unchanged";
+
+  int kills = 0, mixed = 0, files = 0;
+  for (long point = 1; point <= 2 * calls; ++point) {
+    zymtest::TempDrive c;
+    LayDownMenu(c);
+    ImportRun run = Import(c, file, {"ZYM_KILL_AT=" + std::to_string(point)});
+    EXPECT_TRUE(run.killed) << "point " << point;
+    kills += run.killed ? 1 : 0;
+    MenuFiles now = MenuOnly(Snapshot(c.Menu("")));
+    std::set<std::string> names;
+    for (const MenuFiles* f : {&before, &after, &now})
+      for (const auto& entry : f->bytes) names.insert(entry.first);
+    for (const std::string& name : names) {
+      ++files;
+      auto state = [&](const MenuFiles& f) {
+        auto it = f.bytes.find(name);
+        return it == f.bytes.end() ? std::string("(none)") : "=" + it->second;
+      };
+      if (state(now) != state(before) && state(now) != state(after)) {
+        ++mixed;
+        ADD_FAILURE() << "killed at point " << point << " of " << 2 * calls << ": " << name
+                      << " is neither the old nor the new file";
+      }
+    }
+    // Running it again finishes the job.
+    ImportRun again = Import(c, file, {});
+    EXPECT_EQ(again.status, 0) << "point " << point;
+    EXPECT_EQ(MenuOnly(Snapshot(c.Menu(""))).bytes, after.bytes) << "point " << point;
+  }
+  std::cout << "[ figures  ] import kills: " << calls << " file-changing calls, " << kills
+            << " kills, " << files << " files checked, " << mixed << " neither old nor new\n";
+}
+
+}  // namespace
+}  // namespace reliability
