@@ -9,10 +9,4 @@ bool StoredInClear(const std::string& stored) {
   return true;
 }
 
-bool HasControlByte(const std::string& text) {
-  for (unsigned char c : text)
-    if (c < 0x20 || c == 0x7F) return true;
-  return false;
-}
-
 }  // namespace zym::menutext

@@ -1,5 +1,5 @@
-// Two judgements about stored bytes that the menu's text form depends on,
-// kept in one place so that they follow the launcher's own rules.
+// The judgement about stored passwords that the menu's text form depends
+// on, kept in one place so that it follows the launcher's own rule.
 #pragma once
 
 #include <string>
@@ -11,9 +11,5 @@ namespace zym::menutext {
 // arbitrary bytes; a password typed at the keyboard and stored in clear
 // form is printable text.
 bool StoredInClear(const std::string& stored);
-
-// A control byte (0x00-0x1F, 0x7F): never allowed in a field that becomes a
-// line of the launch script.
-bool HasControlByte(const std::string& text);
 
 }  // namespace zym::menutext

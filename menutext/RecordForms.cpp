@@ -1,6 +1,6 @@
 #include "menutext/RecordForms.h"
 
-#include "menutext/FieldRules.h"
+#include "files/LaunchScript.h"
 
 namespace zym::menutext {
 namespace {
@@ -109,7 +109,7 @@ std::string WidthProblem(const std::string& text, int width) {
 }
 
 std::string ScriptFieldProblem(const std::string& text, int width) {
-  if (HasControlByte(text)) return "holds a control character, which the launch script never may";
+  if (!IsScriptSafe(text)) return "holds a control character, which the launch script never may";
   return WidthProblem(text, width);
 }
 

@@ -3,21 +3,15 @@
 // middle of its writes: before and after each file creation, write, flush,
 // close and rename. Every record of every file then holds its old or its
 // new value, and ZYMMENU.BAT is the old script or the whole new one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "tests/reliability/FileStates.h"
 #include "tests/reliability/Sessions.h"
-
-extern char** environ;
+#include "tests/reliability/ShimmedChild.h"
 
 namespace reliability {
 namespace {
@@ -26,11 +20,6 @@ const char kClock[] = "03-15-2026 09:30:00";
 // Kills from outside, spread evenly over the time a whole session takes.
 constexpr int kOutsideKills = 40;
 
-struct Child {
-  bool killed = false;  // by SIGKILL
-  int status = -1;      // exit status otherwise
-};
-
 // Runs zymsim over drive C: `c` under `script`, the kill shim preloaded
 // with `variables` added to the environment.
 Child RunZymsim(const zymtest::TempDrive& c, const zymtest::TempDrive& out,
@@ -38,45 +27,9 @@ Child RunZymsim(const zymtest::TempDrive& c, const zymtest::TempDrive& out,
                 std::int64_t killAfter_us = 0) {
   std::string scriptPath = out.Path("session.txt");
   std::ofstream(scriptPath) << script;
-  std::vector<std::string> args = {ZYMSIM_PATH, "--drive", "C=" + c.root, "--out",
-                                   out.Path("out"), "--clock", kClock, scriptPath};
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e;
-    if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0)
-      env.push_back(entry);
-  }
-  const char* asan = getenv("ASAN_OPTIONS");
-  // The preloaded shim comes before a sanitizer's runtime.
-  env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                "verify_asan_link_order=0");
-  env.push_back(std::string("LD_PRELOAD=") + KILL_SHIM_PATH);
-  env.push_back("ZYM_KILL_UNDER=" + c.root);
-  env.insert(env.end(), variables.begin(), variables.end());
-
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::cout.flush();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDERR_FILENO);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  Child child;
-  if (pid > 0 && killAfter_us > 0) {
-    std::this_thread::sleep_for(std::chrono::microseconds(killAfter_us));
-    kill(pid, SIGKILL);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return child;
-  child.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (WIFEXITED(status)) child.status = WEXITSTATUS(status);
-  return child;
+  return RunShimmed({ZYMSIM_PATH, "--drive", "C=" + c.root, "--out", out.Path("out"), "--clock",
+                     kClock, scriptPath},
+                    c.root, variables, killAfter_us);
 }
 
 class CrashConsistency : public ::testing::TestWithParam<Session> {};

@@ -2,10 +2,7 @@
 // changes a file (each creation, write, flush, close and rename of the
 // backup and of the new files): every menu file is then whole, either the
 // old one or the new one, and a second import finishes the job.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
@@ -13,8 +10,7 @@
 
 #include "tests/reliability/FileStates.h"
 #include "tests/reliability/Sessions.h"
-
-extern char** environ;
+#include "tests/reliability/ShimmedChild.h"
 
 namespace reliability {
 namespace {
@@ -65,48 +61,9 @@ in_use = true
 records = 0
 )";
 
-struct ImportRun {
-  bool killed = false;
-  int status = -1;
-};
-
-ImportRun Import(const zymtest::TempDrive& c, const std::string& file,
-           const std::vector<std::string>& variables) {
-  std::vector<std::string> args = {ZYMMENU_PATH, "--drive-c", c.root, "--import", file};
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e;
-    if (entry.rfind("LD_PRELOAD=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0)
-      env.push_back(entry);
-  }
-  const char* asan = getenv("ASAN_OPTIONS");
-  env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                "verify_asan_link_order=0");
-  env.push_back(std::string("LD_PRELOAD=") + KILL_SHIM_PATH);
-  env.push_back("ZYM_KILL_UNDER=" + c.root);
-  env.insert(env.end(), variables.begin(), variables.end());
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::cout.flush();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  ImportRun run;
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return run;
-  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
+Child Import(const zymtest::TempDrive& c, const std::string& file,
+             const std::vector<std::string>& variables) {
+  return RunShimmed({ZYMMENU_PATH, "--drive-c", c.root, "--import", file}, c.root, variables);
 }
 
 // The record files only: the launch script and the backups are not the
@@ -125,7 +82,7 @@ TEST(ImportKill, KilledAtEveryWritePointLeavesEachFileOldOrNew) {
   std::ofstream(file) << kNewMenu;
   MenuFiles before = MenuOnly(Snapshot(counted.Menu("")));
   std::string countFile = text.Path("count.txt");
-  ImportRun clean = Import(counted, file, {"ZYM_KILL_COUNT_FILE=" + countFile});
+  Child clean = Import(counted, file, {"ZYM_KILL_COUNT_FILE=" + countFile});
   ASSERT_FALSE(clean.killed);
   ASSERT_EQ(clean.status, 0);
   long calls = 0;
@@ -139,7 +96,7 @@ TEST(ImportKill, KilledAtEveryWritePointLeavesEachFileOldOrNew) {
   for (long point = 1; point <= 2 * calls; ++point) {
     zymtest::TempDrive c;
     LayDownMenu(c);
-    ImportRun run = Import(c, file, {"ZYM_KILL_AT=" + std::to_string(point)});
+    Child run = Import(c, file, {"ZYM_KILL_AT=" + std::to_string(point)});
     EXPECT_TRUE(run.killed) << "point " << point;
     kills += run.killed ? 1 : 0;
     MenuFiles now = MenuOnly(Snapshot(c.Menu("")));
@@ -159,7 +116,7 @@ TEST(ImportKill, KilledAtEveryWritePointLeavesEachFileOldOrNew) {
       }
     }
     // Running it again finishes the job.
-    ImportRun again = Import(c, file, {});
+    Child again = Import(c, file, {});
     EXPECT_EQ(again.status, 0) << "point " << point;
     EXPECT_EQ(MenuOnly(Snapshot(c.Menu(""))).bytes, after.bytes) << "point " << point;
   }
