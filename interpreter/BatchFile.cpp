@@ -9,47 +9,42 @@
 namespace zym::interpreter {
 namespace {
 
-constexpr std::size_t kReadChunk_bytes = 256;
+// A line and its end (carriage return and line feed): all that one read
+// needs to take, whatever the file holds.
+constexpr std::size_t kLineRead_bytes = kMaxBatchLine_chars + 2;
 
 }  // namespace
 
 BatchRead ReadBatchLine(const std::string& hostPath, std::uint64_t offset,
                         std::string* line, std::uint64_t* nextOffset) {
-  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  line->clear();
+  // Without O_NONBLOCK opening a FIFO waits for a writer, for ever; the
+  // type is known only once it is open.
+  int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? BatchRead::Missing : BatchRead::Unreadable;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return BatchRead::NotAFile;
   }
-  line->clear();
-  std::uint64_t at = offset;
-  bool any = false;
-  for (;;) {
-    char chunk[kReadChunk_bytes];
-    ssize_t n = pread(fd, chunk, sizeof chunk, static_cast<off_t>(at));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      return BatchRead::Unreadable;
-    }
-    if (n == 0) break;
-    any = true;
-    for (ssize_t i = 0; i < n; ++i) {
-      if (chunk[i] == '\n') {
-        close(fd);
-        *nextOffset = at + static_cast<std::uint64_t>(i) + 1;
-        if (!line->empty() && line->back() == '\r') line->pop_back();
-        return BatchRead::Line;
-      }
-      line->push_back(chunk[i]);
-    }
-    at += static_cast<std::uint64_t>(n);
-  }
+  char buffer[kLineRead_bytes];
+  ssize_t n;
+  do {
+    n = pread(fd, buffer, sizeof buffer, static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
   close(fd);
-  if (!any) return BatchRead::End;
-  *nextOffset = at;
+  if (n < 0) return BatchRead::Unreadable;
+  if (n == 0) return BatchRead::End;
+  std::size_t length = static_cast<std::size_t>(n);
+  std::size_t end = 0;
+  while (end < length && buffer[end] != '\n') ++end;
+  *nextOffset = offset + end + (end < length ? 1 : 0);
+  line->assign(buffer, end);
   if (!line->empty() && line->back() == '\r') line->pop_back();
+  if (line->size() > kMaxBatchLine_chars || (end == length && length == sizeof buffer)) {
+    line->clear();
+    return BatchRead::TooLong;
+  }
   return BatchRead::Line;
 }
 

@@ -4,12 +4,17 @@
 // new content.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace zym::interpreter {
 
-enum class BatchRead { Line, End, Missing, NotAFile, Unreadable };
+// The longest line a batch file may hold, its line end not counted (the
+// DOS command line's limit).
+constexpr std::size_t kMaxBatchLine_chars = 127;
+
+enum class BatchRead { Line, End, Missing, NotAFile, Unreadable, TooLong };
 
 // Reads the line that starts at byte `offset` of the host file `hostPath`:
 // its text without the line end (carriage return and line feed, or a line

@@ -163,6 +163,11 @@ int RunMenuScript(Interpreter* in) {
       case BatchRead::NotAFile:
         Say(std::string(kScriptPath) + " is not a file (" + script.hostPath + ")");
         return kStopStatus;
+      case BatchRead::TooLong:
+        Say("the line at byte " + std::to_string(offset) + " of " + kScriptPath +
+            " is longer than " + std::to_string(kMaxBatchLine_chars) +
+            " characters; it and the rest are not run");
+        return kStopStatus;
       case BatchRead::Unreadable:
         Say(std::string("cannot read ") + kScriptPath + " (" + script.hostPath + ")");
         return kStopStatus;

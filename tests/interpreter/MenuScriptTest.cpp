@@ -1,6 +1,7 @@
 // The launch script run end to end, with a shell script standing in for
 // the launcher.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -197,6 +198,34 @@ TEST(MenuScript, AScriptThatIsNotAFileStopsWithAReason) {
   EXPECT_NE(RunMenuScript(&in), 0);
   std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("is not a file"), std::string::npos) << said;
+}
+
+TEST(MenuScript, AFifoScriptStopsWithAReasonAtOnce) {
+  TempDrives drives;
+  ASSERT_EQ(mkfifo(Script(drives).c_str(), 0600), 0);
+  Interpreter in = MakeInterpreter(drives);
+  ::testing::internal::CaptureStderr();
+  alarm(10);  // an open that waits for a writer ends the test here
+  EXPECT_NE(RunMenuScript(&in), 0);
+  alarm(0);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("is not a file"), std::string::npos) << said;
+}
+
+TEST(MenuScript, ALineLongerThan127CharactersStopsTheScriptBeforeIt) {
+  TempDrives drives;
+  WriteFile(Script(drives), "echo before > before.txt\r\necho " + std::string(200, 'x') +
+                                " > long.txt\r\necho after > after.txt\r\n");
+  Interpreter in = MakeInterpreter(drives);
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(RunMenuScript(&in), 0);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the line at byte 26 of C:\\ZYM\\MENU\\ZYMMENU.BAT is longer than 127"),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/before.txt"));
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/long.txt"));
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/after.txt"));
 }
 
 TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
