@@ -45,6 +45,14 @@ void SetMenuCommand(Options* o, MenuCommand command) {
   o->menuCommand = command;
 }
 
+// "4:3" or "1:1" into `fourByThree`; anything else is an error.
+void SetAspect(Options* o, const std::string& value, const std::string& from) {
+  if (value == "4:3" || value == "1:1")
+    o->fourByThree = value == "4:3";
+  else
+    o->error = from + " takes 4:3 or 1:1, not \"" + value + "\"";
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
@@ -52,6 +60,8 @@ Options ParseOptions(int argc, char** argv) {
   o.drives = DriveSettingsFromEnvironment();
   o.driveCGiven = std::getenv(kDriveCVariable) && *std::getenv(kDriveCVariable);
   o.driveDGiven = std::getenv(kDriveDVariable) != nullptr;
+  const char* aspect = std::getenv(kAspectVariable);
+  if (aspect && *aspect) SetAspect(&o, aspect, kAspectVariable);
   for (int i = 1; i < argc && o.error.empty(); ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -62,6 +72,9 @@ Options ParseOptions(int argc, char** argv) {
       o.driveCGiven = true;
     } else if (TakeValue(argc, argv, &i, "--drive-d", &o.drives.hostD, &o.error)) {
       o.driveDGiven = true;
+    } else if (arg == "--aspect" || arg.rfind("--aspect=", 0) == 0) {
+      SetAspect(&o, arg == "--aspect" ? OptionalValue(argc, argv, &i) : arg.substr(9),
+                "--aspect");
     } else if (arg == "--export") {
       SetMenuCommand(&o, MenuCommand::Export);
       o.menuArgument = OptionalValue(argc, argv, &i);
@@ -91,7 +104,7 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 std::string HelpText(const Options& o) {
-  return "Usage: zymmenu [--drive-c DIR] [--drive-d DIR | --no-drive-d]\n"
+  return "Usage: zymmenu [--drive-c DIR] [--drive-d DIR | --no-drive-d] [--aspect 4:3]\n"
          "       zymmenu [--drive-c DIR] --export [FILE|-] | --import FILE|- |\n"
          "               --list [--by count] | --restore [BACKUP]\n"
          "\n"
@@ -111,6 +124,9 @@ std::string HelpText(const Options& o) {
          "The menu's files are in C:\\ZYM\\MENU; the first start lays down the\n"
          "initial ones where they are missing and never overwrites a file.\n"
          "In the window, Alt+Enter switches full screen on and off.\n"
+         "  --aspect 4:3    the screen on a 4:3 area, its pixels taller than wide as\n"
+         "                  on an EGA monitor (or $" + std::string(kAspectVariable) + "=4:3); 1:1, square\n"
+         "                  pixels, is the default\n"
          "\n"
          "The menu as a text file (TOML), instead of running the menu:\n"
          "  --export [FILE|-]  write the whole menu of drive C: to FILE (or to\n"

@@ -19,11 +19,17 @@ struct Options {
   MenuCommand menuCommand = MenuCommand::None;
   std::string menuArgument;  // the FILE or BACKUP; "" when none was given
   bool listByCount = false;
+  // The 640 x 350 screen shown on a 4:3 area, its pixels taller than wide
+  // as on an EGA monitor; square pixels otherwise.
+  bool fourByThree = false;
   std::string error;  // a bad command line, in one line
 };
 
-// Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D), which wins
-// over the defaults under the data directory.
+// The environment's say on the aspect: "4:3" or "1:1".
+constexpr char kAspectVariable[] = "ZYM_ASPECT";
+
+// Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT),
+// which wins over the defaults under the data directory.
 Options ParseOptions(int argc, char** argv);
 
 std::string HelpText(const Options& options);

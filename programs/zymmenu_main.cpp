@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
   in.shell = UserShell();
-  machine::host::StartHostSession();
+  machine::host::StartHostSession(options.fourByThree);
 
   int status = RunMenuScript(&in);
   if (status == 0) {

@@ -69,8 +69,9 @@ void EndOnSignal(int signo) {
 
 }  // namespace
 
-void StartHostSession() {
+void StartHostSession(bool fourByThree) {
   TerminalStart();
+  ShowAtFourByThree(fourByThree);
   struct sigaction action {};
   action.sa_handler = EndOnSignal;
   sigemptyset(&action.sa_mask);

@@ -10,8 +10,9 @@ namespace machine::host {
 // Notes the terminal and arms the signals that end zymmenu: whatever ends
 // it, the running child's group goes with it, the terminal is given back
 // as it was, no temporary file stays, and a line says the script stops.
-// Called once by zymmenu's main before the first line runs.
-void StartHostSession();
+// `fourByThree` shows the screen on a 4:3 area. Called once by zymmenu's
+// main before the first line runs.
+void StartHostSession(bool fourByThree);
 
 // Before a run of the launcher: no open file, the mouse driver and the
 // keyboard buffer empty as after a reset, no close request, no sound

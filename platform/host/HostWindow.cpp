@@ -1,5 +1,9 @@
 // The SDL window showing the 640 x 350 frame scaled by a whole factor,
 // redrawn only in the rows that changed, with the mouse pointer on top.
+// With the 4:3 aspect the screen's width is scaled by a whole factor and
+// its height to three quarters of that width: each window row shows the
+// screen row under its centre (nearest neighbour), so every colour stays
+// exact.
 #include "platform/host/HostWindow.h"
 
 #include <algorithm>
@@ -19,7 +23,9 @@ const char kWindowTitle[] = "ZYM Menu";
 
 struct Window {
   SDL_Window* window = nullptr;
-  int scale = 1;
+  bool fourByThree = false;
+  int scale = 1;       // window pixels per screen pixel across
+  int shownHeight = kScreenHeight;  // window rows the screen's rows fill
   int offsetX = 0;
   int offsetY = 0;
   bool dirty = true;  // the whole surface must be drawn again
@@ -39,16 +45,30 @@ struct Window {
 constexpr Uint32 kFrameInterval_ms = 16;
 Window g_window;
 
+// The height of the area a screen `scale` pixels wide takes.
+int ShownHeight(int scale) {
+  return g_window.fourByThree ? kScreenWidth * scale * 3 / 4 : kScreenHeight * scale;
+}
+
 int WholeFactorThatFits(int width, int height) {
-  return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+  int factor = std::min(width / kScreenWidth, height / ShownHeight(1));
+  return std::max(1, factor);
 }
 
 // The screen's place in a window of this size: the largest whole factor,
 // centred.
 void Layout(int width, int height) {
   g_window.scale = WholeFactorThatFits(width, height);
+  g_window.shownHeight = ShownHeight(g_window.scale);
   g_window.offsetX = (width - kScreenWidth * g_window.scale) / 2;
-  g_window.offsetY = (height - kScreenHeight * g_window.scale) / 2;
+  g_window.offsetY = (height - g_window.shownHeight) / 2;
+}
+
+// The first window row (from the screen's top) that shows screen row y:
+// the rows whose centres fall in it, RowStart(y) to RowStart(y + 1) - 1.
+int RowStart(int y) {
+  int twice = 2 * y * g_window.shownHeight - kScreenHeight;
+  return twice <= 0 ? 0 : (twice + 2 * kScreenHeight - 1) / (2 * kScreenHeight);
 }
 
 void CreateWindow() {
@@ -58,22 +78,21 @@ void CreateWindow() {
     scale = WholeFactorThatFits(usable.w, usable.h);
   g_window.window = SDL_CreateWindow(
       kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      kScreenWidth * scale, kScreenHeight * scale,
+      kScreenWidth * scale, ShownHeight(scale),
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!g_window.window) {
     std::fprintf(stderr, "zymmenu: cannot open the menu's window: %s\n", SDL_GetError());
     return;
   }
-  SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, kScreenHeight);
-  Layout(kScreenWidth * scale, kScreenHeight * scale);
+  SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, ShownHeight(1));
+  Layout(kScreenWidth * scale, ShownHeight(scale));
   // The driver's pointer is drawn by us; the system's would cover it.
   SDL_ShowCursor(SDL_DISABLE);
 }
 
 void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
-  SDL_Rect r{g_window.offsetX + x * g_window.scale,
-             g_window.offsetY + y * g_window.scale, g_window.scale,
-             g_window.scale};
+  SDL_Rect r{g_window.offsetX + x * g_window.scale, g_window.offsetY + RowStart(y),
+             g_window.scale, RowStart(y + 1) - RowStart(y)};
   SDL_FillRect(surface, &r, colour);
 }
 
@@ -94,17 +113,19 @@ void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int la
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * scale;
   for (int y = firstRow; y <= lastRow; ++y) {
+    int top = RowStart(y), bottom = RowStart(y + 1);
+    if (top == bottom) continue;
     auto* first = reinterpret_cast<Uint32*>(
-        base + (g_window.offsetY + y * scale) * surface->pitch) + g_window.offsetX;
+        base + (g_window.offsetY + top) * surface->pitch) + g_window.offsetX;
     Uint32* out = first;
     const std::uint8_t* in = &fb.pixels[y * kScreenWidth];
     for (int x = 0; x < kScreenWidth; ++x) {
       Uint32 c = colours[in[x] & 15];
       for (int s = 0; s < scale; ++s) *out++ = c;
     }
-    for (int s = 1; s < scale; ++s)
-      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + s * surface->pitch,
-                  first, rowBytes);
+    for (int row = 1; row < bottom - top; ++row)
+      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + row * surface->pitch, first,
+                  rowBytes);
   }
 }
 
@@ -168,6 +189,8 @@ void HideWindowIfPending() {
   g_window.hidePending = false;
   if (g_window.window) SDL_HideWindow(g_window.window);
 }
+
+void ShowAtFourByThree(bool fourByThree) { g_window.fourByThree = fourByThree; }
 
 void HideWindowNow() {
   g_window.hidePending = true;
@@ -263,8 +286,8 @@ void PresentIfChanged(bool now) {
     if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
     SDL_Rect rows = g_window.dirty
                         ? SDL_Rect{0, 0, surface->w, surface->h}
-                        : SDL_Rect{0, g_window.offsetY + first * g_window.scale, surface->w,
-                                   (last - first + 1) * g_window.scale};
+                        : SDL_Rect{0, g_window.offsetY + RowStart(first), surface->w,
+                                   RowStart(last + 1) - RowStart(first)};
     SDL_UpdateWindowSurfaceRects(g_window.window, &rows, 1);
     std::memcpy(&g_window.shownPixels[first * kScreenWidth], &s.frame.pixels[first * kScreenWidth],
                 static_cast<std::size_t>(last - first + 1) * kScreenWidth);
@@ -280,7 +303,10 @@ void PresentIfChanged(bool now) {
 
 void WindowToScreen(int windowX, int windowY, int* x, int* y) {
   *x = std::clamp((windowX - g_window.offsetX) / g_window.scale, 0, kScreenWidth - 1);
-  *y = std::clamp((windowY - g_window.offsetY) / g_window.scale, 0, kScreenHeight - 1);
+  // The screen row under the window row's centre, as drawn.
+  int row = windowY - g_window.offsetY;
+  int y0 = row < 0 ? -1 : (2 * row + 1) * kScreenHeight / (2 * g_window.shownHeight);
+  *y = std::clamp(y0, 0, kScreenHeight - 1);
 }
 
 }  // namespace machine::host

@@ -10,6 +10,10 @@ namespace machine::host {
 // display to show a window on.
 bool StartVideo();
 
+// The screen on a 4:3 area (EGA's tall pixels) rather than square pixels.
+// Called before the window first shows.
+void ShowAtFourByThree(bool fourByThree);
+
 void ShowWindow();
 // Text mode hides the window, but only once the terminal is used (text,
 // a wait, a command): a launcher that switches to text mode and ends goes
