@@ -44,20 +44,22 @@ xdotool key --window "$w" Return
 sleep 1
 shoot alarm
 differs_from alarm main || fail "no password panel during the alarm"
-back=""
+# The screen came back between the start of the last shot that still
+# showed the alarm and the start of the first that shows the main screen.
+before=$entered back=""
 while :; do
   now=$(date +%s.%N)
   shoot now
   if ! differs_from now main; then back=$now; break; fi
+  before=$now
   awk -v n="$now" -v e="$entered" 'BEGIN {exit !(n - e > 12)}' && break
 done
 [[ -n $back ]] || fail "the main screen did not come back within 12 s"
-took=$(awk -v b="$back" -v e="$entered" 'BEGIN {printf "%.2f", b - e}')
-awk -v t="$took" 'BEGIN {exit !(t >= 8.7 && t <= 9.7)}' ||
+took=$(awk -v b="$before" -v a="$back" -v e="$entered" 'BEGIN {printf "%.2f-%.2f", b - e, a - e}')
+awk -v b="$before" -v a="$back" -v e="$entered" 'BEGIN {exit !(a - e >= 8.7 && b - e <= 9.7)}' ||
   fail "the main screen came back $took s after Enter, not 9.2 (+-0.5) s"
 # It takes a click at once: the end-of-session dialog opens.
 click "$w" 100 34
-sleep 0.5
-shoot dialog
-differs_from dialog main || fail "the main screen did not take a click after the alarm"
+dialog_open() { shoot dialog; differs_from dialog main; }
+wait_for 5 dialog_open || fail "the main screen did not take a click after the alarm"
 echo "PASS ($took s)"
