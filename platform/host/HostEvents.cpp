@@ -34,16 +34,14 @@ std::uint64_t g_pollSequence = 0;
 std::uint64_t g_lastChangeAt = 0;  // poll sequence number of the last news
 
 void MoveMouse(int windowX, int windowY) {
-  MouseDriver& m = State().mouse;
   int x = 0, y = 0;
   WindowToScreen(windowX, windowY, &x, &y);
-  m.x = x;
-  m.y = std::clamp(y, m.minY, m.maxY);
+  MouseMoveTo(&State().mouse, x, y);
 }
 
 int DriverButton(Uint8 sdlButton) {
-  if (sdlButton == SDL_BUTTON_LEFT) return 1;
-  if (sdlButton == SDL_BUTTON_RIGHT) return 2;
+  if (sdlButton == SDL_BUTTON_LEFT) return kLeftButton;
+  if (sdlButton == SDL_BUTTON_RIGHT) return kRightButton;
   return 0;
 }
 
@@ -88,14 +86,13 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       NoteInput();
       MoveMouse(e.button.x, e.button.y);
-      s.mouse.buttons |= DriverButton(e.button.button);
-      s.mouse.pressedSinceRead |= DriverButton(e.button.button);
-      s.mouse.pressedAt_ms = e.button.timestamp;
+      MousePress(&s.mouse, DriverButton(e.button.button));
+      s.mousePressedAt_ms = e.button.timestamp;
       break;
     case SDL_MOUSEBUTTONUP:
       NoteInput();
       MoveMouse(e.button.x, e.button.y);
-      s.mouse.buttons &= ~DriverButton(e.button.button);
+      MouseRelease(&s.mouse, DriverButton(e.button.button));
       break;
     case SDL_KEYDOWN:
       NoteInput();

@@ -7,23 +7,11 @@
 #include <string>
 
 #include "platform/common/FrameBuffer.h"
+#include "platform/common/MouseDriver.h"
 
 namespace machine::host {
 
 enum class DisplayMode { Text, Graphics };
-
-struct MouseDriver {
-  int showCounter = -1;  // visible while 0; the reset leaves it hidden
-  int x = 0;             // 0..639, in screen pixels
-  int y = 0;             // held to minY..maxY
-  int minY = 0;
-  int maxY = kScreenHeight - 1;
-  int buttons = 0;       // bit 0 left, bit 1 right
-  // Buttons pressed since the last read: a click shorter than one pass of
-  // the caller's loop is still seen once, as on a slow machine.
-  int pressedSinceRead = 0;
-  std::uint32_t pressedAt_ms = 0;
-};
 
 // A press older than this is not reported after its release: the loop
 // that missed it was not reading the mouse.
@@ -33,6 +21,7 @@ struct HostState {
   DisplayMode mode = DisplayMode::Text;
   FrameBuffer frame;
   MouseDriver mouse;
+  std::uint32_t mousePressedAt_ms = 0;  // the latest press, SDL ticks
   std::deque<std::string> keys;  // DOS key codes, oldest first
   bool closeRequested = false;
   std::uint64_t presentedChange = ~std::uint64_t{0};

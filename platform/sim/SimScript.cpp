@@ -228,14 +228,13 @@ void Execute(const ScriptCommand& c) {
       m.script.waitRemaining_ms = c.a;
       break;
     case CommandKind::Move:
-      m.mouse.x = static_cast<int>(c.a);
-      m.mouse.y = static_cast<int>(c.b);
+      machine::MouseMoveTo(&m.mouse, static_cast<int>(c.a), static_cast<int>(c.b));
       break;
     case CommandKind::Press:
-      m.mouse.buttons = static_cast<int>(c.a);
+      machine::MouseSetButtons(&m.mouse, static_cast<int>(c.a));
       break;
     case CommandKind::Release:
-      m.mouse.buttons = 0;
+      machine::MouseSetButtons(&m.mouse, 0);
       break;
     case CommandKind::Keys:
       for (const std::string& key : c.keys) m.keys.push_back(key);

@@ -11,6 +11,7 @@
 #include "platform/common/DosFiles.h"
 #include "platform/common/DosPath.h"
 #include "platform/common/FrameBuffer.h"
+#include "platform/common/MouseDriver.h"
 #include "platform/sim/SimMachine.h"
 
 namespace sim {
@@ -52,13 +53,6 @@ struct TextScreen {
   int foreground = 7, background = 0;
 };
 
-struct MouseDriver {
-  bool installed = true;
-  int counter = -1;  // the cursor shows when 0
-  int x = 320, y = 175, buttons = 0;
-  int minX = 0, maxX = 639, minY = 0, maxY = 349;
-};
-
 struct VirtualClock {
   std::int64_t now_ms = 0;  // since 01-01-1970 00:00:00
   std::int64_t textSecond = -1;
@@ -84,7 +78,7 @@ struct SimMachineState {
   std::vector<std::string> console;  // code page 437 lines
   std::string consoleLine;
   bool consoleLineOpen = false;
-  MouseDriver mouse;
+  machine::MouseDriver mouse;
   VirtualClock clock;
   ScriptRun script;
   std::deque<std::string> keys;
