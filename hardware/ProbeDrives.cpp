@@ -1,6 +1,6 @@
 // DOS drives: whether a letter exists, and its size and free space.
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

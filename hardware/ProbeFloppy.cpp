@@ -1,7 +1,7 @@
 // The diskette drives: their type from the BIOS, and the state of the
 // disk in them from reading and writing back its first sector.
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

@@ -1,6 +1,6 @@
 // Conventional, expanded and extended memory.
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

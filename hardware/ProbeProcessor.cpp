@@ -1,7 +1,7 @@
 // The processor and coprocessor, told apart by what their flags register
 // and their arithmetic allow.
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

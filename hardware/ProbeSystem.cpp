@@ -1,6 +1,6 @@
 // The DOS version and the equipment list.
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 
 namespace zym {
 

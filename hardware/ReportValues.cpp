@@ -5,7 +5,7 @@
 #include "hardware/Probes.h"
 #include "hardware/ReportLayout.h"
 #include "hardware/ReportTexts.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 #include "toolkit/Draw.h"
 
 namespace zym {

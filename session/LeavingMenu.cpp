@@ -18,9 +18,7 @@ namespace {
 
 constexpr double kExitPause_s = 1;
 
-constexpr int kDosInterrupt = 0x21;
-constexpr std::uint8_t kDosSelectDrive = 0x0E;
-constexpr std::uint8_t kDriveC = 2;  // 0 is A:
+constexpr int kDriveC = 2;  // 0 is A:
 
 inline const char* const kShellBanner = "Enter EXIT to return in ZYM Menu Version 2.60 E";
 
@@ -74,14 +72,6 @@ Next TurnOff(SessionState& s) {
       return Next::EndProgram;
     }
   }
-}
-
-// DOS function 0Eh, select the default drive.
-void SelectDriveC() {
-  machine::CpuRegisters r;
-  machine::SetHigh8(&r.eax, kDosSelectDrive);
-  machine::SetLow8(&r.edx, kDriveC);
-  machine::BiosInterrupt(kDosInterrupt, &r);
 }
 
 }  // namespace
@@ -149,7 +139,7 @@ void DosShell(SessionState&) {
   // The menu's relative file names need its directory back, whatever drive
   // and directory the user left the shell in: CD alone would change the
   // directory of the drive the user left current.
-  SelectDriveC();
+  machine::DosSetDefaultDrive(kDriveC);
   machine::DosRunCommand("CD\\ZYM\\MENU");
 }
 

@@ -1,15 +1,16 @@
-// The host machine's answers to the hardware probes' BIOS-level questions.
+// The host machine's facts for the BIOS model behind the hardware probes.
 //
-// Asked of the real computer: the processor's flags register and its shift
-// (x86 hosts), the x87 coprocessor, diskette drives where the host has
-// them, the size and free space of the directories that are drives C: and
-// D:, the serial and parallel ports and a joystick (for the game port),
-// and the free memory of the host as extended memory.
+// Asked of the real computer: diskette drives where the host has them, the
+// size and free space of the directories that are drives C: and D:, the
+// serial and parallel ports and a joystick (for the game port), the free
+// memory of the host as extended memory, and the processor's flags
+// register, its shift and the x87 coprocessor (x86 hosts).
 //
 // Not askable on a host, and answered as the machine this host stands for:
-// the video adapter is the EGA that the window is; conventional memory is
-// 640 KB with a fixed figure free; there is no expanded memory; the DOS
-// version is that of the DOS services this back end provides.
+// the video adapter is the EGA that the window is (the model's default);
+// conventional memory is 640 KB with a fixed figure free; there is no
+// expanded memory; the DOS version is that of the DOS services this back
+// end provides.
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <fcntl.h>
@@ -21,39 +22,20 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Machine.h"
-#include "platform/common/BiosDisk.h"
+#include "platform/BiosServices.h"
+#include "platform/common/BiosModel.h"
 #include "platform/host/HostDrives.h"
 
 namespace machine {
 
 namespace {
 
-// --- What cannot be asked -------------------------------------------------
-
-// The window is an EGA with 256 KB and an enhanced colour display.
-constexpr std::uint8_t kEgaGraphicsMode = 0x10;
-constexpr std::uint8_t kEgaMemoryCode = 3;
-constexpr std::uint8_t kEgaColourSwitches = 9;
-constexpr std::uint16_t kBaseMemory_kb = 640;
-// What a 640 KB DOS machine leaves free for the launcher.
-constexpr std::uint32_t kFreeConventional_bytes = 577536;
 // The DOS services here include the FAT32 free-space call of DOS 7.10.
 constexpr std::uint8_t kDosMajor = 7;
 constexpr std::uint8_t kDosMinor = 10;
 constexpr std::uint8_t kLogicalDrives = 26;
-// No expanded memory manager: its vector points at the BIOS's dummy IRET,
-// and no memory holds a device name.
-constexpr std::uint16_t kDummyVectorSegment = 0xF000;
-constexpr std::uint16_t kDummyVectorOffset = 0xFF53;
-// The extended memory driver's entry point is a name for this file's own
-// answers, not an address.
-constexpr std::uint16_t kXmsEntrySegment = 0xC800;
-constexpr std::uint16_t kXmsEntryOffset = 0x0010;
 
-constexpr int kFloppyDrives = 2;
-
-// --- Ports and drives of the host -------------------------------------------
+// --- Ports, drives and memory of the host -----------------------------------
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -81,11 +63,6 @@ int FloppyCmosType(int drive) {
   return kDefaultType;
 }
 
-std::uint16_t FloppyGeometry(int type) {
-  static const std::uint16_t kGeometry[] = {0x0000, 0x2709, 0x4F0F, 0x4F09, 0x4F12, 0x4F24};
-  return type >= 0 && type < static_cast<int>(std::size(kGeometry)) ? kGeometry[type] : 0;
-}
-
 int CountEntries(const std::string& directory, const std::string& prefix,
                  bool (*counts)(const std::filesystem::path&)) {
   std::error_code ec;
@@ -104,23 +81,6 @@ bool IsSerialPort(const std::filesystem::path& tty) {
 
 bool Always(const std::filesystem::path&) { return true; }
 
-std::uint16_t EquipmentWord() {
-  const int floppies = HasFloppy(0) + HasFloppy(1);
-  const int serial = std::min(CountEntries("/sys/class/tty", "ttyS", IsSerialPort), 7);
-  const int parallel = std::min(CountEntries("/proc/sys/dev/parport", "parport", Always), 3);
-  const bool game = Exists("/dev/input/js0");
-  std::uint16_t word = 0;
-  if (floppies > 0) word |= 0x0001 | ((floppies - 1) << 6);
-#if defined(__x86_64__) || defined(__i386__)
-  word |= 0x0002;  // every x86 host has its x87 unit
-#endif
-  word |= 2 << 4;  // initial video mode: 80 x 25 colour
-  word |= serial << 9;
-  word |= (game ? 1 : 0) << 12;
-  word |= parallel << 14;
-  return word;
-}
-
 // Free extended memory: what the host could still give, in kilobytes.
 std::uint64_t FreeMemory_kb() {
   std::ifstream meminfo("/proc/meminfo");
@@ -135,32 +95,49 @@ std::uint64_t FreeMemory_kb() {
   return std::uint64_t{info.freeram} * info.mem_unit / 1024;
 }
 
-// The drive's directory, or nullptr when the machine has no such drive.
-const DosDrive* DriveOfNumber(int number) {  // 1 = A:
-  const DosDriveTable& table = host::Drives();
-  const int index = number == 0 ? table.current : number - 1;
-  if (index < 0 || index >= kDriveCount || !table.drives[index].present) return nullptr;
-  return &table.drives[index];
+// The file system of the drive's directory.
+DriveSpaceFacts MeasureDrive(const DosDrive& drive) {
+  DriveSpaceFacts space;
+  struct statvfs fs {};
+  if (!drive.present || statvfs(drive.hostRoot.c_str(), &fs) != 0) return space;
+  space.measured = true;
+  space.unit_bytes = fs.f_frsize;
+  space.total_bytes = std::uint64_t{fs.f_blocks} * fs.f_frsize;
+  space.free_bytes = std::uint64_t{fs.f_bavail} * fs.f_frsize;
+  return space;
 }
 
-struct DriveSpace {
-  std::uint64_t cluster_bytes = 0, total_clusters = 0, free_clusters = 0;
-};
+// What the model answers from. The fixed part is this host's standing in
+// for a PC; the rest is asked afresh, and only where a call can need it.
+BiosFacts FixedFacts() {
+  BiosFacts f;
+#if defined(__x86_64__) || defined(__i386__)
+  f.coprocessor = true;  // every x86 host has its x87 unit
+#endif
+  f.dosMajor = kDosMajor;
+  f.dosMinor = kDosMinor;
+  f.logicalDrives = kLogicalDrives;
+  f.xms = true;
+  return f;
+}
 
-// The file system of the drive's directory, in clusters of the smallest
-// power-of-two multiple of its block size that keeps the count within
-// `maxClusters`.
-bool MeasureDrive(const DosDrive& drive, std::uint64_t maxClusters, DriveSpace* space) {
-  struct statvfs fs {};
-  if (statvfs(drive.hostRoot.c_str(), &fs) != 0) return false;
-  const std::uint64_t block = std::max<std::uint64_t>(fs.f_frsize, kSectorBytes);
-  const std::uint64_t total = std::uint64_t{fs.f_blocks} * fs.f_frsize;
-  const std::uint64_t available = std::uint64_t{fs.f_bavail} * fs.f_frsize;
-  space->cluster_bytes = block;
-  while (total / space->cluster_bytes > maxClusters) space->cluster_bytes *= 2;
-  space->total_clusters = total / space->cluster_bytes;
-  space->free_clusters = available / space->cluster_bytes;
-  return true;
+void AskEquipment(BiosFacts* f) {
+  for (int drive = 0; drive < kFloppyDrives; ++drive)
+    f->floppy[drive] = FloppyOfType(HasFloppy(drive) ? FloppyCmosType(drive) : 0);
+  f->serial = CountEntries("/sys/class/tty", "ttyS", IsSerialPort);
+  f->parallel = CountEntries("/proc/sys/dev/parport", "parport", Always);
+  f->game = Exists("/dev/input/js0") ? 1 : 0;
+}
+
+void AskDriveSpace(BiosFacts* f) {
+  const DosDriveTable& table = host::Drives();
+  for (int drive = 0; drive < kDriveCount; ++drive) f->space[drive] = MeasureDrive(table.drives[drive]);
+}
+
+void AskFreeMemory(BiosFacts* f) {
+  // The host's free memory is one piece as far as a program can tell.
+  f->xmsLargest_kb = f->xmsTotal_kb =
+      static_cast<std::uint32_t>(std::min<std::uint64_t>(FreeMemory_kb(), UINT32_MAX));
 }
 
 std::uint8_t StatusOfErrno(int error) {
@@ -173,105 +150,16 @@ std::uint8_t StatusOfErrno(int error) {
   }
 }
 
-void VideoInterrupt(CpuRegisters* r) {
-  const std::uint8_t ah = High8(r->eax);
-  if (ah == 0x0F) {
-    SetLow8(&r->eax, kEgaGraphicsMode);
-    SetHigh8(&r->eax, 80);
-  } else if (ah == 0x12 && Low8(r->ebx) == 0x10) {
-    SetLow8(&r->ebx, kEgaMemoryCode);
-    SetHigh8(&r->ebx, 0);
-    SetLow8(&r->ecx, kEgaColourSwitches);
-    SetHigh8(&r->ecx, 0);
-  }
-  // The EGA's BIOS has no display combination function (1A00h).
-}
-
-void DiskInterrupt(CpuRegisters* r) {
-  const std::uint8_t ah = High8(r->eax);
-  const int drive = Low8(r->edx);
-  if (drive >= kFloppyDrives) return SetDiskStatus(r, kDiskBadCommand);
-  switch (ah) {
-    case 0x00: return SetDiskStatus(r, kDiskOk);
-    case 0x08: {
-      SetDiskStatus(r, kDiskOk);
-      const int type = HasFloppy(drive) ? FloppyCmosType(drive) : 0;
-      SetLow8(&r->ebx, static_cast<std::uint8_t>(type));
-      SetLow16(&r->ecx, FloppyGeometry(type));
-      SetLow8(&r->edx, static_cast<std::uint8_t>(HasFloppy(0) + HasFloppy(1)));
-      return;
-    }
-    case 0x15:
-      r->carry = false;
-      SetHigh8(&r->eax, HasFloppy(drive) ? 2 : 0);  // a diskette with change line
-      return;
-    default: return SetDiskStatus(r, kDiskBadCommand);
-  }
-}
-
-void DosInterrupt(CpuRegisters* r) {
-  DosDriveTable& table = host::Drives();
-  switch (High8(r->eax)) {
-    case 0x0E:
-      DosSelectDrive(&table, Low8(r->edx));
-      SetLow8(&r->eax, kLogicalDrives);
-      return;
-    case 0x19: SetLow8(&r->eax, static_cast<std::uint8_t>(table.current)); return;
-    case 0x30:
-      SetLow8(&r->eax, kDosMajor);
-      SetHigh8(&r->eax, kDosMinor);
-      SetLow16(&r->ebx, 0);
-      SetLow16(&r->ecx, 0);
-      return;
-    case 0x35:
-      r->es = kDummyVectorSegment;
-      SetLow16(&r->ebx, kDummyVectorOffset);
-      return;
-    case 0x36: {
-      const DosDrive* drive = DriveOfNumber(Low8(r->edx));
-      DriveSpace space;
-      // The old call counts at most 65535 clusters of at most 32 KB.
-      constexpr std::uint64_t kOldMaxClusterBytes = 32768;
-      if (!drive || !MeasureDrive(*drive, UINT16_MAX, &space)) {
-        SetLow16(&r->eax, 0xFFFF);
-        return;
-      }
-      const std::uint64_t cluster = std::min(space.cluster_bytes, kOldMaxClusterBytes);
-      const std::uint64_t scale = space.cluster_bytes / cluster;
-      SetLow16(&r->eax, static_cast<std::uint16_t>(cluster / kSectorBytes));
-      SetLow16(&r->ecx, kSectorBytes);
-      SetLow16(&r->ebx, static_cast<std::uint16_t>(std::min<std::uint64_t>(space.free_clusters * scale, UINT16_MAX)));
-      SetLow16(&r->edx, static_cast<std::uint16_t>(std::min<std::uint64_t>(space.total_clusters * scale, UINT16_MAX)));
-      return;
-    }
-    default: return;
-  }
-}
-
-void MultiplexInterrupt(CpuRegisters* r) {
-  const std::uint16_t ax = Low16(r->eax);
-  if (ax == 0x4300) {
-    SetLow8(&r->eax, 0x80);
-  } else if (ax == 0x4310) {
-    r->es = kXmsEntrySegment;
-    SetLow16(&r->ebx, kXmsEntryOffset);
-  }
-}
-
 }  // namespace
 
 void BiosInterrupt(int number, CpuRegisters* registers) {
-  switch (number) {
-    case 0x10: VideoInterrupt(registers); return;
-    case 0x11: SetLow16(&registers->eax, EquipmentWord()); return;
-    case 0x12: SetLow16(&registers->eax, kBaseMemory_kb); return;
-    case 0x13: DiskInterrupt(registers); return;
-    case 0x21: DosInterrupt(registers); return;
-    case 0x2F: MultiplexInterrupt(registers); return;
-    default: return;  // 67h: no expanded memory manager answers
-  }
+  BiosFacts facts = FixedFacts();
+  if (number == 0x11 || number == 0x13) AskEquipment(&facts);
+  if (number == 0x21) AskDriveSpace(&facts);
+  AnswerInterrupt(facts, &host::Drives(), number, registers);
 }
 
+// Sector 1 of the host's own diskette device, read or written back.
 void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   const std::uint8_t ah = High8(r->eax);
   const int drive = Low8(r->edx);
@@ -289,57 +177,29 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
 }
 
 void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer, CpuRegisters* r) {
-  const int index = rootPath.empty() ? -1 : DosDriveIndex(rootPath[0]);
-  const DosDrive* drive = index < 0 ? nullptr : DriveOfNumber(index + 1);
-  DriveSpace space;
-  if (!drive || !MeasureDrive(*drive, UINT32_MAX, &space)) {
-    r->carry = true;
-    SetLow16(&r->eax, 0x000F);  // invalid drive
-    return;
-  }
-  const auto sectors = static_cast<std::uint32_t>(space.cluster_bytes / kSectorBytes);
-  buffer->sectorsPerCluster = sectors;
-  buffer->bytesPerSector = kSectorBytes;
-  buffer->availableClusters = static_cast<std::uint32_t>(space.free_clusters);
-  buffer->totalClusters = static_cast<std::uint32_t>(space.total_clusters);
-  buffer->availablePhysicalSectors = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(space.free_clusters * sectors, UINT32_MAX));
-  buffer->totalPhysicalSectors = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(space.total_clusters * sectors, UINT32_MAX));
-  buffer->availableAllocationUnits = buffer->availableClusters;
-  buffer->totalAllocationUnits = buffer->totalClusters;
-  r->carry = false;
+  BiosFacts facts = FixedFacts();
+  AskDriveSpace(&facts);
+  AnswerExtFreeSpace(facts, rootPath, buffer, r);
 }
 
 void BiosFarCall(std::uint16_t segment, std::uint16_t offset, CpuRegisters* r) {
-  const std::uint8_t ah = High8(r->eax);
-  const bool driver = segment == kXmsEntrySegment && offset == kXmsEntryOffset;
-  // The host's free memory is one piece as far as a program can tell.
-  const std::uint64_t free_kb = driver ? FreeMemory_kb() : 0;
-  if (driver && ah == 0x08) {
-    const auto kb = static_cast<std::uint16_t>(std::min<std::uint64_t>(free_kb, UINT16_MAX));
-    SetLow16(&r->eax, kb);
-    SetLow16(&r->edx, kb);
-    SetLow8(&r->ebx, 0);
-  } else if (driver && ah == 0x88) {
-    r->eax = r->edx = static_cast<std::uint32_t>(std::min<std::uint64_t>(free_kb, UINT32_MAX));
-    SetLow8(&r->ebx, 0);
-  } else {
-    SetLow16(&r->eax, 0);
-    SetLow8(&r->ebx, kXmsNotImplemented);
-  }
+  BiosFacts facts = FixedFacts();
+  AskFreeMemory(&facts);
+  AnswerXmsCall(facts, segment, offset, r);
 }
 
-// The host has no conventional memory to look into.
-std::string BiosReadMemory(std::uint16_t, std::uint16_t, std::size_t length) {
-  return std::string(length, '\0');
+std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset, std::size_t length) {
+  return ReadDriverMemory(FixedFacts(), segment, offset, length);
 }
 
-// No adapter answers on the PC's I/O ports here: an open bus reads FFh.
-std::uint8_t PortIn(std::uint16_t) { return 0xFF; }
+// No adapter answers on the PC's I/O ports here.
+std::uint8_t PortIn(std::uint16_t port) {
+  int reads = 0;
+  return ReadPort(FixedFacts(), &reads, port);
+}
 void PortOut(std::uint16_t, std::uint8_t) {}
 
-std::uint32_t DosLargestFreeBlock() { return kFreeConventional_bytes; }
+std::uint32_t DosLargestFreeBlock() { return FixedFacts().freeMemory_bytes; }
 
 // --- The processor and its coprocessor --------------------------------------
 

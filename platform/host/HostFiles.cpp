@@ -18,6 +18,8 @@ DosFileTable& Files() {
 
 }  // namespace host
 
+void DosSetDefaultDrive(int drive) { DosSelectDrive(&host::Drives(), drive); }
+
 int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle) {
   return DosFilesOpenRecord(&host::Files(), host::Drives(), dosPath, handle);
 }

@@ -1,35 +1,36 @@
-// The simulated machine's BIOS, DOS and driver answers for the hardware
-// probes, and the machine keys that set them.
+// The simulated machine's facts for the BIOS model, the machine keys that
+// set them, and what only this machine has: a processor and coprocessor of
+// the chosen kind, diskettes, and a log of the drive calls.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <initializer_list>
 #include <utility>
 
-#include "platform/Machine.h"
-#include "platform/common/BiosDisk.h"
+#include "platform/BiosServices.h"
+#include "platform/common/BiosModel.h"
 #include "platform/sim/SimBios.h"
 #include "platform/sim/SimDrives.h"
 #include "platform/sim/SimHardware.h"
+#include "platform/sim/SimState.h"
 
 namespace sim {
 
 namespace {
 
-constexpr std::uint16_t kSectorsPerCluster = 64;
-constexpr std::uint16_t kMonochromeStatusPort = 0x3BA;
-constexpr std::uint16_t kHerculesConfigPort = 0x3BF;
-constexpr std::uint8_t kRetraceBit = 0x80;
 constexpr std::uint8_t kLogicalDrives = 5;  // LASTDRIVE=E
 
 void SetVideo(SimBios& b, VideoKind kind);
-void SetFloppy(SimFloppy& f, int cmosType);
 
 SimBios DefaultMachine() {
   SimBios b;
   SetVideo(b, VideoKind::Ega);
-  SetFloppy(b.floppy[0], 4);
-  SetFloppy(b.floppy[1], 0);
+  b.floppy[0] = machine::FloppyOfType(4);
+  b.floppy[1] = machine::FloppyOfType(0);
+  b.parallel = 1;
+  b.serial = 2;
+  b.game = 0;
+  b.logicalDrives = kLogicalDrives;
   return b;
 }
 
@@ -88,16 +89,9 @@ void SetVideo(SimBios& b, VideoKind kind) {
   }
 }
 
-void SetFloppy(SimFloppy& f, int cmosType) {
-  static const std::uint16_t kGeometry[] = {0x0000, 0x2709, 0x4F0F, 0x4F09, 0x4F12};
-  f.cmosType = cmosType;
-  f.geometry = kGeometry[cmosType];
-  f.diskType = cmosType == 0 ? 0 : 2;  // diskette with change line
-}
-
-void SetDisk(SimFloppy& f, DiskState state) {
-  f.disk = state;
-  f.changedAnswersLeft = state == DiskState::Changed ? 1 : 0;
+void SetDisk(SimMedium& m, DiskState state) {
+  m.state = state;
+  m.changedAnswersLeft = state == DiskState::Changed ? 1 : 0;
 }
 
 template <typename T>
@@ -171,12 +165,12 @@ bool ApplyKey(SimBios& b, const std::string& key, const std::string& v, bool* kn
   }
   if (key == "floppy.a" || key == "floppy.b") {
     if (!ParseFloppy(v, &type)) return false;
-    SetFloppy(b.floppy[key == "floppy.a" ? 0 : 1], type);
+    b.floppy[key == "floppy.a" ? 0 : 1] = machine::FloppyOfType(type);
     return true;
   }
   if (key == "disk.a" || key == "disk.b") {
     if (!ParseDisk(v, &state)) return false;
-    SetDisk(b.floppy[key == "disk.a" ? 0 : 1], state);
+    SetDisk(b.medium[key == "disk.a" ? 0 : 1], state);
     return true;
   }
   if (key == "parallel" || key == "serial" || key == "game") {
@@ -216,164 +210,41 @@ bool ApplyKey(SimBios& b, const std::string& key, const std::string& v, bool* kn
 }
 
 // ---------------------------------------------------------------------------
-// Answers.
+// Facts.
 
 int CpuClass() { return static_cast<int>(State().cpu); }
 
-std::uint16_t EquipmentWord() {
+machine::DriveSpaceFacts SpaceOf(char letter, const SimDriveSpace& space) {
+  machine::DriveSpaceFacts f;
+  f.measured = SimDriveExists(letter);
+  f.unit_bytes = kSimClusterBytes;
+  f.total_bytes = space.total_bytes;
+  f.free_bytes = space.free_bytes;
+  return f;
+}
+
+// What the BIOS model answers from now: the machine's facts with those that
+// follow from its coprocessor and drives.
+machine::BiosFacts FactsNow() {
   const SimBios& b = State();
-  if (b.equipmentOverride) return *b.equipmentOverride;
-  const int floppies = (b.floppy[0].cmosType != 0) + (b.floppy[1].cmosType != 0);
-  std::uint16_t word = 0;
-  if (floppies > 0) word |= 0x0001 | ((floppies - 1) << 6);
-  if (b.fpu != FpuKind::None) word |= 0x0002;
-  word |= (b.monochromePorts ? 3 : 2) << 4;  // initial video mode
-  word |= (b.serial & 7) << 9;
-  word |= (b.game & 1) << 12;
-  word |= (b.parallel & 3) << 14;
-  return word;
+  machine::BiosFacts f = b;
+  f.coprocessor = b.fpu != FpuKind::None;
+  f.space = {};
+  f.space[machine::kDriveC] = SpaceOf('C', b.driveC);
+  f.space[machine::kDriveC + 1] = SpaceOf('D', b.driveD);
+  return f;
 }
 
-void VideoInterrupt(machine::CpuRegisters* r) {
-  const SimBios& b = State();
-  const std::uint8_t ah = machine::High8(r->eax);
-  if (ah == 0x0F) {
-    machine::SetLow8(&r->eax, b.videoMode);
-    machine::SetHigh8(&r->eax, 80);  // columns
-  } else if (machine::Low16(r->eax) == 0x1A00) {
-    if (!b.displayCombination) return;
-    machine::SetLow8(&r->eax, 0x1A);
-    machine::SetLow8(&r->ebx, b.activeDisplayCode);
-    machine::SetHigh8(&r->ebx, 0);
-  } else if (ah == 0x12 && machine::Low8(r->ebx) == 0x10) {
-    if (!b.ega) return;
-    machine::SetLow8(&r->ebx, b.egaMemoryCode);
-    const bool monochrome = (b.egaSwitches / 2) % 3 == 2;  // settings 4-5 and 10-11
-    machine::SetHigh8(&r->ebx, monochrome ? 1 : 0);
-    machine::SetLow8(&r->ecx, b.egaSwitches);
-    machine::SetHigh8(&r->ecx, 0);
-  }
+// The drive calls the tests follow: all of int 13h, and the drive
+// selection, current drive and free space of int 21h.
+void LogCall(int number, const machine::CpuRegisters& r) {
+  const std::uint8_t ah = machine::High8(r.eax);
+  const int dl = machine::Low8(r.edx);
+  if (number == 0x13) State().calls.push_back({0x13, ah, dl});
+  if (number != 0x21) return;
+  if (ah == 0x0E || ah == 0x36) State().calls.push_back({0x21, ah, dl});
+  if (ah == 0x19) State().calls.push_back({0x21, ah, -1});
 }
-
-void DiskInterrupt(machine::CpuRegisters* r) {
-  SimBios& b = State();
-  const std::uint8_t ah = machine::High8(r->eax);
-  const int drive = machine::Low8(r->edx);
-  b.calls.push_back({0x13, ah, drive});
-  const bool floppy = drive < kFloppyDrives;
-  switch (ah) {
-    case 0x00:
-      machine::SetDiskStatus(r, floppy ? machine::kDiskOk : machine::kDiskBadCommand);
-      return;
-    case 0x08: {
-      if (!b.diskParameters || !floppy) return machine::SetDiskStatus(r, machine::kDiskBadCommand);
-      const SimFloppy& f = b.floppy[drive];
-      machine::SetDiskStatus(r, machine::kDiskOk);
-      machine::SetLow8(&r->ebx, static_cast<std::uint8_t>(f.cmosType));
-      machine::SetLow16(&r->ecx, f.geometry);
-      machine::SetHigh8(&r->edx, f.cmosType ? 1 : 0);  // last head
-      machine::SetLow8(&r->edx, static_cast<std::uint8_t>((b.floppy[0].cmosType != 0) +
-                                                         (b.floppy[1].cmosType != 0)));
-      return;
-    }
-    case 0x15:
-      if (!b.diskType || !floppy) return machine::SetDiskStatus(r, machine::kDiskBadCommand);
-      r->carry = false;
-      machine::SetHigh8(&r->eax, b.floppy[drive].diskType);
-      return;
-    default:
-      machine::SetDiskStatus(r, machine::kDiskBadCommand);
-  }
-}
-
-SimDriveSpace* DriveSpace(int letter) {
-  SimBios& b = State();
-  if (!SimDriveExists(static_cast<char>(letter))) return nullptr;
-  if (letter == 'C') return &b.driveC;
-  if (letter == 'D') return &b.driveD;
-  return nullptr;
-}
-
-std::uint32_t Clusters(std::uint64_t bytes, std::uint32_t max) {
-  return static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes / kSimClusterBytes, max));
-}
-
-void DosInterrupt(machine::CpuRegisters* r) {
-  SimBios& b = State();
-  const std::uint8_t ah = machine::High8(r->eax);
-  switch (ah) {
-    case 0x0E:
-      b.calls.push_back({0x21, ah, machine::Low8(r->edx)});
-      SimSelectDrive(machine::Low8(r->edx));
-      machine::SetLow8(&r->eax, kLogicalDrives);
-      return;
-    case 0x19:
-      b.calls.push_back({0x21, ah, -1});
-      machine::SetLow8(&r->eax, static_cast<std::uint8_t>(SimCurrentDrive()));
-      return;
-    case 0x30:
-      machine::SetLow8(&r->eax, b.dosMajor);
-      machine::SetHigh8(&r->eax, b.dosMinor);
-      machine::SetLow16(&r->ebx, 0);
-      machine::SetLow16(&r->ecx, 0);
-      return;
-    case 0x35:
-      if (machine::Low8(r->eax) == 0x67 && b.ems) {
-        r->es = kSimEmsSegment;
-        machine::SetLow16(&r->ebx, 0);
-      } else {
-        r->es = kSimDummyVectorSegment;
-        machine::SetLow16(&r->ebx, kSimDummyVectorOffset);
-      }
-      return;
-    case 0x36: {
-      const int dl = machine::Low8(r->edx);
-      b.calls.push_back({0x21, ah, dl});
-      const int letter = dl == 0 ? 'A' + SimCurrentDrive() : 'A' + dl - 1;
-      const SimDriveSpace* space = DriveSpace(letter);
-      if (!space) {
-        machine::SetLow16(&r->eax, 0xFFFF);
-        return;
-      }
-      // DOS before FAT32 counts at most 65535 clusters, as here.
-      machine::SetLow16(&r->eax, kSectorsPerCluster);
-      machine::SetLow16(&r->ecx, machine::kSectorBytes);
-      machine::SetLow16(&r->ebx, static_cast<std::uint16_t>(Clusters(space->free_bytes, UINT16_MAX)));
-      machine::SetLow16(&r->edx, static_cast<std::uint16_t>(Clusters(space->total_bytes, UINT16_MAX)));
-      return;
-    }
-    default:
-      return;
-  }
-}
-
-void MultiplexInterrupt(machine::CpuRegisters* r) {
-  const SimBios& b = State();
-  const std::uint16_t ax = machine::Low16(r->eax);
-  if (ax == 0x4300) {
-    if (b.xms) machine::SetLow8(&r->eax, 0x80);
-  } else if (ax == 0x4310 && b.xms) {
-    r->es = kSimXmsEntrySegment;
-    machine::SetLow16(&r->ebx, kSimXmsEntryOffset);
-  }
-}
-
-void EmsInterrupt(machine::CpuRegisters* r) {
-  const SimBios& b = State();
-  if (!b.ems) return;  // nothing answers: the vector is a dummy
-  const std::uint8_t ah = machine::High8(r->eax);
-  if (ah == 0x40) {
-    machine::SetHigh8(&r->eax, b.emsStatus);
-  } else if (ah == 0x42) {
-    machine::SetHigh8(&r->eax, 0);
-    machine::SetLow16(&r->ebx, b.emsFreePages);
-    machine::SetLow16(&r->edx, b.emsTotalPages);
-  } else {
-    machine::SetHigh8(&r->eax, 0x84);  // function not defined
-  }
-}
-
-std::uint16_t ClampKb(std::uint32_t kb) { return static_cast<std::uint16_t>(std::min<std::uint32_t>(kb, UINT16_MAX)); }
 
 }  // namespace
 
@@ -402,18 +273,11 @@ namespace machine {
 using sim::State;
 
 void BiosInterrupt(int number, CpuRegisters* registers) {
-  switch (number) {
-    case 0x10: sim::VideoInterrupt(registers); return;
-    case 0x11: SetLow16(&registers->eax, sim::EquipmentWord()); return;
-    case 0x12: SetLow16(&registers->eax, State().baseMemory_kb); return;
-    case 0x13: sim::DiskInterrupt(registers); return;
-    case 0x21: sim::DosInterrupt(registers); return;
-    case 0x2F: sim::MultiplexInterrupt(registers); return;
-    case 0x67: sim::EmsInterrupt(registers); return;
-    default: return;
-  }
+  sim::LogCall(number, *registers);
+  AnswerInterrupt(sim::FactsNow(), &sim::Sim().drives, number, registers);
 }
 
+// Sector 1 of the diskette in the drive, read or written back.
 void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   sim::SimBios& b = State();
   const std::uint8_t ah = High8(r->eax);
@@ -421,15 +285,15 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   b.calls.push_back({0x13, ah, drive});
   const bool firstSector = Low8(r->eax) == 1 && High8(r->ecx) == 0 && Low8(r->ecx) == 1 &&
                            High8(r->edx) == 0;
-  if (drive >= sim::kFloppyDrives || !firstSector || (ah != 0x02 && ah != 0x03))
+  if (drive >= kFloppyDrives || !firstSector || (ah != 0x02 && ah != 0x03))
     return SetDiskStatus(r, kDiskBadCommand);
-  sim::SimFloppy& f = b.floppy[drive];
-  switch (f.disk) {
+  sim::SimMedium& m = b.medium[drive];
+  switch (m.state) {
     case sim::DiskState::None: return SetDiskStatus(r, kDiskTimeOut);
     case sim::DiskState::Unformatted: return SetDiskStatus(r, kDiskAddressMark);
     case sim::DiskState::Changed:
-      if (f.changedAnswersLeft > 0) {
-        --f.changedAnswersLeft;
+      if (m.changedAnswersLeft > 0) {
+        --m.changedAnswersLeft;
         return SetDiskStatus(r, kDiskChanged);
       }
       break;
@@ -439,86 +303,33 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
     case sim::DiskState::Ready: break;
   }
   if (ah == 0x02)
-    std::copy(f.sector.begin(), f.sector.end(), sectorBuffer);
+    std::copy(m.sector.begin(), m.sector.end(), sectorBuffer);
   else
-    std::copy(sectorBuffer, sectorBuffer + f.sector.size(), f.sector.begin());
+    std::copy(sectorBuffer, sectorBuffer + m.sector.size(), m.sector.begin());
   SetLow8(&r->eax, 1);  // sectors transferred
   SetDiskStatus(r, kDiskOk);
 }
 
 void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer, CpuRegisters* r) {
   sim::SimBios& b = State();
-  r->carry = true;
-  if (!b.extFreeSpace) {
-    SetLow16(&r->eax, 0x7300);
-    return;
+  if (b.extFreeSpace) {
+    const int letter = rootPath.empty() ? 0 : std::toupper(static_cast<unsigned char>(rootPath[0]));
+    b.calls.push_back({0x21, 0x73, letter});
   }
-  const int letter = rootPath.empty() ? 0 : std::toupper(static_cast<unsigned char>(rootPath[0]));
-  b.calls.push_back({0x21, 0x73, letter});
-  const sim::SimDriveSpace* space = sim::DriveSpace(letter);
-  if (!space) {
-    SetLow16(&r->eax, 0x000F);  // invalid drive
-    return;
-  }
-  const std::uint32_t sectorsPerCluster = sim::kSectorsPerCluster;
-  buffer->version = 0;
-  buffer->sectorsPerCluster = sectorsPerCluster;
-  buffer->bytesPerSector = kSectorBytes;
-  buffer->availableClusters = sim::Clusters(space->free_bytes, UINT32_MAX);
-  buffer->totalClusters = sim::Clusters(space->total_bytes, UINT32_MAX);
-  buffer->availablePhysicalSectors = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(std::uint64_t{buffer->availableClusters} * sectorsPerCluster, UINT32_MAX));
-  buffer->totalPhysicalSectors = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(std::uint64_t{buffer->totalClusters} * sectorsPerCluster, UINT32_MAX));
-  buffer->availableAllocationUnits = buffer->availableClusters;
-  buffer->totalAllocationUnits = buffer->totalClusters;
-  r->carry = false;
+  AnswerExtFreeSpace(sim::FactsNow(), rootPath, buffer, r);
 }
 
 void BiosFarCall(std::uint16_t segment, std::uint16_t offset, CpuRegisters* r) {
-  const sim::SimBios& b = State();
-  const std::uint8_t ah = High8(r->eax);
-  const bool driver = b.xms && segment == sim::kSimXmsEntrySegment && offset == sim::kSimXmsEntryOffset;
-  if (driver && ah == 0x08) {
-    SetLow16(&r->eax, sim::ClampKb(b.xmsLargest_kb));
-    SetLow16(&r->edx, sim::ClampKb(b.xmsTotal_kb));
-    SetLow8(&r->ebx, 0);
-  } else if (driver && ah == 0x88 && b.xms3) {
-    r->eax = b.xmsLargest_kb;
-    r->edx = b.xmsTotal_kb;
-    SetLow8(&r->ebx, 0);
-  } else {
-    SetLow16(&r->eax, 0);
-    SetLow8(&r->ebx, kXmsNotImplemented);
-  }
+  AnswerXmsCall(State(), segment, offset, r);
 }
 
 std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset, std::size_t length) {
-  const sim::SimBios& b = State();
-  std::string bytes(length, '\0');
-  if (!b.ems || segment != sim::kSimEmsSegment) return bytes;
-  // The device header: the driver's name at offset 0Ah.
-  constexpr std::size_t kNameOffset = 0x0A;
-  for (std::size_t i = 0; i < length; ++i) {
-    const std::size_t at = offset + i;
-    if (at >= kNameOffset && at - kNameOffset < b.emsDeviceName.size())
-      bytes[i] = b.emsDeviceName[at - kNameOffset];
-  }
-  return bytes;
+  return ReadDriverMemory(State(), segment, offset, length);
 }
 
-std::uint8_t PortIn(std::uint16_t port) {
-  sim::SimBios& b = State();
-  if (!b.monochromePorts || port != sim::kMonochromeStatusPort) return 0xFF;  // nothing there
-  ++b.statusReads;
-  bool retrace = false;
-  if (b.retraceReadsPerChange > 0) retrace = (b.statusReads / b.retraceReadsPerChange) % 2 == 1;
-  return static_cast<std::uint8_t>((retrace ? sim::kRetraceBit : 0) | (b.herculesId & 0x70));
-}
+std::uint8_t PortIn(std::uint16_t port) { return ReadPort(State(), &State().statusReads, port); }
 
-void PortOut(std::uint16_t port, std::uint8_t value) {
-  if (port == sim::kHerculesConfigPort) State().herculesConfig = value;
-}
+void PortOut(std::uint16_t port, std::uint8_t value) { WritePort(&State().herculesConfig, port, value); }
 
 std::uint16_t CpuLoadFlags16(std::uint16_t value) {
   constexpr std::uint16_t kArithmeticAndControl = 0x0FD5;  // CF PF AF ZF SF TF IF DF OF

@@ -98,6 +98,8 @@ void DosRunCommand(const std::string& commandLine) {
 
 void DosStartShell() { sim::LogEvent("shell"); }
 
+void DosSetDefaultDrive(int drive) { DosSelectDrive(&sim::Sim().drives, drive); }
+
 void DosEndProgram() { sim::LogEvent("end"); }
 
 bool DosCloseRequested() { return false; }
@@ -110,9 +112,5 @@ bool SimDriveExists(char letter) {
   int drive = machine::DosDriveIndex(letter);
   return drive >= 0 && Sim().drives.drives[drive].present;
 }
-
-int SimCurrentDrive() { return Sim().drives.current; }
-
-void SimSelectDrive(int drive) { machine::DosSelectDrive(&Sim().drives, drive); }
 
 }  // namespace sim

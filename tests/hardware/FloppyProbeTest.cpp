@@ -79,8 +79,8 @@ TEST_F(FloppyProbe, DriveStatusReadsWritesBackAndResetsAfterAFailure) {
   };
   for (const auto& row : rows) {
     SetUp();
-    bios().floppy[0].disk = row.state;
-    bios().floppy[0].changedAnswersLeft = row.state == DiskState::Changed ? 1 : 0;
+    bios().medium[0].state = row.state;
+    bios().medium[0].changedAnswersLeft = row.state == DiskState::Changed ? 1 : 0;
     EXPECT_EQ(zym::ProbeDriveStatus(cache, 0), row.status) << static_cast<int>(row.state);
     EXPECT_EQ(DiskFunctions(), row.functions) << static_cast<int>(row.state);
   }
@@ -101,18 +101,18 @@ TEST_F(FloppyProbe, ChangedAnswersOnceOnTheConfiguredMachine) {
 }
 
 TEST_F(FloppyProbe, WriteBackLeavesTheSectorAsItWas) {
-  bios().floppy[0].disk = DiskState::Ready;
-  for (std::size_t i = 0; i < bios().floppy[0].sector.size(); ++i)
-    bios().floppy[0].sector[i] = static_cast<std::uint8_t>(i * 7);
-  const auto before = bios().floppy[0].sector;
+  bios().medium[0].state = DiskState::Ready;
+  for (std::size_t i = 0; i < bios().medium[0].sector.size(); ++i)
+    bios().medium[0].sector[i] = static_cast<std::uint8_t>(i * 7);
+  const auto before = bios().medium[0].sector;
   cache.sectorBuffer.fill(0xEE);  // left over from an earlier visit
   EXPECT_EQ(zym::ProbeDriveStatus(cache, 0), zym::kDiskReady);
-  EXPECT_EQ(bios().floppy[0].sector, before);
+  EXPECT_EQ(bios().medium[0].sector, before);
 }
 
 TEST_F(FloppyProbe, ADriveThatKeepsAnsweringChangedIsNeverWritten) {
-  bios().floppy[0].disk = DiskState::Changed;
-  bios().floppy[0].changedAnswersLeft = 1000;
+  bios().medium[0].state = DiskState::Changed;
+  bios().medium[0].changedAnswersLeft = 1000;
   EXPECT_EQ(zym::ProbeDriveStatus(cache, 0), zym::kDiskChanged);
   const std::vector<int> functions = DiskFunctions();
   ASSERT_FALSE(functions.empty());

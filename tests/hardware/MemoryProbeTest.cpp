@@ -62,8 +62,8 @@ TEST_F(MemoryProbe, ExtendedMemoryDriverEntryIsKept) {
   EXPECT_EQ(zym::ProbeXmsPresent(cache), zym::kProbeNo);
   bios().xms = true;
   EXPECT_EQ(zym::ProbeXmsPresent(cache), zym::kProbeYes);
-  EXPECT_EQ(cache.xmsEntrySegment, sim::kSimXmsEntrySegment);
-  EXPECT_EQ(cache.xmsEntryOffset, sim::kSimXmsEntryOffset);
+  EXPECT_EQ(cache.xmsEntrySegment, machine::kXmsEntrySegment);
+  EXPECT_EQ(cache.xmsEntryOffset, machine::kXmsEntryOffset);
 }
 
 TEST_F(MemoryProbe, ExtendedMemoryFreeInKilobytes) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "hardware/Probes.h"
-#include "platform/Machine.h"
+#include "platform/BiosServices.h"
 #include "platform/host/HostDrives.h"
 
 namespace {
