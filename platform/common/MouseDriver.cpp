@@ -30,6 +30,15 @@ void SetRange(std::uint16_t a, std::uint16_t b, int screenSize, int* low, int* h
 int MouseReportedX(const MouseDriver& mouse) { return std::clamp(mouse.x, mouse.minX, mouse.maxX); }
 int MouseReportedY(const MouseDriver& mouse) { return std::clamp(mouse.y, mouse.minY, mouse.maxY); }
 
+void MouseResetDriver(MouseDriver* mouse) {
+  mouse->showCounter = -1;
+  mouse->latched = 0;
+  mouse->minX = 0;
+  mouse->maxX = kScreenWidth - 1;
+  mouse->minY = 0;
+  mouse->maxY = kScreenHeight - 1;
+}
+
 void MouseDriverCall(MouseDriver* mouse, const RegisterBlock& in, RegisterBlock* out) {
   *out = in;
   if (!mouse->installed) {
@@ -38,11 +47,7 @@ void MouseDriverCall(MouseDriver* mouse, const RegisterBlock& in, RegisterBlock*
   }
   switch (in.ax) {
     case kReset:
-      mouse->showCounter = -1;
-      mouse->minX = 0;
-      mouse->maxX = kScreenWidth - 1;
-      mouse->minY = 0;
-      mouse->maxY = kScreenHeight - 1;
+      MouseResetDriver(mouse);
       out->ax = kResetDone;
       out->bx = kButtonCount;
       break;

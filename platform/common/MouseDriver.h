@@ -33,6 +33,9 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 void MouseDriverCall(MouseDriver* mouse, const RegisterBlock& in, RegisterBlock* out);
+// What function 0 does to the driver: cursor hidden, the whole screen as
+// range, no press latched. The pointer stays where the mouse is.
+void MouseResetDriver(MouseDriver* mouse);
 
 inline bool MouseCursorVisible(const MouseDriver& mouse) { return mouse.showCounter == 0; }
 // What function 3 would answer now for the buttons.

@@ -98,11 +98,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
   s.closeRequested = false;
   s.textForeground = 7;
   s.textBackground = 0;
-  // The driver as after a reset; the pointer stays where the mouse is.
-  s.mouse.showCounter = -1;
-  s.mouse.minY = 0;
-  s.mouse.maxY = kScreenHeight - 1;
-  s.mouse.pressedSinceRead = 0;
+  MouseResetDriver(&s.mouse);
   ForgetPolls();
   ClearSound();
   g_ended = false;
