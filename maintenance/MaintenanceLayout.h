@@ -1,6 +1,8 @@
 // Places shared by the maintenance screens and their click loops.
 #pragma once
 
+#include "toolkit/Places.h"
+
 namespace zym {
 
 // Every maintenance screen clears the work area below the top frame.
@@ -8,8 +10,6 @@ constexpr int kWorkAreaLeft = 0;
 constexpr int kWorkAreaTop = 88;
 constexpr int kWorkAreaRight = 639;
 constexpr int kWorkAreaBottom = 349;
-
-constexpr int kRowPitch = 16;  // buttons stacked one below the other
 
 // A button at y answers a click from y + 2 to y + 14: its top and bottom
 // edge rows take none.

@@ -22,9 +22,6 @@
 namespace zym {
 namespace {
 
-constexpr int kListTop = 100;
-constexpr int kRowHeight = 16;
-
 enum class Region {
   None, GroupList, ProgramList, ExitToDos, EndOfSession, DosShell,
   Configuration, Maintenance, Hardware,
@@ -37,14 +34,14 @@ struct HitRegion {
 
 // Tested in this order; the first that holds the point wins.
 constexpr HitRegion kHitRegions[] = {
-    {{35, 100, 310, 338}, Region::GroupList},
-    {{350, 100, 630, 338}, Region::ProgramList},
-    {{30, 44, 164, 58}, Region::ExitToDos},
-    {{30, 28, 164, 42}, Region::EndOfSession},
-    {{30, 60, 164, 74}, Region::DosShell},
-    {{190, 28, 319, 42}, Region::Configuration},
-    {{190, 44, 319, 58}, Region::Maintenance},
-    {{326, 60, 474, 74}, Region::Hardware},
+    {kGroupListArea, Region::GroupList},
+    {kProgramListArea, Region::ProgramList},
+    {kExitToDosArea, Region::ExitToDos},
+    {kEndOfSessionArea, Region::EndOfSession},
+    {kDosShellArea, Region::DosShell},
+    {kConfigurationArea, Region::Configuration},
+    {kMaintenanceArea, Region::Maintenance},
+    {kHardwareArea, Region::Hardware},
 };
 
 Region RegionAt(int x, int y) {
@@ -93,9 +90,6 @@ Next Dispatch(SessionState& s, int x, int y) {
 }
 
 }  // namespace
-
-// Only called for y inside a list (y > 100), so the division floors.
-int ListRowAt(int y) { return (y - kListTop) / kRowHeight + 1; }
 
 std::int32_t DeadlineAfter(int period_s) {
   return static_cast<std::int32_t>(std::lround(machine::DosTimeOfDay() + period_s));

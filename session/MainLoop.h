@@ -15,9 +15,6 @@ Next RedrawAll(SessionState& s);
 Next RedrawWorkArea(SessionState& s);
 Next RedrawLists(SessionState& s);
 
-// The list row under pixel row y: 1 for y 101 to 115, 2 for 116 to 131, ...
-int ListRowAt(int y);
-
 // Seconds since midnight plus `period_s`, rounded to a whole second.
 std::int32_t DeadlineAfter(int period_s);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "session/SessionState.h"
+#include "toolkit/Places.h"
 
 namespace zym {
 
@@ -12,14 +13,6 @@ struct MouseReading {
 };
 
 constexpr int kLeftButtonAlone = 1;
-
-// A rectangle that takes clicks strictly inside its bounds.
-struct ClickArea {
-  int left, top, right, bottom;
-  bool Holds(int x, int y) const {
-    return left < x && x < right && top < y && y < bottom;
-  }
-};
 
 // Calls the mouse driver with `function` through SessionState's blocks.
 void CallMouseDriver(SessionState& s, int function, int cx = 0, int dx = 0);

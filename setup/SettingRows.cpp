@@ -10,8 +10,8 @@ namespace {
 // 148 + 16k < y < 162 + 16k.
 constexpr int kClickLeft = 47;
 constexpr int kClickRight = 278;
-constexpr int ClickTop(int k) { return 148 + 16 * k; }
-constexpr int ClickBottom(int k) { return 162 + 16 * k; }
+constexpr int ClickTop(int k) { return SetupButtonY(k) + 1; }
+constexpr int ClickBottom(int k) { return SetupButtonY(k) + kButtonHeight - 1; }
 
 }  // namespace
 

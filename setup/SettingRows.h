@@ -6,6 +6,7 @@
 #include <string>
 
 #include "session/SessionState.h"
+#include "toolkit/Places.h"
 
 namespace zym {
 
@@ -19,7 +20,7 @@ constexpr int kSetupLabelColumn = 11;
 constexpr int kSetupLabelWidth = 20;
 
 // Row k (0 to 6): its button's top y and its label's text row.
-constexpr int SetupButtonY(int k) { return 147 + 16 * k; }
+constexpr int SetupButtonY(int k) { return 147 + kRowPitch * k; }
 constexpr int SetupLabelRow(int k) { return 20 + 2 * k; }
 
 struct SettingRow {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "toolkit/Places.h"
+
 namespace zym {
 
 // Attributes of the launcher's palette.
@@ -25,8 +27,6 @@ constexpr int kLampGreen = 10;
 constexpr int kLampCyan = 11;
 constexpr int kLampRed = 12;
 constexpr int kLampYellow = 14;
-
-constexpr int kButtonHeight = 16;  // a button covers y .. y + 16
 
 // Mouse driver functions.
 constexpr int kMouseReset = 0;

@@ -61,7 +61,7 @@ void DrawGroupPanel() {
   DrawButton(kGroupSlotX, SlotY(1), kListButtonWidth, kLampGreen);
   PutText(kAttrBlue, SlotRow(1), 7, "Zymware");
   PutText(kAttrRed, SlotRow(1), 34, "Items");
-  for (int n = 2; n <= kListRows; ++n) {
+  for (int n = 2; n <= kListSlotCount; ++n) {
     DrawButton(kGroupSlotX, SlotY(n), kListButtonWidth, kLampRed);
     PutText(kAttrRed, SlotRow(n), 34, "Items");
   }
@@ -71,7 +71,7 @@ void DrawGroupPanel() {
 void DrawProgramPanel() {
   MouseCall(kMouseHideCursor);
   DrawSunkenPanel(328, 97, 632, 341);
-  for (int n = 1; n <= kListRows; ++n)
+  for (int n = 1; n <= kListSlotCount; ++n)
     DrawButton(kProgramSlotX, SlotY(n), kListButtonWidth, kLampRed);
   MouseCall(kMouseShowCursor);
 }
