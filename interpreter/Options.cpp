@@ -145,9 +145,10 @@ std::string HelpText(const Options& o) {
          "\n"
          "  --help, --version\n"
          "\n"
-         "Exit status: 0 the script ran out (\"Exit to DOS\"); 1 zymmenu cannot\n"
-         "start; 2 a bad command line; 69 no display; 75 another session holds\n"
-         "the menu on drive C:; any other, the menu ended abnormally.\n"
+         "Exit status: 0 the script ran out (\"Exit to DOS\") or the command is\n"
+         "done; 1 zymmenu cannot start, the menu did not end normally or the\n"
+         "command failed; 2 a bad command line; 69 no display; 75 another\n"
+         "session holds the menu on drive C:.\n"
          "More: man zymmenu, and docs/linux.md (share/doc/zymmenu).\n";
 }
 
