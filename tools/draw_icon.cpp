@@ -1,8 +1,9 @@
 // Build-time tool: draws the desktop icon from the menu's own pixels. It
-// runs the launcher once on the simulated machine (a first start on an
-// empty drive C:), takes the main screen's top-left corner (the title, the
-// first command button and the first group with its lamps) and scales that
-// square down by area averaging to each size asked for.
+// runs the launcher once on the simulated machine (a first start: the
+// initial menu files on an empty drive C:), takes the main screen's
+// top-left corner (the title, the first command buttons and the first
+// group with its lamps) and scales that square down by area averaging to
+// each size asked for.
 //
 //   draw_icon SCRATCH_DIR SIZE=OUT.png...
 #include <png.h>
@@ -15,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+#include "interpreter/Drives.h"
+#include "interpreter/InitialFiles.h"
 #include "platform/common/FrameBuffer.h"
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
@@ -94,7 +97,13 @@ int main(int argc, char** argv) {
   const fs::path drive = fs::path(argv[1]) / "C";
   std::error_code ignored;
   fs::remove_all(drive, ignored);
-  fs::create_directories(drive / "ZYM" / "MENU");
+  fs::create_directories(drive);
+  std::string problem = zym::interpreter::LayDownInitialFiles(
+      zym::interpreter::DriveTableFor({drive.string(), ""}));
+  if (!problem.empty()) {
+    std::fprintf(stderr, "draw_icon: %s\n", problem.c_str());
+    return 1;
+  }
 
   sim::Options options;
   options.driveC = drive.string();
