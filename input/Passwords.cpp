@@ -6,6 +6,7 @@
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
 #include "input/TextEntry.h"
+#include "platform/Machine.h"
 #include "platform/common/PasswordHash.h"
 #include "session/Flow.h"
 #include "toolkit/Clock.h"
@@ -19,9 +20,10 @@ namespace {
 constexpr std::size_t kPasswordLength = kPasswordWidth;
 constexpr int kAlarmChirps = 25;
 
-// The alarm (the clock keeps running through it) and the lamps back.
+// The alarm (the clock keeps running through it) and the lamps back. A
+// request to close the window cuts it short, for the main screen to answer.
 void RefusePassword(SessionState& s) {
-  for (int i = 0; i < kAlarmChirps; ++i) PlayChirp(s.ClockText);
+  for (int i = 0; i < kAlarmChirps && !machine::DosClosePending(); ++i) PlayChirp(s.ClockText);
   ResetCommandLeds(s);
 }
 

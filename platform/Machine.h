@@ -147,6 +147,11 @@ void DosEndProgram();
 // end-of-session dialog and the switched-off screen. A poll.
 bool DosCloseRequested();
 
+// Whether a close request waits for DosCloseRequested, without taking it.
+// Called by the blank screen and the wrong-password alarm, which end early
+// for it so that the main screen answers it at once. A poll.
+bool DosClosePending();
+
 // ---------------------------------------------------------------------------
 // Mouse driver, interrupt 33h. Function number in ax of `in`; results in
 // `out`. Functions 0 (reset: out.bx = buttons, 0 when no driver), 1 (show

@@ -20,11 +20,13 @@ Next ScreenSaver(SessionState& s) {
   CallMouseDriver(s, kMouseHideCursor);
   FillRect(0, 0, 639, 349, kAttrBlack);
   // Only a movement or a key ends it; a click without movement does not,
-  // and the clock is not kept while the screen is blank.
+  // and the clock is not kept while the screen is blank. A request to close
+  // the window ends it too, for the main screen to answer.
   for (;;) {
     m = ReadMouse(s);
     if (m.x != s.LastMouseX || m.y != s.LastMouseY) break;
     if (!machine::DosReadKey().empty()) break;
+    if (machine::DosClosePending()) break;
   }
   return Next::RedrawAll;
 }

@@ -47,6 +47,8 @@ void DosWaitOrKey(double seconds) {
   }
 }
 
+bool DosClosePending() { return !host::Poll(host::PollKind::Close, CloseAnswer).empty(); }
+
 bool DosCloseRequested() {
   if (host::Poll(host::PollKind::Close, CloseAnswer).empty()) return false;
   host::State().closeRequested = false;

@@ -104,6 +104,8 @@ void DosEndProgram() { sim::LogEvent("end"); }
 
 bool DosCloseRequested() { return false; }
 
+bool DosClosePending() { return false; }
+
 }  // namespace machine
 
 namespace sim {
