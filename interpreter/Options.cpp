@@ -142,6 +142,8 @@ std::string HelpText(const Options& o) {
          "                     backing up the menu it replaces first\n"
          "Import and restore refuse while a menu session runs on the drive.\n"
          "A password that a file stores in clear form comes back as its digest.\n"
+         "They end with 0 when done, 1 when refused or failed (a bad file\n"
+         "changes nothing), 75 while a session holds the menu.\n"
          "\n"
          "  --help, --version\n"
          "\n"

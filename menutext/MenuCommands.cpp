@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "interpreter/MenuLock.h"
 #include "menutext/MenuExport.h"
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
@@ -84,25 +85,23 @@ std::string BackupName(std::time_t now) {
   return name;
 }
 
-// Holds the menu directory for the time of one change, refusing while a
-// menu session holds it.
-class MenuLock {
+// Holds the menu directory for the time of one change, as a session holds
+// it for its lifetime: refused while a session runs on the drive.
+class HeldMenu {
  public:
-  explicit MenuLock(const machine::DosDriveTable& drives) {
-    code_ = machine::DosLockDirectory(drives, kMenuDirectoryPath, &lock_);
-  }
-  ~MenuLock() { machine::DosUnlockDirectory(&lock_); }
-  bool Held() const { return code_ == machine::kOk; }
-  void SayWhy() const {
-    if (code_ == machine::kErrorPathFileAccess)
-      Say("the menu on drive C: is in use by a running session; end it first (nothing changed)");
-    else
-      Say("cannot lock " + kMenuDirectoryPath + ": " + ErrorText(code_) + " (nothing changed)");
+  explicit HeldMenu(const machine::DosDriveTable& drives)
+      : attempt_(interpreter::LockMenu(drives, &lock_)) {}
+  ~HeldMenu() { interpreter::UnlockMenu(&lock_); }
+  bool Held() const { return attempt_.state == interpreter::MenuLockState::Held; }
+  int Refuse() const {
+    Say(interpreter::MenuLockMessage(attempt_) + "; nothing changed");
+    return attempt_.state == interpreter::MenuLockState::InUse ? interpreter::kMenuInUseStatus
+                                                              : kCommandFailed;
   }
 
  private:
-  machine::DosDirectoryLock lock_;
-  int code_ = machine::kOk;
+  interpreter::MenuLock lock_;
+  interpreter::MenuLockAttempt attempt_;
 };
 
 bool MakeMenuDirectories(const machine::DosDriveTable& drives) {
@@ -206,11 +205,8 @@ int ImportCommand(const machine::DosDriveTable& drives, const std::string& sourc
     Say("note: " + result.clearPassword + " holds a password in clear; the menu keeps only its " +
         "digest, and you may want to remove the password from the file");
   if (!MakeMenuDirectories(drives)) return kCommandFailed;
-  MenuLock lock(drives);
-  if (!lock.Held()) {
-    lock.SayWhy();
-    return kCommandFailed;
-  }
+  HeldMenu menu(drives);
+  if (!menu.Held()) return menu.Refuse();
   return Replace(drives, result.image, now, "imported " + source);
 }
 
@@ -223,11 +219,8 @@ int ListCommand(const machine::DosDriveTable& drives, bool byCount) {
 
 int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
                    std::time_t now) {
-  MenuLock lock(drives);
-  if (!lock.Held()) {
-    lock.SayWhy();
-    return kCommandFailed;
-  }
+  HeldMenu menu(drives);
+  if (!menu.Held()) return menu.Refuse();
   std::vector<std::string> backups;
   int code = machine::DosListDirectory(drives, kBackupPath, false, &backups);
   if (code != machine::kOk || backups.empty()) {

@@ -21,6 +21,8 @@ int ImportCommand(const machine::DosDriveTable& drives, const std::string& sourc
 int ListCommand(const machine::DosDriveTable& drives, bool byCount);
 // The newest backup, or the one named (its folder name under
 // C:\ZYM\MENU\BACKUP).
+// Import and restore refuse while a session holds the menu (status 75,
+// the interpreter's "menu in use").
 int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
                    std::time_t now);
 

@@ -10,12 +10,10 @@
 #include "interpreter/InitialFiles.h"
 #include "menutext/MenuText.h"
 #include "menutext/RecordForms.h"
-#include "platform/common/CodePage437.h"
+#include "menutext/TomlReader.h"
 
 namespace zym::menutext {
 namespace {
-
-constexpr std::size_t kMaxErrors = 50;
 
 // A record being built: its bytes, or a password still to be hashed into
 // them once the whole text has passed.
@@ -33,189 +31,13 @@ struct PendingFile {
   std::map<int, PendingRecord> slots;
 };
 
-class Reader {
- public:
-  explicit Reader(std::string source, ImportResult* result)
-      : source_(std::move(source)), result_(result) {}
-
-  void Error(const toml::source_region& where, const std::string& message) {
-    if (result_->errors.size() >= kMaxErrors) return;
-    result_->errors.push_back(source_ + ":" + std::to_string(where.begin.line) + ":" +
-                              std::to_string(where.begin.column) + ": " + message);
-  }
-
-  // Keeps the first in the file's order, whatever order it is read in.
-  void ClearPasswordAt(const toml::source_region& where) {
-    if (!firstClear_ || where.begin < *firstClear_) firstClear_ = where.begin;
-    result_->clearPassword = source_ + ":" + std::to_string(firstClear_->line) + ":" +
-                             std::to_string(firstClear_->column);
-  }
-
-  // Reports every key of `table` not in `allowed`.
-  void OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> allowed,
-                const std::string& what) {
-    for (auto&& [key, value] : table) {
-      bool known = false;
-      for (std::string_view a : allowed) known = known || key.str() == a;
-      if (!known) Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in " + what);
-    }
-  }
-
-  // The value of an optional key of one type; a wrong type is an error.
-  template <typename T>
-  std::optional<T> Get(const toml::table& table, std::string_view key, const char* typeName) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return std::nullopt;
-    if (auto value = node->value_exact<T>()) return *value;
-    Error(node->source(), "\"" + std::string(key) + "\" must be " + typeName);
-    return std::nullopt;
-  }
-
-  const toml::source_region& Where(const toml::table& table, std::string_view key) {
-    const toml::node* node = table.get(key);
-    return node ? node->source() : table.source();
-  }
-
-  // A text key as code page 437 bytes, checked by `problem` (which says
-  // what is wrong, or "").
-  template <typename Check>
-  std::optional<std::string> Text(const toml::table& table, std::string_view key, Check problem) {
-    std::optional<std::string> utf8 = Get<std::string>(table, key, "a string");
-    if (!utf8) return std::nullopt;
-    std::string bytes;
-    char32_t missing = 0;
-    if (!machine::Utf8ToCp437(*utf8, &bytes, &missing)) {
-      Error(Where(table, key), "\"" + std::string(key) + "\" holds the character U+" +
-                                   Hex4(missing) + ", which the PC's code page 437 lacks");
-      return std::nullopt;
-    }
-    std::string why = problem(bytes);
-    if (!why.empty()) {
-      Error(Where(table, key), "\"" + std::string(key) + "\" " + why);
-      return std::nullopt;
-    }
-    return bytes;
-  }
-
-  std::optional<std::int64_t> Number(const toml::table& table, std::string_view key,
-                                     std::int64_t low, std::int64_t high) {
-    std::optional<std::int64_t> n = Get<std::int64_t>(table, key, "a whole number");
-    if (n && (*n < low || *n > high)) {
-      Error(Where(table, key), "\"" + std::string(key) + "\" must be " + std::to_string(low) +
-                                   " to " + std::to_string(high) + ", not " + std::to_string(*n));
-      return std::nullopt;
-    }
-    return n;
-  }
-
-  // Raw record bytes: hexadecimal, at most a record long.
-  std::optional<std::string> Raw(const toml::table& table, std::string_view key, int recordLength) {
-    std::optional<std::string> hex = Get<std::string>(table, key, "a string");
-    if (!hex) return std::nullopt;
-    std::string bytes;
-    if (!FromHex(*hex, &bytes)) {
-      Error(Where(table, key), "\"" + std::string(key) + "\" must be hexadecimal bytes");
-      return std::nullopt;
-    }
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(recordLength)) {
-      Error(Where(table, key), "\"" + std::string(key) + "\" must be 1 to " +
-                                   std::to_string(recordLength) + " bytes, not " +
-                                   std::to_string(bytes.size()));
-      return std::nullopt;
-    }
-    return bytes;
-  }
-
-  // A password given as its digest or in clear: the stored 8 bytes, or the
-  // typed form (blank-padded) in *clear.
-  std::optional<std::string> Password(const toml::table& table, const PasswordKey& key,
-                                      std::optional<std::string>* clear) {
-    bool hasDigest = table.contains(key.digestKey), hasClear = table.contains(key.clearKey);
-    if (hasDigest && hasClear) {
-      Error(Where(table, key.clearKey), std::string("give either \"") + key.digestKey +
-                                            "\" or \"" + key.clearKey + "\", not both");
-      return std::nullopt;
-    }
-    if (hasDigest) {
-      std::optional<std::string> hex = Get<std::string>(table, key.digestKey, "a string");
-      std::string bytes;
-      if (hex && (!FromHex(*hex, &bytes) || bytes.size() != kPasswordWidth)) {
-        Error(Where(table, key.digestKey), std::string("\"") + key.digestKey +
-                                               "\" must be 16 hexadecimal digits");
-        return std::nullopt;
-      }
-      if (hex && bytes == kNoPassword) {
-        Error(Where(table, key.digestKey), std::string("\"") + key.digestKey +
-                                               "\" is eight blanks, which means no password");
-        return std::nullopt;
-      }
-      return hex ? std::optional<std::string>(bytes) : std::nullopt;
-    }
-    if (hasClear) {
-      std::optional<std::string> typed = Text(table, key.clearKey, [](const std::string& t) {
-        return WidthProblem(t, kPasswordWidth);
-      });
-      if (!typed) return std::nullopt;
-      ClearPasswordAt(Where(table, key.clearKey));
-      *clear = PadRight(*typed, kPasswordWidth);
-      return std::string();
-    }
-    return std::nullopt;
-  }
-
-  // Remembers a slot number, reporting one given twice.
-  bool FirstTime(std::map<int, toml::source_region>* seen, int slot,
-                 const toml::source_region& where, const std::string& what) {
-    auto [it, fresh] = seen->emplace(slot, where);
-    if (!fresh)
-      Error(where, what + " " + std::to_string(slot) + " is given twice (first at line " +
-                       std::to_string(it->second.begin.line) + ")");
-    return fresh;
-  }
-
-  static std::string Hex4(char32_t c) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-      out.push_back(kDigits[(c >> shift) & 0xF]);
-    return out;
-  }
-
- private:
-  std::string source_;
-  ImportResult* result_;
-  std::optional<toml::source_position> firstClear_;
-};
-
-const toml::table* TableAt(Reader& r, const toml::node& node, const char* what) {
-  const toml::table* t = node.as_table();
-  if (t == nullptr) r.Error(node.source(), std::string(what) + " must be a table");
-  return t;
-}
-
-std::vector<const toml::table*> TablesOf(Reader& r, const toml::table& parent,
-                                         std::string_view key, const char* what) {
-  std::vector<const toml::table*> tables;
-  const toml::node* node = parent.get(key);
-  if (node == nullptr) return tables;
-  const toml::array* array = node->as_array();
-  if (array == nullptr) {
-    r.Error(node->source(), "\"" + std::string(key) + "\" must be an array of tables ([[" +
-                                std::string(what) + "]])");
-    return tables;
-  }
-  for (const toml::node& element : *array)
-    if (const toml::table* t = TableAt(r, element, what)) tables.push_back(t);
-  return tables;
-}
-
 // The readable guess beside raw bytes is for people; only its form is
 // checked.
-void CheckReadable(Reader& r, const toml::table& table) {
-  if (const toml::node* node = table.get("readable")) TableAt(r, *node, "\"readable\"");
+void CheckReadable(TomlReader& r, const toml::table& table) {
+  if (const toml::node* node = table.get("readable")) r.TableAt(*node, "\"readable\"");
 }
 
-std::optional<int> Slot(Reader& r, const toml::table& table, const char* what) {
+std::optional<int> Slot(TomlReader& r, const toml::table& table, const char* what) {
   if (!table.contains("slot")) {
     r.Error(table.source(), std::string(what) + " needs a \"slot\" (1 to 15)");
     return std::nullopt;
@@ -224,7 +46,7 @@ std::optional<int> Slot(Reader& r, const toml::table& table, const char* what) {
   return slot ? std::optional<int>(static_cast<int>(*slot)) : std::nullopt;
 }
 
-void ReadProgram(Reader& r, const toml::table& t, int slot, PendingFile* file) {
+void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* file) {
   r.OnlyKeys(t, {"slot", "title", "in_use", "drive", "directory", "program", "last_launch",
                  "count", "password_digest", "password", "raw", "readable"},
              "a [[group.program]]");
@@ -269,7 +91,7 @@ struct Groups {
   std::array<PendingFile, kGroupCount + 1> files;  // [1..15]
 };
 
-void ReadGroup(Reader& r, const toml::table& t, Groups* groups,
+void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
                std::map<int, toml::source_region>* seen) {
   r.OnlyKeys(t, {"slot", "name", "in_use", "keep_programs", "records", "raw", "readable",
                  "program"},
@@ -305,7 +127,7 @@ void ReadGroup(Reader& r, const toml::table& t, Groups* groups,
   }
   PendingFile& file = groups->files[static_cast<std::size_t>(*slot)];
   std::map<int, toml::source_region> programSeen;
-  std::vector<const toml::table*> programs = TablesOf(r, t, "program", "group.program");
+  std::vector<const toml::table*> programs = r.TablesOf(t, "program", "group.program");
   for (const toml::table* p : programs) {
     std::optional<int> programSlot = Slot(r, *p, "a [[group.program]]");
     if (!programSlot || !r.FirstTime(&programSeen, *programSlot, p->source(), "program slot"))
@@ -331,7 +153,7 @@ void ReadGroup(Reader& r, const toml::table& t, Groups* groups,
   }
 }
 
-void ReadSettings(Reader& r, const toml::table& t, PendingFile* settings) {
+void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
   std::vector<std::string_view> keys = {"records", "raw"};
   for (const SettingKey& k : kSettingKeys) keys.push_back(k.key);
   for (const PasswordKey& k : kSettingsPasswordKeys) {
@@ -384,7 +206,7 @@ void ReadSettings(Reader& r, const toml::table& t, PendingFile* settings) {
     if (clear) settings->slots[k.record].clearPassword = clear;
   }
   if (const toml::node* node = t.get("raw")) {
-    if (const toml::table* raw = TableAt(r, *node, "[settings.raw]")) {
+    if (const toml::table* raw = r.TableAt(*node, "[settings.raw]")) {
       for (auto&& [key, value] : *raw) {
         std::string name(key.str());
         int record = name.size() == 1 && name[0] >= '1' && name[0] <= '9' ? name[0] - '0' : 0;
@@ -399,7 +221,7 @@ void ReadSettings(Reader& r, const toml::table& t, PendingFile* settings) {
 }
 
 // A raw record shorter than its file's records may only end the file.
-void CheckCutRecords(Reader& r, const PendingFile& file, const std::string& what) {
+void CheckCutRecords(TomlReader& r, const PendingFile& file, const std::string& what) {
   for (const auto& [slot, record] : file.slots)
     if (!record.clearPassword && record.bytes.size() < static_cast<std::size_t>(record.recordLength) &&
         slot != file.records)
@@ -435,7 +257,7 @@ std::string FileBytes(PendingFile& file, int recordLength, const std::string& fr
 
 bool ImportMenu(const std::string& text, const std::string& sourceName, ImportResult* result) {
   *result = ImportResult{};
-  Reader r(sourceName, result);
+  TomlReader r(sourceName, &result->errors, &result->clearPassword);
   toml::table root;
   try {
     root = toml::parse(std::string_view(text), std::string_view(sourceName));
@@ -457,7 +279,7 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
   groups.directory.records =
       static_cast<int>(r.Number(root, "directory_records", 0, kGroupCount).value_or(kGroupCount));
   std::map<int, toml::source_region> seen;
-  for (const toml::table* g : TablesOf(r, root, "group", "group")) ReadGroup(r, *g, &groups, &seen);
+  for (const toml::table* g : r.TablesOf(root, "group", "group")) ReadGroup(r, *g, &groups, &seen);
   for (const auto& [slot, record] : groups.directory.slots)
     if (slot > groups.directory.records)
       r.Error(seen.at(slot), "group " + std::to_string(slot) + " lies beyond the " +
@@ -466,7 +288,7 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
 
   PendingFile settings;
   if (const toml::node* node = root.get("settings")) {
-    if (const toml::table* t = TableAt(r, *node, "[settings]")) ReadSettings(r, *t, &settings);
+    if (const toml::table* t = r.TableAt(*node, "[settings]")) ReadSettings(r, *t, &settings);
   } else {
     ReadSettings(r, toml::table{}, &settings);
   }

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,30 +98,6 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
     close(fd);
   }
   return kOk;
-}
-
-int DosLockDirectory(const DosDriveTable& drives, const std::string& dosPath,
-                     DosDirectoryLock* lock) {
-  lock->fd = -1;
-  DosResolvedPath path;
-  int code = DosResolveFile(drives, dosPath, &path);
-  if (code != kOk) return code;
-  if (!path.exists) return kErrorPathNotFound;
-  int fd = open(path.hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int error = errno;
-    close(fd);
-    return error == EWOULDBLOCK ? kErrorPathFileAccess : DosErrorFromErrno(error);
-  }
-  lock->fd = fd;
-  return kOk;
-}
-
-void DosUnlockDirectory(DosDirectoryLock* lock) {
-  if (lock->fd < 0) return;
-  close(lock->fd);  // closing the descriptor lets the lock go
-  lock->fd = -1;
 }
 
 }  // namespace machine

@@ -1,6 +1,6 @@
 // Directories and whole files of a DOS drive, for the tools that keep the
-// menu as text (export, import, backup, restore): made, listed, removed and
-// locked through the same resolution as the launcher's own files, so no
+// menu as text (export, import, backup, restore): made, listed, read and
+// removed through the same resolution as the launcher's own files, so no
 // path leaves its drive.
 #pragma once
 
@@ -28,16 +28,5 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
 
 // Removes a file; a file that is not there is no error.
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
-
-// An exclusive lock on a directory itself, taken without waiting: the lock a
-// menu session holds on its menu directory for its lifetime.
-struct DosDirectoryLock {
-  int fd = -1;
-};
-// kOk (locked), kErrorPathFileAccess when another process holds it, or the
-// error of resolving or opening the directory.
-int DosLockDirectory(const DosDriveTable& drives, const std::string& dosPath,
-                     DosDirectoryLock* lock);
-void DosUnlockDirectory(DosDirectoryLock* lock);
 
 }  // namespace machine

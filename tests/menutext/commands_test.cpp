@@ -7,7 +7,7 @@
 #include "files/MenuFiles.h"
 #include "input/PasswordForm.h"
 #include "menutext/MenuCommands.h"
-#include "platform/common/DosDirectory.h"
+#include "interpreter/MenuLock.h"
 #include "tests/menutext/MenuFixtures.h"
 #include "tests/reliability/FileStates.h"
 #include "tests/reliability/Sessions.h"
@@ -90,18 +90,20 @@ TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
   std::string file = drive.Path("menu.toml");
   zymtest::WriteBytes(file, "format = 1\n");
   reliability::MenuFiles before = reliability::Snapshot(drive.Menu(""));
-  machine::DosDirectoryLock session;
-  ASSERT_EQ(machine::DosLockDirectory(DrivesOf(drive), "C:\\ZYM\\MENU", &session), machine::kOk);
+  zym::interpreter::MenuLock session;
+  ASSERT_EQ(zym::interpreter::LockMenu(DrivesOf(drive), &session).state,
+            zym::interpreter::MenuLockState::Held);
   for (bool restore : {false, true}) {
     testing::internal::CaptureStderr();
     int status = restore ? RestoreCommand(DrivesOf(drive), "", kNoon)
                          : ImportCommand(DrivesOf(drive), file, kNoon);
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(said, "zymmenu: the menu on drive C: is in use by a running session; end it first "
-                    "(nothing changed)\n");
+    EXPECT_EQ(status, zym::interpreter::kMenuInUseStatus);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("is already in use"), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing changed"), std::string::npos) << said;
   }
-  machine::DosUnlockDirectory(&session);
+  zym::interpreter::UnlockMenu(&session);
   EXPECT_EQ(reliability::Snapshot(drive.Menu("")).bytes, before.bytes);
 }
 

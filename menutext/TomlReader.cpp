@@ -1,0 +1,146 @@
+#include "menutext/TomlReader.h"
+
+#include "files/MenuFiles.h"
+#include "menutext/RecordForms.h"
+
+namespace zym::menutext {
+namespace {
+
+// Enough to show what is wrong with a file; more would only bury it.
+constexpr std::size_t kMaxErrors = 50;
+
+std::string Place(const std::string& source, const toml::source_position& at) {
+  return source + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
+}
+
+}  // namespace
+
+void TomlReader::Error(const toml::source_region& where, const std::string& message) {
+  if (errors_->size() >= kMaxErrors) return;
+  errors_->push_back(Place(source_, where.begin) + ": " + message);
+}
+
+// Keeps the first in the file's order, whatever order it is read in.
+void TomlReader::ClearPasswordAt(const toml::source_region& where) {
+  if (!firstClear_ || where.begin < *firstClear_) firstClear_ = where.begin;
+  *clearPassword_ = Place(source_, *firstClear_);
+}
+
+void TomlReader::OnlyKeys(const toml::table& table,
+                          std::initializer_list<std::string_view> allowed,
+                          const std::string& what) {
+  for (auto&& [key, value] : table) {
+    bool known = false;
+    for (std::string_view a : allowed) known = known || key.str() == a;
+    if (!known) Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in " + what);
+  }
+}
+
+const toml::source_region& TomlReader::Where(const toml::table& table, std::string_view key) {
+  const toml::node* node = table.get(key);
+  return node ? node->source() : table.source();
+}
+
+std::optional<std::int64_t> TomlReader::Number(const toml::table& table, std::string_view key,
+                                               std::int64_t low, std::int64_t high) {
+  std::optional<std::int64_t> n = Get<std::int64_t>(table, key, "a whole number");
+  if (n && (*n < low || *n > high)) {
+    Error(Where(table, key), "\"" + std::string(key) + "\" must be " + std::to_string(low) +
+                                 " to " + std::to_string(high) + ", not " + std::to_string(*n));
+    return std::nullopt;
+  }
+  return n;
+}
+
+std::optional<std::string> TomlReader::Raw(const toml::table& table, std::string_view key,
+                                           int recordLength) {
+  std::optional<std::string> hex = Get<std::string>(table, key, "a string");
+  if (!hex) return std::nullopt;
+  std::string bytes;
+  if (!FromHex(*hex, &bytes)) {
+    Error(Where(table, key), "\"" + std::string(key) + "\" must be hexadecimal bytes");
+    return std::nullopt;
+  }
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(recordLength)) {
+    Error(Where(table, key), "\"" + std::string(key) + "\" must be 1 to " +
+                                 std::to_string(recordLength) + " bytes, not " +
+                                 std::to_string(bytes.size()));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> TomlReader::Password(const toml::table& table, const PasswordKey& key,
+                                                std::optional<std::string>* clear) {
+  bool hasDigest = table.contains(key.digestKey), hasClear = table.contains(key.clearKey);
+  if (hasDigest && hasClear) {
+    Error(Where(table, key.clearKey), std::string("give either \"") + key.digestKey + "\" or \"" +
+                                          key.clearKey + "\", not both");
+    return std::nullopt;
+  }
+  if (hasDigest) {
+    std::optional<std::string> hex = Get<std::string>(table, key.digestKey, "a string");
+    if (!hex) return std::nullopt;
+    std::string bytes;
+    if (!FromHex(*hex, &bytes) || bytes.size() != kPasswordWidth) {
+      Error(Where(table, key.digestKey),
+            std::string("\"") + key.digestKey + "\" must be 16 hexadecimal digits");
+      return std::nullopt;
+    }
+    if (bytes == kNoPassword) {
+      Error(Where(table, key.digestKey),
+            std::string("\"") + key.digestKey + "\" is eight blanks, which means no password");
+      return std::nullopt;
+    }
+    return bytes;
+  }
+  if (!hasClear) return std::nullopt;
+  std::optional<std::string> typed = Text(table, key.clearKey, [](const std::string& t) {
+    return WidthProblem(t, kPasswordWidth);
+  });
+  if (!typed) return std::nullopt;
+  ClearPasswordAt(Where(table, key.clearKey));
+  *clear = PadRight(*typed, kPasswordWidth);
+  return std::string();
+}
+
+bool TomlReader::FirstTime(std::map<int, toml::source_region>* seen, int slot,
+                           const toml::source_region& where, const std::string& what) {
+  auto [it, fresh] = seen->emplace(slot, where);
+  if (!fresh)
+    Error(where, what + " " + std::to_string(slot) + " is given twice (first at line " +
+                     std::to_string(it->second.begin.line) + ")");
+  return fresh;
+}
+
+const toml::table* TomlReader::TableAt(const toml::node& node, const char* what) {
+  const toml::table* t = node.as_table();
+  if (t == nullptr) Error(node.source(), std::string(what) + " must be a table");
+  return t;
+}
+
+std::vector<const toml::table*> TomlReader::TablesOf(const toml::table& parent,
+                                                     std::string_view key, const char* what) {
+  std::vector<const toml::table*> tables;
+  const toml::node* node = parent.get(key);
+  if (node == nullptr) return tables;
+  const toml::array* array = node->as_array();
+  if (array == nullptr) {
+    Error(node->source(), "\"" + std::string(key) + "\" must be an array of tables ([[" +
+                              std::string(what) + "]])");
+    return tables;
+  }
+  for (const toml::node& element : *array)
+    if (const toml::table* t = TableAt(element, what)) tables.push_back(t);
+  return tables;
+}
+
+std::string TomlReader::CodePoint(char32_t c) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+    out.push_back(kDigits[(c >> shift) & 0xF]);
+  return out;
+}
+
+}  // namespace zym::menutext

@@ -1,0 +1,98 @@
+// Reading a parsed TOML document the way the menu's import checks it:
+// every value of the type and range it must have, every key known, every
+// complaint with the file's name, line and column.
+#pragma once
+
+#include <toml++/toml.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menutext/MenuText.h"
+#include "platform/common/CodePage437.h"
+
+namespace zym::menutext {
+
+class TomlReader {
+ public:
+  // Complaints go to *errors ("NAME:LINE:COLUMN: what"); the place of the
+  // first password written in clear to *clearPassword.
+  TomlReader(std::string source, std::vector<std::string>* errors, std::string* clearPassword)
+      : source_(std::move(source)), errors_(errors), clearPassword_(clearPassword) {}
+
+  void Error(const toml::source_region& where, const std::string& message);
+
+  // Reports every key of `table` not in `allowed`.
+  void OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> allowed,
+                const std::string& what);
+
+  // Where a key's value stands, or the table's own place when it is absent.
+  const toml::source_region& Where(const toml::table& table, std::string_view key);
+
+  // The value of an optional key of one type; a wrong type is an error.
+  template <typename T>
+  std::optional<T> Get(const toml::table& table, std::string_view key, const char* typeName) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return std::nullopt;
+    if (auto value = node->value_exact<T>()) return *value;
+    Error(node->source(), "\"" + std::string(key) + "\" must be " + typeName);
+    return std::nullopt;
+  }
+
+  // A text key as code page 437 bytes, checked by `problem` (which says
+  // what is wrong, or "").
+  template <typename Check>
+  std::optional<std::string> Text(const toml::table& table, std::string_view key, Check problem) {
+    std::optional<std::string> utf8 = Get<std::string>(table, key, "a string");
+    if (!utf8) return std::nullopt;
+    std::string bytes;
+    char32_t missing = 0;
+    if (!machine::Utf8ToCp437(*utf8, &bytes, &missing)) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" holds the character U+" +
+                                   CodePoint(missing) + ", which the PC's code page 437 lacks");
+      return std::nullopt;
+    }
+    std::string why = problem(bytes);
+    if (!why.empty()) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" " + why);
+      return std::nullopt;
+    }
+    return bytes;
+  }
+
+  std::optional<std::int64_t> Number(const toml::table& table, std::string_view key,
+                                     std::int64_t low, std::int64_t high);
+
+  // Raw record bytes: hexadecimal, 1 to `recordLength` bytes.
+  std::optional<std::string> Raw(const toml::table& table, std::string_view key,
+                                 int recordLength);
+
+  // A password given as its digest or in clear: the stored 8 bytes, or ""
+  // with the typed form (blank-padded) in *clear.
+  std::optional<std::string> Password(const toml::table& table, const PasswordKey& key,
+                                      std::optional<std::string>* clear);
+
+  // Remembers a slot number, reporting one given twice.
+  bool FirstTime(std::map<int, toml::source_region>* seen, int slot,
+                 const toml::source_region& where, const std::string& what);
+
+  const toml::table* TableAt(const toml::node& node, const char* what);
+  // The tables of an array of tables ([[what]]).
+  std::vector<const toml::table*> TablesOf(const toml::table& parent, std::string_view key,
+                                           const char* what);
+
+ private:
+  static std::string CodePoint(char32_t c);
+  void ClearPasswordAt(const toml::source_region& where);
+
+  std::string source_;
+  std::vector<std::string>* errors_;
+  std::string* clearPassword_;
+  std::optional<toml::source_position> firstClear_;
+};
+
+}  // namespace zym::menutext
