@@ -115,22 +115,35 @@ bool MakeMenuDirectories(const machine::DosDriveTable& drives) {
   return true;
 }
 
+// A backup being written: renamed to its date and time only once whole,
+// so a kill in the middle never leaves a partial backup to restore.
+const std::string kPartialSuffix = ".part";
+
+bool IsWholeBackup(const std::string& name) {
+  return name.size() <= kPartialSuffix.size() ||
+         name.compare(name.size() - kPartialSuffix.size(), kPartialSuffix.size(), kPartialSuffix) != 0;
+}
+
 // Copies the current menu into a new backup folder; its DOS path in *made.
 bool BackUp(const machine::DosDriveTable& drives, const MenuImage& current, std::time_t now,
             std::string* made) {
   int code = machine::DosMakeDirectory(drives, kBackupPath);
   std::string name = BackupName(now), path;
-  for (int n = 1; code == machine::kOk && n <= kMaxBackupsPerSecond; ++n) {
+  bool unused = false;
+  for (int n = 1; code == machine::kOk && !unused && n <= kMaxBackupsPerSecond; ++n) {
     path = kBackupPath + "\\" + name + (n == 1 ? "" : "-" + std::to_string(n));
     machine::DosResolvedPath resolved;
     code = machine::DosResolveFile(drives, path, &resolved);
-    if (code == machine::kOk && !resolved.exists) break;
+    unused = code == machine::kOk && !resolved.exists;
   }
-  if (code == machine::kOk) code = machine::DosMakeDirectory(drives, path);
-  std::string failed;
+  if (code == machine::kOk && !unused) code = machine::kErrorPathFileAccess;
+  // A partial folder of an earlier, killed run is written over.
+  std::string partial = path + kPartialSuffix, failed;
+  if (code == machine::kOk) code = machine::DosMakeDirectory(drives, partial);
   machine::DosFileTable table;
-  if (code == machine::kOk) code = WriteMenuImage(&table, drives, path, current, &failed);
+  if (code == machine::kOk) code = WriteMenuImage(&table, drives, partial, current, &failed);
   machine::DosFilesCloseAll(&table);
+  if (code == machine::kOk) code = machine::DosRenameEntry(drives, partial, path);
   if (code != machine::kOk) {
     Say("cannot back up the menu into " + (path.empty() ? kBackupPath : path) + ": " +
         ErrorText(code) + " (nothing changed)");
@@ -221,8 +234,10 @@ int RestoreCommand(const machine::DosDriveTable& drives, const std::string& back
                    std::time_t now) {
   HeldMenu menu(drives);
   if (!menu.Held()) return menu.Refuse();
-  std::vector<std::string> backups;
-  int code = machine::DosListDirectory(drives, kBackupPath, false, &backups);
+  std::vector<std::string> folders, backups;
+  int code = machine::DosListDirectory(drives, kBackupPath, false, &folders);
+  for (const std::string& name : folders)
+    if (IsWholeBackup(name)) backups.push_back(name);
   if (code != machine::kOk || backups.empty()) {
     Say("there is no backup in " + kBackupPath);
     return kCommandFailed;

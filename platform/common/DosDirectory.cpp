@@ -14,6 +14,14 @@
 namespace machine {
 namespace {
 
+// Makes a rename or a removal that just happened survive a crash.
+void SyncDirectory(const std::string& hostDirectory) {
+  int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 constexpr mode_t kNewDirectoryMode = 0777;  // narrowed by the umask
 
 }  // namespace
@@ -85,6 +93,19 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
   return code;
 }
 
+int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
+                   const std::string& toDosPath) {
+  DosResolvedPath from, to;
+  int code = DosResolveFile(drives, fromDosPath, &from);
+  if (code == kOk) code = DosResolveFile(drives, toDosPath, &to);
+  if (code != kOk) return code;
+  if (!from.exists) return kErrorFileNotFound;
+  if (to.exists) return kErrorPathFileAccess;
+  if (rename(from.hostPath.c_str(), to.hostPath.c_str()) != 0) return DosErrorFromErrno(errno, true);
+  SyncDirectory(to.hostDirectory);
+  return kOk;
+}
+
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
@@ -92,11 +113,7 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
   if (!path.exists) return kOk;
   if (unlink(path.hostPath.c_str()) != 0 && errno != ENOENT)
     return DosErrorFromErrno(errno);
-  int fd = open(path.hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
+  SyncDirectory(path.hostDirectory);
   return kOk;
 }
 

@@ -26,6 +26,11 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
 int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
                      std::size_t maxBytes, bool* exists, std::string* bytes);
 
+// Renames a file or a directory to a name that is not taken, both paths
+// on the same drive; the rename is flushed.
+int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
+                   const std::string& toDosPath);
+
 // Removes a file; a file that is not there is no error.
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 

@@ -4,6 +4,7 @@
 // old one or the new one, and a second import finishes the job.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -114,6 +115,14 @@ TEST(ImportKill, KilledAtEveryWritePointLeavesEachFileOldOrNew) {
         ADD_FAILURE() << "killed at point " << point << " of " << 2 * calls << ": " << name
                       << " is neither the old nor the new file";
       }
+    }
+    // A backup folder that carries its final name is whole: the old menu.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(c.Menu("BACKUP"), ec)) {
+      std::string name = entry.path().filename().string();
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0) continue;
+      EXPECT_EQ(MenuOnly(Snapshot(entry.path().string())).bytes, before.bytes)
+          << "killed at point " << point << ": backup " << name << " is not the old menu";
     }
     // Running it again finishes the job.
     Child again = Import(c, file, {});
