@@ -17,6 +17,12 @@ constexpr int kLengthWordBytes = 2;
 
 std::string Utf8(const std::string& cp437) { return machine::Cp437ToUtf8(cp437); }
 
+// A field of a record as a person reads it: without its padding.
+std::string Unpadded(const std::string& field) {
+  std::size_t end = field.find_last_not_of(' ');
+  return end == std::string::npos ? "" : field.substr(0, end + 1);
+}
+
 // Whether a code page 437 text comes back byte for byte from its UTF-8
 // form (a zero byte, for one, shows as a blank and would not).
 bool SurvivesUtf8(const std::string& cp437) {
@@ -64,14 +70,14 @@ std::string WithoutClearPassword(std::string record) {
 toml::table ReadableGroup(const std::string& record) {
   std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
   toml::table t;
-  t.insert("name", Utf8(Field(text, kNamePos, kNamePos + kNameWidth - 1)));
+  t.insert("name", Utf8(Unpadded(Field(text, kNamePos, kNamePos + kNameWidth - 1))));
   t.insert("in_use", InUseNumber(text) == 1);
   return t;
 }
 
 toml::table ReadableProgram(const std::string& record) {
   std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
-  auto field = [&](int pos, int width) { return Utf8(Field(text, pos, pos + width - 1)); };
+  auto field = [&](int pos, int width) { return Utf8(Unpadded(Field(text, pos, pos + width - 1))); };
   toml::table t;
   t.insert("title", field(kNamePos, kNameWidth));
   t.insert("in_use", InUseNumber(text) == 1);
