@@ -15,13 +15,16 @@ constexpr std::size_t kLineRead_bytes = kMaxBatchLine_chars + 2;
 
 }  // namespace
 
-BatchRead ReadBatchLine(const std::string& hostPath, std::uint64_t offset,
+BatchRead ReadBatchLine(const machine::DosDriveTable& drives,
+                        const machine::DosResolvedPath& script, std::uint64_t offset,
                         std::string* line, std::uint64_t* nextOffset) {
   line->clear();
   // Without O_NONBLOCK opening a FIFO waits for a writer, for ever; the
   // type is known only once it is open.
-  int fd = open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? BatchRead::Missing : BatchRead::Unreadable;
+  int fd = machine::DosOpenResolved(drives, script, false,
+                                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT || errno == EXDEV ? BatchRead::Missing : BatchRead::Unreadable;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);

@@ -143,7 +143,7 @@ int RunMenuScript(Interpreter* in) {
     }
     std::string line;
     std::uint64_t next = 0;
-    BatchRead read = ReadBatchLine(script.hostPath, offset, &line, &next);
+    BatchRead read = ReadBatchLine(in->drives, script, offset, &line, &next);
     if (read == BatchRead::Missing || (read == BatchRead::End && offset == 0)) {
       Say(std::string(kScriptPath) +
           (read == BatchRead::Missing ? " is missing" : " is empty") +
@@ -151,7 +151,7 @@ int RunMenuScript(Interpreter* in) {
       LineOutcome started = StartLauncher(in);
       if (started.result == LineResult::Stop) return started.status;
       // The menu has written a new script: go on after its first line.
-      read = ReadBatchLine(script.hostPath, 0, &line, &next);
+      read = ReadBatchLine(in->drives, script, 0, &line, &next);
       if (read != BatchRead::Line) {
         Say(std::string(kScriptPath) + " is still missing or empty; stopping");
         return kStopStatus;

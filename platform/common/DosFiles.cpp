@@ -41,24 +41,16 @@ FileHandle AddFile(DosFileTable* table, DosOpenFile file) {
   return static_cast<FileHandle>(table->files.size() - 1);
 }
 
-bool IsDirectoryPath(const std::string& hostPath) {
-  struct stat st;
-  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Makes a rename that just happened survive a crash.
-void SyncDirectory(const std::string& hostDirectory) {
-  int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // A writer killed in mid-script leaves its temporary file behind; the next
 // writer of the same file removes those whose process is gone.
-void RemoveStaleTemporaries(const std::string& hostDirectory, const std::string& prefix) {
-  DIR* dir = opendir(hostDirectory.c_str());
-  if (dir == nullptr) return;
+void RemoveStaleTemporaries(int directoryFd, const std::string& prefix) {
+  int listing = openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* dir = fdopendir(listing);
+  if (dir == nullptr) {
+    close(listing);
+    return;
+  }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
@@ -68,9 +60,19 @@ void RemoveStaleTemporaries(const std::string& hostDirectory, const std::string&
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
     pid_t owner = static_cast<pid_t>(std::stol(digits));
     if (owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
-    unlink((hostDirectory + "/" + name).c_str());
+    unlinkat(directoryFd, name.c_str(), 0);
   }
   closedir(dir);
+}
+
+// A path that would lead out of its drive is refused as a missing file.
+int OpenErrorCode(int error) {
+  return error == EXDEV ? kErrorFileNotFound : DosErrorFromErrno(error, true);
+}
+
+// The last component of a host path.
+std::string HostName(const std::string& hostPath) {
+  return hostPath.substr(hostPath.rfind('/') + 1);
 }
 
 // fsync answers EINVAL on files that cannot be synced (pipes, some
@@ -131,9 +133,8 @@ int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
   if (OpenCount(*table) >= kMaxOpenFiles) return kErrorTooManyFiles;
-  if (path.exists && IsDirectoryPath(path.hostPath)) return kErrorPathFileAccess;
-  int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
+  int fd = DosOpenResolved(drives, path, false, O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return OpenErrorCode(errno);
   DosOpenFile file;
   file.fd = fd;
   file.name = path.name;
@@ -149,30 +150,51 @@ int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
   if (OpenCount(*table) >= kMaxOpenFiles) return kErrorTooManyFiles;
-  if (path.exists) {
-    if (IsDirectoryPath(path.hostPath)) return kErrorPathFileAccess;
+  int directoryFd = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directoryFd < 0) return OpenErrorCode(errno);
+  // The new content replaces the entry itself: a link there is replaced,
+  // never written through.
+  std::string hostName = HostName(path.hostPath);
+  struct stat st;
+  if (path.exists && fstatat(directoryFd, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    int refused = kOk;
+    if (S_ISDIR(st.st_mode)) refused = kErrorPathFileAccess;
     // A read-only file stays as it is, as DOS refuses to truncate it.
-    if (access(path.hostPath.c_str(), W_OK) != 0)
-      return DosErrorFromErrno(errno);
+    else if (S_ISREG(st.st_mode) && faccessat(directoryFd, hostName.c_str(), W_OK, 0) != 0)
+      refused = DosErrorFromErrno(errno);
+    if (refused != kOk) {
+      close(directoryFd);
+      return refused;
+    }
   }
   static unsigned serial = 0;
-  std::string prefix = "." + path.hostPath.substr(path.hostDirectory.size() + 1) + ".tmp";
-  RemoveStaleTemporaries(path.hostDirectory, prefix);
-  std::string base = path.hostDirectory + "/" + prefix + std::to_string(getpid()) + "-";
+  std::string prefix = "." + hostName + ".tmp";
+  RemoveStaleTemporaries(directoryFd, prefix);
+  std::string base = prefix + std::to_string(getpid()) + "-";
   int fd = -1;
   std::string temp;
   for (int attempt = 0; attempt < kMaxTempAttempts && fd < 0; ++attempt) {
     temp = base + std::to_string(++serial);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (fd < 0 && errno != EEXIST) return DosErrorFromErrno(errno, true);
+    fd = openat(directoryFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+    if (fd < 0 && errno != EEXIST) {
+      int code = DosErrorFromErrno(errno, true);
+      close(directoryFd);
+      return code;
+    }
   }
-  if (fd < 0) return kErrorPathFileAccess;
+  if (fd < 0) {
+    close(directoryFd);
+    return kErrorPathFileAccess;
+  }
   DosOpenFile file;
   file.text = true;
   file.fd = fd;
   file.name = path.name;
   file.hostPath = path.hostPath;
-  file.tempPath = temp;
+  file.hostName = hostName;
+  file.directoryFd = directoryFd;
+  file.tempName = temp;
+  file.tempPath = path.hostDirectory + "/" + temp;
   *handle = AddFile(table, std::move(file));
   return kOk;
 }
@@ -218,15 +240,15 @@ int DosFilesClose(DosFileTable* table, FileHandle handle) {
   *file = DosOpenFile{};
   int code = SyncAndClose(closing.fd);
   if (!closing.text) return code;
-  if (code == kOk && rename(closing.tempPath.c_str(), closing.hostPath.c_str()) != 0)
+  if (code == kOk && renameat(closing.directoryFd, closing.tempName.c_str(), closing.directoryFd,
+                              closing.hostName.c_str()) != 0)
     code = DosErrorFromErrno(errno, true);
-  if (code != kOk) {
-    unlink(closing.tempPath.c_str());
-    return code;
-  }
-  std::string directory = closing.hostPath.substr(0, closing.hostPath.rfind('/'));
-  SyncDirectory(directory);
-  return kOk;
+  if (code != kOk)
+    unlinkat(closing.directoryFd, closing.tempName.c_str(), 0);
+  else
+    fsync(closing.directoryFd);  // the rename survives a crash
+  close(closing.directoryFd);
+  return code;
 }
 
 void DosFilesCloseAll(DosFileTable* table) {
@@ -241,7 +263,8 @@ void DosFilesAbandonAll(DosFileTable* table) {
     if (!file.open) continue;
     if (file.text) {
       close(file.fd);
-      unlink(file.tempPath.c_str());
+      unlinkat(file.directoryFd, file.tempName.c_str(), 0);
+      close(file.directoryFd);
       file = DosOpenFile{};
     } else {
       DosFilesClose(table, static_cast<FileHandle>(i));

@@ -27,7 +27,13 @@ struct DosOpenFile {
   int fd = -1;
   std::string name;      // the last path component the launcher gave
   std::string hostPath;  // the real name on the host
-  std::string tempPath;  // text files: where the content is written first
+  // Text files: the content is written first under tempName in the
+  // directory directoryFd (resolved beneath the drive's root), then renamed
+  // over hostName there. tempPath is the same file by its host path.
+  int directoryFd = -1;
+  std::string hostName;
+  std::string tempName;
+  std::string tempPath;
 };
 
 struct DosFileTable {

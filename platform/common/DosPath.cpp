@@ -1,12 +1,15 @@
 #include "platform/common/DosPath.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 
 #include "platform/Machine.h"
+#include "platform/common/Beneath.h"
 #include "platform/common/CodePage437.h"
 
 namespace machine {
@@ -38,24 +41,44 @@ bool SameNameIgnoringCase(const std::string& a, const char* b) {
   return b[i] == '\0';
 }
 
-bool IsDirectory(const std::string& hostPath) {
-  struct stat st;
-  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int f) : fd(f) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory.empty() ? name : directory + "/" + name;
 }
 
-// The host entry of `directory` named `name` in any case: an exact match
-// wins, otherwise the first in byte order, so the choice never depends on
-// the order the host lists them in. Entries that are not directories are
-// skipped when `wantDirectory`.
-bool FindEntry(const std::string& directory, const std::string& name,
+// The host entry of the directory `relativeDirectory` (beneath `rootFd`)
+// named `name` in any case: an exact match wins, otherwise the first in
+// byte order, so the choice never depends on the order the host lists
+// them in. When `wantDirectory`, only entries that lead to a directory
+// beneath the root count.
+bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::string& name,
                bool wantDirectory, std::string* found) {
-  DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) return false;
+  int fd = OpenBeneath(rootFd, relativeDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return false;
+  }
   bool any = false;
   while (const dirent* entry = readdir(dir)) {
     if (!SameNameIgnoringCase(name, entry->d_name)) continue;
     std::string candidate = entry->d_name;
-    if (wantDirectory && !IsDirectory(directory + "/" + candidate)) continue;
+    if (wantDirectory) {
+      Descriptor d(OpenBeneath(rootFd, Join(relativeDirectory, candidate),
+                               O_PATH | O_DIRECTORY | O_CLOEXEC));
+      if (d.fd < 0) continue;
+    }
     if (candidate == name) {
       *found = candidate;
       any = true;
@@ -66,6 +89,10 @@ bool FindEntry(const std::string& directory, const std::string& name,
   }
   closedir(dir);
   return any;
+}
+
+int OpenRoot(const DosDrive& drive) {
+  return open(drive.hostRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The path's drive and its components from the root, "." and ".." applied.
@@ -117,20 +144,24 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
   return kOk;
 }
 
-// Walks `components` from the drive's root, each one a directory.
-int WalkDirectories(const DosDrive& drive,
-                    const std::vector<std::string>& components,
-                    std::size_t count, std::string* hostDirectory) {
-  if (!IsDirectory(drive.hostRoot)) return kErrorDiskNotReady;
-  std::string host = drive.hostRoot;
+// Walks `components` from the drive's root, each one a directory beneath
+// it; `relativeDirectory` gets their host names joined by '/'.
+int WalkDirectories(int rootFd, const std::vector<std::string>& components,
+                    std::size_t count, std::string* relativeDirectory) {
+  if (rootFd < 0) return kErrorDiskNotReady;
+  std::string relative;
   for (std::size_t i = 0; i < count; ++i) {
     std::string found;
-    if (!FindEntry(host, Cp437ToUtf8(components[i]), true, &found))
+    if (!FindEntry(rootFd, relative, Cp437ToUtf8(components[i]), true, &found))
       return kErrorPathNotFound;
-    host += "/" + found;
+    relative = Join(relative, found);
   }
-  *hostDirectory = host;
+  *relativeDirectory = relative;
   return kOk;
+}
+
+std::string HostPathOf(const DosDrive& drive, const std::string& relative) {
+  return relative.empty() ? drive.hostRoot : drive.hostRoot + "/" + relative;
 }
 
 }  // namespace
@@ -151,17 +182,29 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   // A name that ends in "." or ".." names a directory, not a file.
   if (last == "." || last == ".." || components.empty())
     return kErrorBadFileName;
+  const DosDrive& d = table.drives[drive];
+  Descriptor root(OpenRoot(d));
   std::string directory;
-  code = WalkDirectories(table.drives[drive], components,
-                         components.size() - 1, &directory);
+  code = WalkDirectories(root.fd, components, components.size() - 1, &directory);
   if (code != kOk) return code;
   std::string hostName = Cp437ToUtf8(components.back());
   std::string found;
-  resolved->hostDirectory = directory;
+  resolved->drive = drive;
   resolved->name = last;
-  resolved->exists = FindEntry(directory, hostName, false, &found);
-  resolved->hostPath = directory + "/" + (resolved->exists ? found : hostName);
+  resolved->exists = FindEntry(root.fd, directory, hostName, false, &found);
+  resolved->relativeDirectory = directory;
+  resolved->relativePath = Join(directory, resolved->exists ? found : hostName);
+  resolved->hostDirectory = HostPathOf(d, directory);
+  resolved->hostPath = HostPathOf(d, resolved->relativePath);
   return kOk;
+}
+
+int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
+                    bool directory, int flags, mode_t mode) {
+  Descriptor root(OpenRoot(table.drives[resolved.drive]));
+  if (root.fd < 0) return -1;
+  return OpenBeneath(root.fd, directory ? resolved.relativeDirectory : resolved.relativePath,
+                     flags, mode);
 }
 
 std::string DosLastComponent(const std::string& dosPath) {
@@ -183,9 +226,9 @@ int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath) {
   if (toRoot) path += ".";
   int code = ParseDosPath(*table, path, &drive, &components, &last);
   if (code != kOk) return code;
+  Descriptor root(OpenRoot(table->drives[drive]));
   std::string directory;
-  code = WalkDirectories(table->drives[drive], components, components.size(),
-                         &directory);
+  code = WalkDirectories(root.fd, components, components.size(), &directory);
   if (code != kOk) return code;
   table->drives[drive].currentDir = components;
   return kOk;

@@ -3,9 +3,13 @@
 // A DOS path ("c:\zym\menu\ZYMMENU.DAT", "ZYMMENU.MN5", "..\Memory.zym") is
 // resolved component by component, case-insensitively, inside the host
 // directory that stands for its drive. Nothing can reach outside that
-// directory: ".." never climbs above the drive's root, and host separators,
-// other drives and control characters are refused.
+// directory: ".." never climbs above the drive's root, host separators,
+// other drives and control characters are refused, and every step is taken
+// beneath the drive's root directory (Beneath.h), so a link that leads out
+// of the drive is as if the entry were not there.
 #pragma once
+
+#include <sys/types.h>
 
 #include <array>
 #include <string>
@@ -36,6 +40,11 @@ struct DosResolvedPath {
   std::string hostDirectory;  // the directory that holds it
   std::string name;           // the last component as the caller wrote it
   bool exists = false;        // a host entry of that name (any case) exists
+  int drive = kDriveC;
+  // The same two below the drive's root, host names joined by '/' ("" is
+  // the root): what DosOpenResolved opens.
+  std::string relativePath;
+  std::string relativeDirectory;
 };
 
 // Resolves a DOS path naming a file. kOk, or kErrorBadFileName (empty
@@ -44,6 +53,13 @@ struct DosResolvedPath {
 // root) or kErrorDiskNotReady (the drive's host directory is gone).
 int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
                    DosResolvedPath* resolved);
+
+// Opens the resolved file (or, when `directory`, the directory that holds
+// it) with open(2)'s flags beneath its drive's root, by the kernel's
+// guarantee that no link leads out of the drive. The descriptor, or -1 with
+// errno: EXDEV when the path would leave the drive.
+int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
+                    bool directory, int flags, mode_t mode = 0);
 
 // The last component of a DOS path as written ("ZYMMENU.DAT" of
 // "c:\zym\menu\ZYMMENU.DAT").

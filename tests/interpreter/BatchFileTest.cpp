@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDrives.h"
+#include "interpreter/Drives.h"
 
 namespace zym::interpreter {
 namespace {
@@ -14,55 +15,68 @@ namespace {
 using testing::TempDrives;
 using testing::WriteFile;
 
+// The file `name` at the root of a drive C: that is the test's directory.
+struct RootFile {
+  explicit RootFile(const TempDrives& drives, const std::string& name = "X.BAT")
+      : table(DriveTableFor(DriveSettings{drives.root, ""})), path(drives.root + "/" + name) {
+    DosResolveFile(table, "C:\\" + name, &script);
+  }
+  BatchRead Read(std::uint64_t offset, std::string* line, std::uint64_t* next) const {
+    return ReadBatchLine(table, script, offset, line, next);
+  }
+  DosDriveTable table;
+  std::string path;
+  DosResolvedPath script;
+};
+
 TEST(ReadBatchLine, WalksTheLinesByByteOffset) {
   TempDrives drives;
-  std::string path = drives.root + "/X.BAT";
-  WriteFile(path, "ONE\r\nTWO\nTHREE");
+  RootFile file(drives);
+  WriteFile(file.path, "ONE\r\nTWO\nTHREE");
   std::string line;
   std::uint64_t next = 0;
-  ASSERT_EQ(ReadBatchLine(path, 0, &line, &next), BatchRead::Line);
+  ASSERT_EQ(file.Read(0, &line, &next), BatchRead::Line);
   EXPECT_EQ(line, "ONE");
   EXPECT_EQ(next, 5u);
-  ASSERT_EQ(ReadBatchLine(path, next, &line, &next), BatchRead::Line);
+  ASSERT_EQ(file.Read(next, &line, &next), BatchRead::Line);
   EXPECT_EQ(line, "TWO");
   EXPECT_EQ(next, 9u);
-  ASSERT_EQ(ReadBatchLine(path, next, &line, &next), BatchRead::Line);
+  ASSERT_EQ(file.Read(next, &line, &next), BatchRead::Line);
   EXPECT_EQ(line, "THREE");  // the last line needs no line end
-  EXPECT_EQ(ReadBatchLine(path, next, &line, &next), BatchRead::End);
+  EXPECT_EQ(file.Read(next, &line, &next), BatchRead::End);
 }
 
 TEST(ReadBatchLine, AnOffsetPastTheEndOfAShorterFileIsTheEnd) {
   TempDrives drives;
-  std::string path = drives.root + "/X.BAT";
-  WriteFile(path, "A\r\n");
+  RootFile file(drives);
+  WriteFile(file.path, "A\r\n");
   std::string line;
   std::uint64_t next = 0;
-  EXPECT_EQ(ReadBatchLine(path, 40, &line, &next), BatchRead::End);
+  EXPECT_EQ(file.Read(40, &line, &next), BatchRead::End);
 }
 
 TEST(ReadBatchLine, TellsMissingFromNotAFile) {
   TempDrives drives;
   std::string line;
   std::uint64_t next = 0;
-  EXPECT_EQ(ReadBatchLine(drives.root + "/NONE.BAT", 0, &line, &next), BatchRead::Missing);
-  EXPECT_EQ(ReadBatchLine(drives.c, 0, &line, &next), BatchRead::NotAFile);
+  EXPECT_EQ(RootFile(drives, "NONE.BAT").Read(0, &line, &next), BatchRead::Missing);
+  EXPECT_EQ(RootFile(drives, "C").Read(0, &line, &next), BatchRead::NotAFile);
 }
 
-TEST(ReadBatchLine, AFifoOrADeviceIsNotAFileAndNeverWaits) {
+TEST(ReadBatchLine, AFifoIsNotAFileAndNeverWaits) {
   TempDrives drives;
-  std::string fifo = drives.root + "/FIFO.BAT";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((drives.root + "/FIFO.BAT").c_str(), 0600), 0);
+  RootFile fifo(drives, "FIFO.BAT");
   std::string line;
   std::uint64_t next = 0;
   alarm(10);  // a read that waits for a writer ends the test here
-  EXPECT_EQ(ReadBatchLine(fifo, 0, &line, &next), BatchRead::NotAFile);
-  EXPECT_EQ(ReadBatchLine("/dev/zero", 0, &line, &next), BatchRead::NotAFile);
+  EXPECT_EQ(fifo.Read(0, &line, &next), BatchRead::NotAFile);
   alarm(0);
 }
 
 TEST(ReadBatchLine, ALineHoldsAtMost127Characters) {
   TempDrives drives;
-  std::string path = drives.root + "/X.BAT";
+  RootFile file(drives);
   struct Case {
     std::string bytes;
     BatchRead read;
@@ -77,25 +91,25 @@ TEST(ReadBatchLine, ALineHoldsAtMost127Characters) {
       {std::string(4096, 'A') + "\r\n", BatchRead::TooLong, 0},
   };
   for (const Case& c : cases) {
-    WriteFile(path, c.bytes);
+    WriteFile(file.path, c.bytes);
     std::string line = "stale";
     std::uint64_t next = 0;
-    EXPECT_EQ(ReadBatchLine(path, 0, &line, &next), c.read) << c.bytes.size();
+    EXPECT_EQ(file.Read(0, &line, &next), c.read) << c.bytes.size();
     EXPECT_EQ(line.size(), c.length) << c.bytes.size();
   }
 }
 
 TEST(ReadBatchLine, AHugeLineIsRefusedWithoutReadingIt) {
   TempDrives drives;
-  std::string path = drives.root + "/X.BAT";
+  RootFile file(drives);
   // 3 GB of one line, sparse: reading it whole would take 3 GB of memory.
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int fd = open(file.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(ftruncate(fd, off_t{3} << 30), 0);
   close(fd);
   std::string line;
   std::uint64_t next = 0;
-  EXPECT_EQ(ReadBatchLine(path, 0, &line, &next), BatchRead::TooLong);
+  EXPECT_EQ(file.Read(0, &line, &next), BatchRead::TooLong);
   EXPECT_TRUE(line.empty());
 }
 

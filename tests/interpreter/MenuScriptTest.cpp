@@ -228,6 +228,18 @@ TEST(MenuScript, ALineLongerThan127CharactersStopsTheScriptBeforeIt) {
   EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/after.txt"));
 }
 
+TEST(MenuScript, AScriptThatLinksOutOfTheDriveIsNeverRead) {
+  TempDrives drives;
+  WriteFile(drives.root + "/OUTSIDE.BAT", "echo ran > " + drives.root + "/ran.txt\r\n");
+  ASSERT_EQ(symlink("../../../OUTSIDE.BAT", Script(drives).c_str()), 0);
+  Interpreter in = MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::Failed; });
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(RunMenuScript(&in), 0);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("is missing"), std::string::npos) << said;
+  EXPECT_FALSE(FileExists(drives.root + "/ran.txt"));
+}
+
 TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
   TempDrives drives;
   WriteFile(Script(drives), "CD\\NOWHERE\r\nE:\r\necho on > on.txt\r\n");
