@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "interpreter/Drives.h"
+
 namespace zym::interpreter {
 
 enum class DriveCheck { Ready, Missing, NotADirectory, NotWritable, CannotCreate };
@@ -15,5 +17,15 @@ DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create,
 // One line for the user: "drive C: directory /x does not exist".
 std::string DriveCheckMessage(char drive, const std::string& hostDirectory,
                               DriveCheck check, const std::string& reason);
+
+// Whether a new file can be written beside the DOS file `dosFile` (in its
+// directory): a probe file of one sector created, written, flushed and
+// removed there, beneath the drive's root, and the file itself writable
+// when it exists. "" when it can; otherwise one line naming the DOS path,
+// its host path and the host's reason: "C:\ZYM\MENU\ZYMMENU.BAT
+// (/x/ZYM/MENU/ZYMMENU.BAT) cannot be written: No space left on device".
+// `directoryOnly` names the directory rather than the file.
+std::string WriteProblem(const DosDriveTable& drives, const std::string& dosFile,
+                         bool directoryOnly);
 
 }  // namespace zym::interpreter

@@ -4,6 +4,7 @@
 
 #include "interpreter/BatchFile.h"
 #include "interpreter/CommandLine.h"
+#include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/Processes.h"
 #include "interpreter/Terminal.h"
@@ -44,6 +45,12 @@ LineOutcome StartLauncher(Interpreter* in) {
       return {LineResult::Stop, kNoDisplayStatus};
     case LauncherEnd::Failed:
       break;
+  }
+  // A way out that could not write its script ends the menu this way too.
+  std::string unwritable = WriteProblem(in->drives, kScriptPath, false);
+  if (!unwritable.empty()) {
+    Say(unwritable + "; the session ends");
+    return {LineResult::Stop, kStopStatus};
   }
   Say("the menu did not end normally; the rest of ZYMMENU.BAT is not run");
   return {LineResult::Stop, kStopStatus};

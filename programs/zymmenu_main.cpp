@@ -107,6 +107,12 @@ int main(int argc, char** argv) {
     Say(problem);
     return kCannotStart;
   }
+  // Not only the drive: the menu's own directory must take new files.
+  problem = WriteProblem(in.drives, kScriptPath, true);
+  if (!problem.empty()) {
+    Say(problem);
+    return kCannotStart;
+  }
   // One session per drive, for as long as this one runs.
   MenuLock lock;
   MenuLockAttempt attempt = LockMenu(in.drives, &lock);

@@ -22,6 +22,14 @@ struct RunTimeError {
   int code;
 };
 
+// The way out could not write the launch script (a full or read-only menu
+// directory): the launcher ends at once without ending normally, so the
+// interpreter stops the script and says why, rather than start over for
+// ever with no way out.
+struct ExitScriptUnwritten {
+  int code;
+};
+
 // A machine service's answer: nothing on success, else its run-time error.
 inline void ThrowIfFailed(int code) {
   if (code != machine::kOk) throw RunTimeError{code};

@@ -102,6 +102,10 @@ int RunLauncher() {
       return 0;
     } catch (const RunTimeError& error) {
       ErrorRestart(error.code);
+    } catch (const ExitScriptUnwritten& error) {
+      machine::DosAbandonAllFiles();
+      machine::VideoSetTextMode();
+      return error.code;
     }
   }
 }

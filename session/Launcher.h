@@ -7,7 +7,9 @@
 namespace zym {
 
 // Runs the launcher from StartUp until the program ends; returns the exit
-// status (0). Every run-time error restarts it through ErrorRestart.
+// status (0). Every run-time error restarts it through ErrorRestart, except
+// one that keeps a way out from writing its script: the launcher then
+// returns that error's code at once, without ending the program normally.
 int RunLauncher();
 
 // From the loading line to the first full screen; EndProgram when no mouse

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/LaunchScript.h"
 #include "files/MenuFiles.h"
@@ -45,12 +46,26 @@ void DrawEndOfSessionDialog() {
   MouseCall(kMouseShowCursor);
 }
 
-// A script whose only line starts the launcher: the interpreter then has
-// nothing left to run, and its next start brings the launcher up again.
-void WriteLauncherOnlyScript() {
-  LaunchScript script = CreateLaunchScript();
-  WriteScriptLine(script, kLauncherCommand);
-  CloseLaunchScript(&script);
+// The script a way out leaves: the launcher's own line, then `lines`. A
+// script that cannot be written ends the launcher without one.
+void WriteExitScript(const std::vector<std::string>& lines) {
+  try {
+    LaunchScript script = CreateLaunchScript();
+    WriteScriptLine(script, kLauncherCommand);
+    for (const std::string& line : lines) WriteScriptLine(script, line);
+    CloseLaunchScript(&script);
+  } catch (const RunTimeError& error) {
+    throw ExitScriptUnwritten{error.code};
+  }
+}
+
+// On the way out a group that cannot be remembered stays as it was before:
+// leaving matters more than the group the next start comes up with.
+void RememberOnTheWayOut(SessionState& s) {
+  try {
+    RememberCurrentGroup(s);
+  } catch (const RunTimeError&) {
+  }
 }
 
 // The machine may now be switched off: only the clock goes on. On a host
@@ -66,7 +81,9 @@ Next TurnOff(SessionState& s) {
   for (;;) {
     KeepClockRunning(s.ClockText);
     if (machine::DosCloseRequested()) {
-      WriteLauncherOnlyScript();
+      // Only the launcher's line: the interpreter then has nothing left to
+      // run, and its next start brings the launcher up again.
+      WriteExitScript({});
       CloseEveryFile(s);
       machine::VideoSetTextMode();
       return Next::EndProgram;
@@ -94,14 +111,10 @@ Next ExitToDos(SessionState& s) {
     ShowPasswordPanel();
     if (!CheckDosPassword(s)) return Next::RedrawWorkArea;
   }
-  RememberCurrentGroup(s);
+  RememberOnTheWayOut(s);
   DrawLed(kExitToDosButton.x, kExitToDosButton.y, kLampYellow);
   // The interpreter goes on with these lines: to the root of drive C.
-  LaunchScript script = CreateLaunchScript();
-  WriteScriptLine(script, kLauncherCommand);
-  WriteScriptLine(script, "C:");
-  WriteScriptLine(script, "CD\\");
-  CloseLaunchScript(&script);
+  WriteExitScript({"C:", "CD\\"});
   CloseEveryFile(s);
   machine::DosWaitOrKey(kExitPause_s);
   machine::VideoSetTextMode();

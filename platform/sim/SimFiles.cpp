@@ -1,9 +1,11 @@
 // DOS files of the simulated machine: the shared DOS file layer over the
 // scenario's drive directories, with the script's injected failures.
 #include <strings.h>
+#include <unistd.h>
 
 #include "platform/Machine.h"
 #include "platform/common/DosFiles.h"
+#include "platform/sim/SimPageCache.h"
 #include "platform/sim/SimState.h"
 
 namespace machine {
@@ -27,6 +29,16 @@ int TakeFault(sim::FileOp op, const std::string& name) {
   return kOk;
 }
 
+// The page cache's trace of what the file layer changes (SimPageCache.h):
+// the calls below note their steps while a test records them.
+bool Tracing() { return sim::PageCache().record; }
+
+void NoteCreateIfNew(const std::string& dosPath) {
+  DosResolvedPath path;
+  if (DosResolveFile(sim::Sim().drives, dosPath, &path) == kOk && !path.exists)
+    sim::NoteCacheEvent(sim::CacheStep::Create, path.hostPath);
+}
+
 int TakeFault(sim::FileOp op, FileHandle handle) {
   if (sim::Sim().faults.empty()) return kOk;
   const DosOpenFile* file = DosFilesFind(sim::Sim().files, handle);
@@ -39,6 +51,7 @@ int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle) {
   *handle = -1;
   if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath)))
     return code;
+  if (Tracing()) NoteCreateIfNew(dosPath);
   return DosFilesOpenRecord(&sim::Sim().files, sim::Sim().drives, dosPath, handle);
 }
 
@@ -46,7 +59,10 @@ int DosCreateTextFile(const std::string& dosPath, FileHandle* handle) {
   *handle = -1;
   if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath)))
     return code;
-  return DosFilesCreateText(&sim::Sim().files, sim::Sim().drives, dosPath, handle);
+  int code = DosFilesCreateText(&sim::Sim().files, sim::Sim().drives, dosPath, handle);
+  if (code == kOk && Tracing())
+    sim::NoteCacheEvent(sim::CacheStep::Create, DosFilesFind(sim::Sim().files, *handle)->tempPath);
+  return code;
 }
 
 int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
@@ -60,20 +76,54 @@ int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
 int DosWriteAt(FileHandle handle, std::uint64_t offset,
                const std::uint8_t* buffer, std::size_t length) {
   if (int code = TakeFault(sim::FileOp::Write, handle)) return code;
-  return DosFilesWriteAt(&sim::Sim().files, handle, offset, buffer, length);
+  int code = DosFilesWriteAt(&sim::Sim().files, handle, offset, buffer, length);
+  if (code == kOk && Tracing())
+    sim::NoteCacheEvent(sim::CacheStep::Write, DosFilesFind(sim::Sim().files, handle)->hostPath,
+                        offset, std::string(reinterpret_cast<const char*>(buffer), length));
+  return code;
 }
 
 int DosWriteText(FileHandle handle, const std::string& bytes) {
   if (int code = TakeFault(sim::FileOp::Write, handle)) return code;
-  return DosFilesWriteText(&sim::Sim().files, handle, bytes);
+  const DosOpenFile* file = DosFilesFind(sim::Sim().files, handle);
+  off_t at = file != nullptr && Tracing() ? lseek(file->fd, 0, SEEK_CUR) : 0;
+  int code = DosFilesWriteText(&sim::Sim().files, handle, bytes);
+  if (code == kOk && Tracing())
+    sim::NoteCacheEvent(sim::CacheStep::Write, file->tempPath, static_cast<std::uint64_t>(at),
+                        bytes);
+  return code;
 }
 
 int DosCloseFile(FileHandle handle) {
-  return DosFilesClose(&sim::Sim().files, handle);
+  const DosOpenFile* open = DosFilesFind(sim::Sim().files, handle);
+  if (open == nullptr || !Tracing()) return DosFilesClose(&sim::Sim().files, handle);
+  DosOpenFile file = *open;
+  int code = DosFilesClose(&sim::Sim().files, handle);
+  if (code != kOk) return code;
+  // A close flushes the file; a text file is then renamed into place and
+  // its directory flushed.
+  sim::NoteCacheEvent(sim::CacheStep::FlushFile, file.text ? file.tempPath : file.hostPath);
+  if (file.text) {
+    sim::NoteCacheEvent(sim::CacheStep::Rename, file.tempPath, 0, "", file.hostPath);
+    sim::NoteCacheEvent(sim::CacheStep::FlushDirectory,
+                        file.hostPath.substr(0, file.hostPath.rfind('/')));
+  }
+  return code;
 }
 
-void DosCloseAllFiles() { DosFilesCloseAll(&sim::Sim().files); }
+void DosCloseAllFiles() {
+  for (std::size_t i = 0; i < sim::Sim().files.files.size(); ++i)
+    DosCloseFile(static_cast<FileHandle>(i));
+  DosFilesCloseAll(&sim::Sim().files);
+}
 
-void DosAbandonAllFiles() { DosFilesAbandonAll(&sim::Sim().files); }
+void DosAbandonAllFiles() {
+  // Record files are flushed and closed; text files dropped unrenamed.
+  for (std::size_t i = 0; i < sim::Sim().files.files.size(); ++i) {
+    const DosOpenFile* file = DosFilesFind(sim::Sim().files, static_cast<FileHandle>(i));
+    if (file != nullptr && !file->text) DosCloseFile(static_cast<FileHandle>(i));
+  }
+  DosFilesAbandonAll(&sim::Sim().files);
+}
 
 }  // namespace machine

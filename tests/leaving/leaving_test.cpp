@@ -135,13 +135,37 @@ TEST(ExitToDos, RefusedDosPasswordWritesNothingAtAll) {
   EXPECT_NE(zymtest::Cells(final, 21, 28, 20), " Enter your Password");
 }
 
-TEST(ExitToDos, FailingScriptWriteKeepsTheOldScript) {
-  ExitMenu m;
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\nfail write ZYMMENU.BAT 61\n" + kClickExitToDos +
-                                        "wait 1\nkey Enter\nwait 1\n");
-  EXPECT_EQ(r.status, 3);
-  EXPECT_TRUE(ConsoleHas(r, "Error Number  61 "));
-  EXPECT_EQ(m.Script(), kOldScript);
+bool HasEvent(const sim::Result& r, const std::string& name) {
+  return std::any_of(r.events.begin(), r.events.end(),
+                     [&](const std::string& e) { return e.substr(13) == name; });
+}
+
+// On a full or read-only menu directory the way out still ends the
+// launcher, at once and not normally (so the interpreter stops and says
+// why), instead of showing the error and starting over for ever.
+TEST(ExitToDos, AScriptThatCannotBeWrittenEndsTheLauncherWithoutStartingOver) {
+  for (const char* fault : {"fail open ZYMMENU.BAT 70\n", "fail write ZYMMENU.BAT 61\n"}) {
+    ExitMenu m(MemoryOn());
+    sim::Result r = zymtest::Run(m.c, std::string("wait 0.5\n") + fault + kClickExitToDos +
+                                          "wait 20\nkey Enter\nwait 1\n");
+    EXPECT_EQ(r.status, 0) << fault;
+    EXPECT_FALSE(ConsoleHas(r, "Error Number  70 ")) << fault;
+    EXPECT_FALSE(ConsoleHas(r, "Error Number  61 ")) << fault;
+    EXPECT_EQ(std::count(r.console.begin(), r.console.end(), kLoadingLine), 1) << fault;
+    EXPECT_FALSE(HasEvent(r, "end")) << fault;
+    EXPECT_FALSE(zymtest::FinalShot(r).graphics) << fault;
+    EXPECT_EQ(m.Script(), kOldScript) << fault;
+  }
+}
+
+TEST(ExitToDos, AGroupThatCannotBeRememberedStillLeaves) {
+  ExitMenu m(MemoryOn());
+  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + "fail open Memory.zym 70\n" +
+                                        kClickExitToDos + "wait 2\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(HasEvent(r, "end"));
+  EXPECT_EQ(m.Script(), kExitScript);
+  EXPECT_EQ(zymtest::ReadRecord(m.c.Menu("Memory.zym"), 10, 1), " 4");
 }
 
 // --- End of Session ----------------------------------------------------------

@@ -108,6 +108,17 @@ bool ShowsErrorThenStartsOver(const sim::Result& r, int code) {
   return errors == 1 && startsOver;
 }
 
+// A failure on the way out ends the session instead of starting over: the
+// launcher leaves, with the script written when only the group could not
+// be remembered, without it otherwise (the interpreter then says why).
+bool EndsOnTheWayOut(const Session& session, const std::string& name, const sim::Result& r) {
+  if (session.name != "ExitToDos" || (name != "Memory.zym" && name != "ZYMMENU.BAT"))
+    return false;
+  for (const std::string& line : r.console)
+    if (line.rfind("Error Number", 0) == 0) return false;
+  return !zymtest::FinalShot(r).graphics;
+}
+
 class FaultSweep : public ::testing::TestWithParam<Session> {};
 
 TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
@@ -123,7 +134,7 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
   const MenuFiles& after = clean.files;
 
   std::map<std::string, int> operations;
-  int injected = 0, damaged = 0, checked = 0;
+  int injected = 0, damaged = 0, checked = 0, endedOnTheWayOut = 0;
   for (sim::FileOp op : kOps) {
     for (const std::string& name : FileNames()) {
       for (int skip = 0;; ++skip) {
@@ -141,9 +152,13 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
           std::string what = where + " failing with " + std::to_string(code);
           ++injected;
           EXPECT_TRUE(o.faultMet) << what;
-          EXPECT_TRUE(ShowsErrorThenStartsOver(o.result, code)) << what;
-          const sim::Shot& last = zymtest::FinalShot(o.result);
-          EXPECT_TRUE(last.graphics) << what << ": no main screen after the start over";
+          if (EndsOnTheWayOut(session, name, o.result)) {
+            ++endedOnTheWayOut;
+          } else {
+            EXPECT_TRUE(ShowsErrorThenStartsOver(o.result, code)) << what;
+            const sim::Shot& last = zymtest::FinalShot(o.result);
+            EXPECT_TRUE(last.graphics) << what << ": no main screen after the start over";
+          }
           Verdict v = Compare(before, after, o.files);
           checked += v.recordsChecked;
           damaged += static_cast<int>(v.damage.size());
@@ -160,7 +175,7 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
             << " file operations (open " << operations["open"] << ", read "
             << operations["read"] << ", write " << operations["write"] << "), " << injected
             << " faults injected, " << checked << " records checked, " << damaged
-            << " damaged\n";
+            << " damaged, " << endedOnTheWayOut << " ended the session on the way out\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FaultSweep, ::testing::ValuesIn(AllSessions()),
