@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"clear form, same case", "Secret12", "Secret12", true},
         MatchCase{"clear form, typed in capitals", "SECRET12", "Secret12", true},
         MatchCase{"clear form, typed in small letters", "secret12", "SeCrEt12", true},
-        MatchCase{"clear form, accented same case", "\x81" "bung   ", "\x81" "BUNG   ", true},
+        // Only printable ASCII is taken for clear text: any other byte marks
+        // an earlier build's digest, which typing never matches.
+        MatchCase{"not ASCII, so not clear form", "\x81" "bung   ", "\x81" "BUNG   ", false},
         MatchCase{"clear form, accented other case", "\x9A" "bung   ", "\x81" "bung   ", false},
         MatchCase{"clear form, trailing blanks count", "abc     ", "abc    x", false},
         MatchCase{"clear form of blanks", kBlanks, kBlanks, true},
@@ -78,6 +80,63 @@ TEST(PasswordMatches, DigestsWithAnyBytesCompareWhole) {
   changed[7] = static_cast<char>(changed[7] ^ 1);
   EXPECT_FALSE(PasswordMatches("Secret12", changed));
   EXPECT_FALSE(PasswordMatches("Secret12", digest.substr(0, 7)));
+}
+
+TEST(PasswordDigest, CarriesTheMarkNoTypedTextCanHold) {
+  for (const std::string& typed : {std::string("SECRET12"), kBlanks, std::string("\x1b\x7f\0abcde", 8)}) {
+    std::string digest = PasswordDigest(typed);
+    EXPECT_EQ(digest[kDigestMarkIndex], '\r');
+    EXPECT_EQ(StoredFormOf(digest), StoredForm::Digest);
+    // Its first 7 bytes are those of the digest earlier builds stored.
+    EXPECT_EQ(digest.substr(0, 7), EarlierPasswordDigest(typed).substr(0, 7));
+  }
+}
+
+TEST(StoredFormOf, JudgesAStoredValueByItsBytesAlone) {
+  struct Case {
+    std::string stored;
+    StoredForm form;
+  } cases[] = {
+      {"abc\r", StoredForm::Unmatchable},  // not 8 bytes
+      {"", StoredForm::Unmatchable},
+      {"abcdefghi", StoredForm::Unmatchable},
+      {std::string("\x81\0\x13xyz!\r", 8), StoredForm::Digest},
+      {"ABCDEFG\r", StoredForm::Digest},
+      {"ABCD\rFGH", StoredForm::EarlierDigest},  // the mark elsewhere
+      {"abc \x81   ", StoredForm::EarlierDigest},
+      {"abc\x7f    ", StoredForm::EarlierDigest},
+      {"abc     ", StoredForm::EarlierDigestOrClearText},
+      {"~!Ab 9{}", StoredForm::EarlierDigestOrClearText},
+      {kBlanks, StoredForm::EarlierDigestOrClearText},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoredFormOf(c.stored), c.form) << c.stored;
+}
+
+// Anyone who can read a group file sees its digests: typing those bytes
+// must not open the guard, whichever build wrote them, while the password
+// itself still does.
+TEST(PasswordMatches, TypingTheStoredDigestIsNeverAccepted) {
+  for (const std::string& password : {std::string("SECRET12"), std::string("Tango 42"),
+                                      std::string("abc     "), kBlanks}) {
+    std::string digest = PasswordDigest(password);
+    EXPECT_TRUE(PasswordMatches(password, digest)) << password;
+    EXPECT_FALSE(PasswordMatches(digest, digest)) << password;
+
+    std::string earlier = EarlierPasswordDigest(password);
+    EXPECT_TRUE(PasswordMatches(password, earlier)) << password;
+    if (StoredFormOf(earlier) != StoredForm::EarlierDigestOrClearText)
+      EXPECT_FALSE(PasswordMatches(earlier, earlier)) << password;
+  }
+}
+
+// An earlier digest whose 8th byte is the mark is already a digest of the
+// new form: the same password matches it.
+TEST(PasswordMatches, AnEarlierDigestEndingInTheMarkStillMatches) {
+  std::string password = "SECRET12";
+  std::string earlier = EarlierPasswordDigest(password);
+  earlier[kDigestMarkIndex] = kDigestMark;
+  EXPECT_EQ(earlier, PasswordDigest(password));
+  EXPECT_TRUE(PasswordMatches("secret12", earlier));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,52 @@ TEST(LaunchPassword, WrongPasswordSoundsTheAlarmAndWritesNothing) {
   EXPECT_EQ(zymtest::Cells(final, SlotRow(3), 47, 5), "Games");
   EXPECT_EQ(final.ColourAt(330 + 15, 131 + 7), 11);  // its lamp: guarded
   EXPECT_TRUE(CursorShown(r));
+}
+
+// Keys that type these bytes, one each.
+std::string KeysFor(const std::string& bytes) {
+  std::string keys;
+  for (char c : bytes) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
+    keys += std::string("key ") + hex + "\n";
+  }
+  return keys;
+}
+
+// Whoever can read the group file sees the digest: typing its bytes opens
+// nothing, whichever build wrote it, while the password itself still does.
+TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
+  // A password whose earlier digest the field can take whole (no zero byte,
+  // Backspace, Tab or Enter in it) and which is not all ASCII.
+  std::string password, earlier;
+  for (int n = 0; password.empty(); ++n) {
+    std::string candidate = Pad("PASS" + std::to_string(n), 8);
+    std::string digest = zym::EarlierPasswordDigest(candidate);
+    if (digest.find_first_of(std::string("\0\b\t\r", 4)) == std::string::npos &&
+        zym::StoredFormOf(digest) == zym::StoredForm::EarlierDigest) {
+      password = candidate;
+      earlier = digest;
+    }
+  }
+  for (const std::string& slot : {earlier, zym::PasswordDigest(password)}) {
+    const std::string guarded =
+        ProgramText("Games", "D:", "GAME", "PLAY", "00-00-0000", slot);
+    LaunchMenu refused(guarded);
+    LaunchFiles before = FilesOf(refused);
+    zymtest::Run(refused.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                KeysFor(slot) + "key Enter\nwait 12\n",
+                 kOnToday);
+    ExpectUnchanged(refused, before, "the digest typed");
+
+    LaunchMenu granted(guarded);
+    sim::Result r = zymtest::Run(granted.c, "wait 0.5\n" + ClickGroupRow(kGroup) +
+                                                ClickProgramRow(3) + "type " + password +
+                                                "\nkey Enter\nwait 1\n",
+                                 kOnToday);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(granted.Script(), ScriptFor("D:", "GAME", "PLAY"));
+  }
 }
 
 // --- Faults ----------------------------------------------------------------
