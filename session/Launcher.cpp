@@ -68,7 +68,7 @@ Next StartUp(SessionState& s) {
   s.PasswordConfig = ReadRecordText(s.SettingsFile, kSettingPasswordConfig);
   s.PasswordDos = ReadRecordText(s.SettingsFile, kSettingPasswordDos);
 
-  if (s.Memory == kOn) {
+  if (s.Memory == kOn && !s.skipRememberedGroup) {
     RecordFile last = OpenRecordFile(kLastGroupFileName, kLastGroupRecordLength);
     s.CurrentGroup = ValidGroupOrNone(ParseNumber(ReadRecordText(last, 1)));
     CloseRecordFile(&last);
@@ -93,14 +93,21 @@ void ErrorRestart(int code) {
 }
 
 int RunLauncher() {
+  bool skipRememberedGroup = false;
   for (;;) {
     SessionState s;
+    s.skipRememberedGroup = skipRememberedGroup;
+    bool mainScreenShown = false;  // the lists drawn, the main loop entered
     try {
       Next next = StartUp(s);
-      while (next != Next::EndProgram) next = Run(s, next);
+      while (next != Next::EndProgram) {
+        mainScreenShown = mainScreenShown || next == Next::MainLoop;
+        next = Run(s, next);
+      }
       machine::DosEndProgram();
       return 0;
     } catch (const RunTimeError& error) {
+      skipRememberedGroup = !mainScreenShown;
       ErrorRestart(error.code);
     } catch (const ExitScriptUnwritten& error) {
       machine::DosAbandonAllFiles();

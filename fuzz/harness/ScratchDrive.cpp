@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "fuzz/harness/Harness.h"
 
@@ -34,6 +35,11 @@ void ScratchDrive::Write(const std::string& relative, const std::string& bytes) 
   std::ofstream out(root + "/" + relative, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) Broken("cannot write " + relative);
+}
+
+std::string ScratchDrive::Read(const std::string& relative) const {
+  std::ifstream in(root + "/" + relative, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace fuzzing

@@ -13,6 +13,8 @@ struct ScratchDrive {
   // <root>/ZYM/MENU, emptied.
   std::string FreshMenu() const;
   void Write(const std::string& relative, const std::string& bytes) const;
+  // The whole file; empty when it is missing.
+  std::string Read(const std::string& relative) const;
 };
 
 }  // namespace fuzzing

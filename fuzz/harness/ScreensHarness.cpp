@@ -1,7 +1,9 @@
 // Every screen reading arbitrary records: the real launcher on the
 // simulated machine, driven through its screens.
+#include <iterator>
 #include <string>
 
+#include "files/LaunchScript.h"
 #include "fuzz/harness/ByteReader.h"
 #include "fuzz/harness/Harness.h"
 #include "fuzz/harness/ScratchDrive.h"
@@ -43,8 +45,12 @@ std::vector<Point> Points() {
   return points;
 }
 
-const char* const kKeys[] = {"Enter", "Esc", "Backspace", "Left", "Right", "Home", "End",
-                             "Del", "Ins", "Tab", "F1", "Up", "Down"};
+// The control bytes among them: a line feed, Escape, DEL and Ctrl+A typed
+// into a field must never reach the launch script.
+const char* const kKeys[] = {"Enter", "Esc", "Backspace", "Left", "Right", "Home",
+                             "End",   "Del", "Ins",       "Tab",  "F1",    "Up",
+                             "Down",  "0x0A", "0x7F",     "0x01"};
+constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
 const char* const kFiles[] = {"ZYMMENU.DAT", "ZYMMENU.CFG", "Memory.zym", "ZYMMENU.BAT",
                               "ZYMMENU.MN2", "ZYMMENU.MN7"};
 const char* const kOps[] = {"open", "read", "write"};
@@ -74,7 +80,7 @@ std::string Script(ByteReader* in) {
         script += "type " + Typed(in) + "\nkey Enter\nwait 0.3\n";
         break;
       case 4:
-        script += std::string("key ") + kKeys[in->Below(13)] + "\nwait 0.2\n";
+        script += std::string("key ") + kKeys[in->Below(kKeyCount)] + "\nwait 0.2\n";
         break;
       case 5:
         script += "move " + at + "\npress\nwait 1.5\nrelease\nwait 0.2\n";
@@ -89,6 +95,20 @@ std::string Script(ByteReader* in) {
     }
   }
   return script + "wait 1\n";
+}
+
+// Whatever the records hold or was typed, every line of the script ends with
+// carriage return and line feed and holds no control byte: no field can
+// smuggle in a second command.
+void CheckScriptLines(const std::string& script) {
+  std::size_t start = 0;
+  while (start < script.size()) {
+    std::size_t end = script.find("\r\n", start);
+    if (end == std::string::npos) Broken("a script line without its line end");
+    if (!zym::IsScriptSafe(script.substr(start, end - start)))
+      Broken("a control byte in script line " + script.substr(start, end - start));
+    start = end + 2;
+  }
 }
 
 }  // namespace
@@ -117,6 +137,7 @@ void ScreensOneInput(const std::uint8_t* data, std::size_t size) {
   // text too long for its record or a record number below 1.
   for (const std::string& line : r.console)
     if (line == kBadRecordLengthShown || line == kBadRecordNumberShown) Broken(line);
+  CheckScriptLines(c.Read("ZYM/MENU/ZYMMENU.BAT"));
 }
 
 }  // namespace fuzzing

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/launch/MenuFixture.h"
 #include "tests/support/ZymTest.h"
 
 namespace {
@@ -82,6 +83,53 @@ TEST(StartUp, AnErrorAfterTheScreenIsUpRestartsCleanly) {
     EXPECT_EQ(zymtest::Cells(again, 14, 7, 7), "Zymware");
     EXPECT_EQ(zymtest::ReadBytes(c.Menu("ZYMMENU.CFG")), before);
   }
+}
+
+// Memory on, group 3 remembered and in use, its program in slot 1.
+void LayDownRememberingMenu(const zymtest::TempDrive& c) {
+  menu_fixture::Settings on;
+  on.memory = "ON";
+  menu_fixture::LayDownMenu(c, on, {3});
+  menu_fixture::WriteLastGroup(c, " 3");
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN3"), 125,
+                        {menu_fixture::ProgramText("Three", "C:", "THREE", "RUN")});
+}
+
+// The remembered group's file cannot be read (a directory stands in its
+// place): the first start fails before its main screen, and the next one
+// goes on without the remembered group, so the main screen takes clicks and
+// maintenance is within reach.
+TEST(StartUp, AnErrorBeforeTheFirstMainScreenStartsAgainWithoutTheRememberedGroup) {
+  zymtest::TempDrive c;
+  LayDownRememberingMenu(c);
+  std::filesystem::remove(c.Menu("ZYMMENU.MN3"));
+  std::filesystem::create_directory(c.Menu("ZYMMENU.MN3"));
+  sim::Result r = zymtest::Run(c, "wait 1\nkey Esc\nwait 1\nshot again\n" +
+                                      menu_fixture::ClickGroupRow(2) + "shot clicked\n");
+  ASSERT_EQ(r.console.size(), 3u);
+  EXPECT_EQ(r.console[0], kLoading);
+  EXPECT_EQ(r.console[1].rfind("Error Number ", 0), 0u) << r.console[1];
+  EXPECT_EQ(r.console[2], kLoading);
+  const sim::Shot& again = zymtest::ShotNamed(r, "again");
+  EXPECT_TRUE(again.graphics);
+  EXPECT_EQ(zymtest::Cells(again, 14, 7, 7), "Zymware");
+  EXPECT_EQ(zymtest::Cells(again, 14, 47, 5), "     ");  // no program list
+  EXPECT_TRUE(zymtest::ShotNamed(r, "clicked").graphics);
+  // Nothing was forgotten: the next start that succeeds may list it again.
+  EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), 10, 1), " 3");
+}
+
+// Only an error before the first main screen does that: after one that
+// came later, the remembered group is listed again.
+TEST(StartUp, AnErrorAfterTheMainScreenKeepsTheRememberedGroup) {
+  zymtest::TempDrive c;
+  LayDownRememberingMenu(c);
+  sim::Result r = zymtest::Run(c, "wait 1\nshot first\nfail open ZYMMENU.MN3 71\n" +
+                                      menu_fixture::ClickProgramRow(1) +
+                                      "wait 1\nkey Esc\nwait 1\nshot again\n");
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "first"), 14, 47, 5), "Three");
+  EXPECT_TRUE(menu_fixture::ConsoleHas(r, "Error Number  71 "));
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "again"), 14, 47, 5), "Three");
 }
 
 TEST(StartUp, MissingFilesAreCreatedEmptyAndAreNoError) {
