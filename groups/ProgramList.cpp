@@ -1,7 +1,7 @@
 #include "groups/ProgramList.h"
 
 #include "files/MenuFiles.h"
-#include "session/MainLoop.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 #include "toolkit/MainFrame.h"
 

@@ -4,7 +4,6 @@
 #include "hardware/ReportLayout.h"
 #include "hardware/ReportValues.h"
 #include "platform/Machine.h"
-#include "session/MainLoop.h"
 #include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"

@@ -1,7 +1,5 @@
 #include "session/MainLoop.h"
 
-#include <cmath>
-
 #include "groups/GroupList.h"
 #include "groups/ProgramLaunch.h"
 #include "groups/ProgramList.h"
@@ -90,10 +88,6 @@ Next Dispatch(SessionState& s, int x, int y) {
 }
 
 }  // namespace
-
-std::int32_t DeadlineAfter(int period_s) {
-  return static_cast<std::int32_t>(std::lround(machine::DosTimeOfDay() + period_s));
-}
 
 Next MainLoop(SessionState& s) {
   for (;;) {

@@ -7,15 +7,11 @@
 
 namespace zym {
 
-constexpr int kIdlePeriod_s = 120;
 
 // Polls until an action leaves the loop; returns what comes next.
 Next MainLoop(SessionState& s);
 Next RedrawAll(SessionState& s);
 Next RedrawWorkArea(SessionState& s);
 Next RedrawLists(SessionState& s);
-
-// Seconds since midnight plus `period_s`, rounded to a whole second.
-std::int32_t DeadlineAfter(int period_s);
 
 }  // namespace zym

@@ -2,8 +2,8 @@
 
 #include "files/MenuFiles.h"
 #include "platform/Machine.h"
-#include "session/MainLoop.h"
 #include "session/Mouse.h"
+#include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 
 namespace zym {

@@ -13,6 +13,10 @@ namespace zym {
 
 constexpr int kListRows = 15;
 
+// How long the main screen waits without mouse movement before the
+// screen saver (IdleDeadline below).
+constexpr int kIdlePeriod_s = 120;
+
 // The pair of register blocks for mouse driver calls made outside the
 // toolkit (reset, read, range, and the loops' own hide and show).
 struct MouseRegisters {

@@ -1,6 +1,7 @@
 #include "toolkit/Clock.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/Machine.h"
 #include "toolkit/Draw.h"
@@ -34,6 +35,10 @@ const char* MonthText(const std::string& month) {
 }
 
 }  // namespace
+
+std::int32_t DeadlineAfter(int period_s) {
+  return static_cast<std::int32_t>(std::lround(machine::DosTimeOfDay() + period_s));
+}
 
 void UpdateClock(std::string& clockText) {
   std::string date = machine::DosDateText();

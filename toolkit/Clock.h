@@ -1,6 +1,7 @@
 // The clock and date line in the title strip, and the alarm sweep.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zym {
@@ -11,6 +12,10 @@ void UpdateClock(std::string& clockText);
 
 // Every waiting loop's check: redraws the clock when the second changed.
 void KeepClockRunning(std::string& clockText);
+
+// Seconds since midnight plus `period_s`, rounded to a whole second: the
+// deadlines of the idle and time-out waits.
+std::int32_t DeadlineAfter(int period_s);
 
 // One rising sweep of 36 tones, the clock kept running meanwhile.
 void PlayChirp(std::string& clockText);
