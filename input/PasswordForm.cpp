@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/MenuFiles.h"
-#include "platform/common/PasswordHash.h"
+#include "platform/Machine.h"
 #include "session/Flow.h"
 
 namespace zym {

@@ -7,7 +7,6 @@
 #include "files/RecordFile.h"
 #include "input/TextEntry.h"
 #include "platform/Machine.h"
-#include "platform/common/PasswordHash.h"
 #include "session/Flow.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"

@@ -5,7 +5,7 @@
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "maintenance/RecordFlags.h"
-#include "platform/common/PasswordHash.h"
+#include "platform/Machine.h"
 
 namespace zym {
 namespace {

@@ -3,9 +3,10 @@
 // The launcher (session/, files/, toolkit/, groups/, maintenance/, input/,
 // setup/, hardware/) asks everything of the machine through these calls and
 // nothing else. They are grouped as the PC's own services are: DOS, the mouse
-// driver, the display and the speaker; the BIOS-level services that only the
-// hardware probes ask are in platform/BiosServices.h. Two back ends
-// implement them, chosen at link time:
+// driver, the display and the speaker, and the password hash beside them;
+// the BIOS-level services that only the hardware probes ask are in
+// platform/BiosServices.h. Two back ends implement them, chosen at link
+// time:
 //   platform/sim/   a deterministic simulated machine (tests, zymsim)
 //   platform/host/  a real window, terminal, clock and sound (zymmenu)
 //
@@ -208,5 +209,27 @@ void VideoNewLine();
 // Called by PlayChirp (toolkit/Clock). Blocks for the tone's length.
 constexpr double kTicksPerSecond = 18.2;
 void SpeakerTone(int frequency_hz, double ticks);
+
+// ---------------------------------------------------------------------------
+// Secrets. The one-way hash behind the stored form of passwords (Argon2id
+// through libsodium, in platform/common/PasswordHash.cpp for both machines),
+// so that the launcher's rooms never include the library. Called by the
+// password digest (input/PasswordForm) and the places that type or keep a
+// password. None of them blocks beyond the hash's own work (tens of ms).
+
+constexpr std::size_t kPasswordHashBytes = 16;
+
+// Argon2id of `password` with the launcher's fixed salt and limits:
+// kPasswordHashBytes bytes in *hash, any byte values. Returns kOk, or
+// kErrorOutOfMemory when the hash could not get its memory (then *hash is
+// left empty).
+int HashPassword(const std::string& password, std::string* hash);
+
+// Byte-for-byte equality whose time does not depend on where the texts
+// first differ.
+bool SecretsEqual(const std::string& a, const std::string& b);
+
+// Overwrites the characters of a secret before its memory is let go.
+void WipeSecret(std::string* secret);
 
 }  // namespace machine

@@ -5,8 +5,6 @@
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "platform/Machine.h"
-#include "platform/common/PasswordHash.h"
-#include "session/MainLoop.h"
 #include "session/Mouse.h"
 #include "setup/SettingRows.h"
 #include "toolkit/Clock.h"

@@ -1,5 +1,4 @@
-#include "platform/common/PasswordHash.h"
-
+// The password hash of the seam (platform/Machine.h), for both machines.
 #include <sodium.h>
 
 #include <array>
