@@ -105,7 +105,7 @@ bool SetUp(const Options& options, const std::string& script,
   return true;
 }
 
-int RunLauncher(int (*launcher)(), std::string* error) {
+int RunLauncher(const std::function<int()>& launcher, std::string* error) {
   try {
     // Commands before the first wait happen before the launcher starts:
     // an injected failure can then meet its very first file.
@@ -139,7 +139,7 @@ void Collect(Result* result) {
 }  // namespace
 
 Result RunScenario(const Options& options, const std::string& script,
-                   int (*launcher)()) {
+                   const std::function<int()>& launcher) {
   Result result;
   TemporaryDrives temps;
   ResetSim();

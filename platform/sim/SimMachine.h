@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,7 +59,9 @@ struct Result {
 // launcher let an exception other than its own escape. Between scenarios
 // the machine functions still answer, on a blank machine with no drives
 // and a clock that only moves.
+// `launcher` may be any callable, so that a test's own program can report
+// into the test's locals.
 Result RunScenario(const Options& options, const std::string& script,
-                   int (*launcher)());
+                   const std::function<int()>& launcher);
 
 }  // namespace sim

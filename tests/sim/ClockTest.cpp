@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 std::vector<double> g_times;
 std::vector<std::string> g_texts;
 
-sim::Result RunSim(const std::string& script, int (*launcher)(),
+sim::Result RunSim(const std::string& script, const std::function<int()>& launcher,
                 const std::string& clock = "01-01-2000 08:00:00") {
   g_times.clear();
   g_texts.clear();

@@ -2,6 +2,7 @@
 // given code, matched by the last path component the launcher gave.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ int WritesTheScript() {
 }
 
 sim::Result RunSim(const zymtest::TempDrive& c, const std::string& script,
-                   int (*launcher)()) {
+                   const std::function<int()>& launcher) {
   g_codes.clear();
   sim::Options options;
   options.driveC = c.root;

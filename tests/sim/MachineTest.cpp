@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ machine::RegisterBlock Mouse(int function, int cx = 0, int dx = 0) {
   return out;
 }
 
-sim::Result RunSim(const std::string& script, int (*launcher)(),
+sim::Result RunSim(const std::string& script, const std::function<int()>& launcher,
                    sim::Options options = {}) {
   g_seen.clear();
   return sim::RunScenario(options, script, launcher);

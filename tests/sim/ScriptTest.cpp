@@ -2,6 +2,7 @@
 // and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,21 +13,16 @@
 
 namespace {
 
-std::vector<std::string> g_keys;
-std::vector<std::string> g_mouse;
-
-sim::Result RunSim(const std::string& script, int (*launcher)()) {
-  g_keys.clear();
-  g_mouse.clear();
+sim::Result RunSim(const std::string& script, const std::function<int()>& launcher) {
   return sim::RunScenario(sim::Options{}, script, launcher);
 }
 
 int Ends() { return 0; }
 
-int ReadsKeysForAMinute() {
+int ReadsKeysForAMinute(std::vector<std::string>* keys) {
   while (machine::DosTimeOfDay() < 8 * 3600 + 60) {
     std::string key = machine::DosReadKey();
-    if (!key.empty()) g_keys.push_back(key);
+    if (!key.empty()) keys->push_back(key);
   }
   return 0;
 }
@@ -40,7 +36,7 @@ std::string MouseState() {
 }
 
 // Records every change of the mouse state with its time.
-int WatchesTheMouse() {
+int WatchesTheMouse(std::vector<std::string>* changes) {
   machine::RegisterBlock in, out;
   in.ax = 0;
   machine::MouseInterrupt(in, &out);
@@ -50,7 +46,7 @@ int WatchesTheMouse() {
     if (now != last) {
       // The read happened one poll before this one.
       double t = machine::DosTimeOfDay() - 8 * 3600 - 0.001;
-      g_mouse.push_back(now + " @" + std::to_string(static_cast<int>(t * 1000 + 0.5)));
+      changes->push_back(now + " @" + std::to_string(static_cast<int>(t * 1000 + 0.5)));
       last = now;
     }
   }
@@ -144,31 +140,36 @@ TEST(ScriptParsing, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
 }
 
 TEST(ScriptInput, KeysWaitInTheBufferUntilRead) {
+  std::vector<std::string> keys;
   sim::Result r = RunSim("key F1\nkey 0x41\nwait 1\ntype h\xc3\xa9 !\nwait 70\n",
-                      ReadsKeysForAMinute);
+                         [&] { return ReadsKeysForAMinute(&keys); });
   EXPECT_EQ(r.status, 0);
   const std::string x(1, '\0');
-  EXPECT_EQ(g_keys, (std::vector<std::string>{x + "\x3b", "A", "h", "\x82", " ", "!"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{x + "\x3b", "A", "h", "\x82", " ", "!"}));
 }
 
 TEST(ScriptInput, TypeKeepsTheRestOfTheLineWithItsBlanks) {
-  sim::Result r = RunSim("type  a \nwait 70\n", ReadsKeysForAMinute);
-  EXPECT_EQ(g_keys, (std::vector<std::string>{" ", "a", " "}));
+  std::vector<std::string> keys;
+  RunSim("type  a \nwait 70\n", [&] { return ReadsKeysForAMinute(&keys); });
+  EXPECT_EQ(keys, (std::vector<std::string>{" ", "a", " "}));
 }
 
 TEST(ScriptInput, ClickIsMovePressWaitReleaseWait) {
-  sim::Result r = RunSim("wait 1\nclick 100 200\nwait 1\n", WatchesTheMouse);
+  std::vector<std::string> changes;
+  sim::Result r = RunSim("wait 1\nclick 100 200\nwait 1\n",
+                         [&] { return WatchesTheMouse(&changes); });
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(g_mouse, (std::vector<std::string>{
+  EXPECT_EQ(changes, (std::vector<std::string>{
                          "0 320 175 @1", "1 100 200 @1000", "0 100 200 @1050"}));
 }
 
 TEST(ScriptInput, PressButtonsAndClampedPositions) {
+  std::vector<std::string> changes;
   sim::Result r = RunSim("move 700 -5\npress right\nwait 1\npress both\nwait 1\n"
-                      "release\nwait 1\n",
-                      WatchesTheMouse);
+                         "release\nwait 1\n",
+                         [&] { return WatchesTheMouse(&changes); });
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(g_mouse, (std::vector<std::string>{
+  EXPECT_EQ(changes, (std::vector<std::string>{
                          "2 639 0 @1", "3 639 0 @1000", "0 639 0 @2000"}));
 }
 
@@ -180,7 +181,8 @@ TEST(ScriptStatus, LauncherThatEndsGivesZeroAndAFinalShot) {
 }
 
 TEST(ScriptStatus, ScriptThatRunsOutGivesThree) {
-  sim::Result r = RunSim("wait 1\nshot one\nwait 1\n", ReadsKeysForAMinute);
+  std::vector<std::string> keys;
+  sim::Result r = RunSim("wait 1\nshot one\nwait 1\n", [&] { return ReadsKeysForAMinute(&keys); });
   EXPECT_EQ(r.status, 3);
   ASSERT_EQ(r.shots.size(), 2u);
   EXPECT_EQ(r.shots[0].name, "one");
@@ -188,34 +190,34 @@ TEST(ScriptStatus, ScriptThatRunsOutGivesThree) {
 }
 
 TEST(ScriptStatus, EmptyScriptStopsTheLauncherAtItsFirstPoll) {
-  static int s_polls = 0;
-  s_polls = 0;
-  sim::Result r = RunSim("", [] {
+  int polls = 0;
+  sim::Result r = RunSim("", [&] {
     machine::VideoSetGraphicsMode();
     for (;;) {
       machine::DosReadKey();
-      ++s_polls;
+      ++polls;
     }
     return 0;
   });
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(s_polls, 0);
+  EXPECT_EQ(polls, 0);
   ASSERT_EQ(r.events.size(), 1u);
   EXPECT_EQ(r.events[0], "08:00:00.000 graphics");
 }
 
 TEST(ScriptStatus, EachRunStartsOnAFreshMachine) {
   RunSim("key Enter\nkey Enter\nmove 5 5\npress\nfail open X 71\nwait 1\n", Ends);
-  sim::Result r = RunSim("wait 1\n", [] {
-    g_keys.push_back(machine::DosReadKey());
-    g_keys.push_back(MouseState());
-    g_keys.push_back(machine::DosTimeText());
+  std::vector<std::string> seen;
+  sim::Result r = RunSim("wait 1\n", [&] {
+    seen.push_back(machine::DosReadKey());
+    seen.push_back(MouseState());
+    seen.push_back(machine::DosTimeText());
     machine::FileHandle h;
-    g_keys.push_back(std::to_string(machine::DosOpenRecordFile("X", &h)));
+    seen.push_back(std::to_string(machine::DosOpenRecordFile("X", &h)));
     return 0;
   });
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(g_keys, (std::vector<std::string>{"", "0 320 175", "08:00:00", "76"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "0 320 175", "08:00:00", "76"}));
 }
 
 }  // namespace
