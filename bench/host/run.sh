@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# The host machine's bench, under a private Xvfb, side by side in one run:
-#   exec to the first complete screen: zymmenu, a bare SDL2 window, dmenu
-#   idle CPU of the main screen over 30 s, resident memory
-#   click on a program to the launcher's exit, files flushed
+# The host machine's bench, under a private Xvfb, side by side in one run
+# (medians of interleaved runs):
+#   cold start: zymmenu's exec to its first complete main screen, against
+#     dmenu's exec to its window and a bare SDL2 window's first frame
+#   return: a launched program's exit to the menu's first complete frame
+#   launch: a click on a program to the program's start, against a floor
+#     that does the same file work with the same flushes and runs it
+#   idle CPU of the main screen, resident memory
+#   host time: the alarm, the waits and the deadlines (bench_host_time)
 # Usage: bench/host/run.sh [BUILD_DIR]   (default build/; built if needed)
+#   ZYM_BENCH_RUNS (9), ZYM_BENCH_IDLE_S (30), ZYM_BENCH_QUICK=1 leaves out
+#   the 60 s and 120 s deadlines.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-${ZYM_BUILD_DIR:-$root/build}}"
-runs=${ZYM_BENCH_RUNS:-7}
+runs=${ZYM_BENCH_RUNS:-9}
 idle_s=${ZYM_BENCH_IDLE_S:-30}
 
 ZYM_BUILD_DIR="$build" "$root/scripts/setup"
+build="$(cd "$build" && pwd)"
+cmake --build "$build" --target bench_host_time >&2
 # What only the bench needs: dmenu for the yardstick, XTest for the click.
 need=()
 command -v dmenu >/dev/null || need+=(suckless-tools)
@@ -31,14 +40,17 @@ gcc -O2 -shared -fPIC $sdl_flags "$here/present_probe.c" -o "$tools/present_prob
 gcc -O2 $sdl_flags "$here/bare_window.c" -o "$tools/bare_window" $sdl_libs
 gcc -O2 "$here/exec_timed.c" -o "$tools/exec_timed"
 gcc -O2 "$here/map_watch.c" -o "$tools/map_watch" -lX11
-gcc -O2 "$here/click_exit.c" -o "$tools/click_exit" -lX11 -lXtst
+gcc -O2 "$here/click_at.c" -o "$tools/click_at" -lX11 -lXtst
+gcc -O2 "$here/stamp.c" -o "$tools/stamp"
+gcc -O2 "$here/launch_floor.c" -o "$tools/launch_floor"
 
 # On disk, not tmpfs, so that flushing the files costs what it costs.
 work="$build/bench-host/work"
 rm -rf "$work"
 mkdir -p "$work"
-xvfb=""
+xvfb="" session=""
 cleanup() {
+  [[ -n $session ]] && kill "$session" 2>/dev/null || true
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -49,13 +61,19 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
 xdotool mousemove 0 0  # the pointer away from the windows
 
-# The menu's files: group 2 current (Memory on), its program listed.
+# The menu's files: group 2 current (Memory on), the DATE column, and its
+# program 1 "R", which stamps its start and its exit.
 source "$root/tests/host/menu_files.sh"
 c="$work/C"
 lay_down_menu "$c"
 { record "" 30; for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done; } \
   >"$c/ZYM/MENU/ZYMMENU.CFG"
 record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+record "$(pad21 Stamp)1C:$(pad21 WORK)$(pad21 R)00-00-0000         00000000" 125 \
+  >"$c/ZYM/MENU/ZYMMENU.MN2"
+printf '#!/bin/sh\n%s %s\nexec %s %s\n' "$tools/stamp" "$work/started" "$tools/stamp" \
+  "$work/ended" >"$c/WORK/R"
+chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""
 
@@ -103,55 +121,91 @@ zym_ns=$(printf '%s\n' "${zym[@]}" | median)
 bare_ns=$(printf '%s\n' "${bare[@]}" | median)
 dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 
-# Idle main screen: CPU over idle_s seconds, resident memory.
+# One session: launches of R, each timed from the click to R's start and
+# from R's exit to the menu's first complete frame; the floor between them.
+printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
+log="$work/session-presents"
+rm -f "$log"
+ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
+  "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
+session=$!
+visible_window() { timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1; }
+w=$(visible_window)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$w")"
+scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + 108 * scale))
+launch() {  # prints the click's time; R has run and the menu is back
+  local attempt pressed
+  for attempt in 1 2 3; do
+    rm -f "$work/started" "$work/ended"
+    pressed=$("$tools/click_at" "$px" "$py")
+    for _ in $(seq 300); do [[ -s $work/ended ]] && break; sleep 0.01; done
+    [[ -s $work/ended ]] && break
+    # A click lost to a loaded machine (held off past the latch): again.
+  done
+  [[ -s $work/ended ]] || { echo "run.sh: the click launched nothing" >&2; exit 1; }
+  echo "$pressed"
+  visible_window >/dev/null
+  sleep 0.7
+}
+launch >/dev/null  # the first launch stamps today's date into the list
+click_ns=() return_ns=() floor_ns=()
+for _ in $(seq "$runs"); do
+  pressed=$(launch)
+  click_ns+=($(($(cat "$work/started") - pressed)))
+  ended=$(cat "$work/ended")
+  settled=$(tail -n1 "$log" | cut -d' ' -f2)
+  return_ns+=("$(awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log")")
+  rm -f "$work/started"
+  began=$("$tools/launch_floor" "$c/ZYM/MENU" "$c/WORK" "./R")
+  floor_ns+=($(($(cat "$work/started") - began)))
+done
+click_ns=$(printf '%s\n' "${click_ns[@]}" | median)
+return_ns=$(printf '%s\n' "${return_ns[@]}" | median)
+floor_ns=$(printf '%s\n' "${floor_ns[@]}" | median)
+
+kill "$session"
+wait "$session" 2>/dev/null || true
+
+# A session without the probe, idle on its main screen: CPU and memory.
+printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 "$build/zymmenu" >/dev/null 2>&1 </dev/null &
-shell=$!
-w=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1)
+session=$!
+visible_window >/dev/null
 sleep 2
-ticks() { awk '{print $14 + $15}' "/proc/$shell/stat"; }
+ticks() { awk '{print $14 + $15}' "/proc/$session/stat"; }
 t0=$(ticks)
 sleep "$idle_s"
 t1=$(ticks)
 hz=$(getconf CLK_TCK)
-cpu=$(awk -v t=$((t1 - t0)) -v hz="$hz" -v s="$idle_s" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
-rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$shell/status")
-hwm_kb=$(awk '/VmHWM/ {print $2}' "/proc/$shell/status")
+cpu=$(awk -v t=$((t1 - t0)) -v hz="$hz" -v s="$idle_s" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
+rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$session/status")
+kill "$session"
+wait "$session" 2>/dev/null || true
+session=""
 
-# Click on program row 1 to the launcher's exit (the first run's launcher
-# is the idle one above).
-click_ns=()
-for run in $(seq "$runs"); do
-  if ((run > 1)); then
-    printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-    "$build/zymmenu" >/dev/null 2>&1 </dev/null &
-    shell=$!
-    w=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1)
-    sleep 0.5
-  fi
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
-  click_ns+=("$("$tools/click_exit" "$shell" $((X + 400 * scale)) $((Y + 108 * scale)))")
-  wait "$shell" || true
-done
-click_ns=$(printf '%s\n' "${click_ns[@]}" | median)
-count=$(dd if="$c/ZYM/MENU/ZYMMENU.MN2" bs=1 skip=87 count=2 2>/dev/null)
-
-verdict() {  # value goal unit lower-is-better
+verdict() {  # value goal unit
   awk -v v="$1" -v g="$2" -v u="$3" 'BEGIN {
     if (v <= g) printf "met"; else printf "missed by %.2f %s", v - g, u }'
 }
-rss_mib=$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')
-hwm_mib=$(awk -v k="$hwm_kb" 'BEGIN {printf "%.1f", k / 1024}')
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s)\n\n' "$runs" "$DISPLAY"
-printf '%-44s %10s   %s\n' "measure" "value" "goal"
-printf '%-44s %7s ms   no slower than dmenu: %s\n' "exec to first complete screen: zymmenu" \
-  "$(ms "$zym_ns")" "$(verdict "$(ms "$zym_ns")" "$(ms "$dm_ns")" ms)"
-printf '%-44s %7s ms\n' "exec to first frame: bare SDL2 window" "$(ms "$bare_ns")"
-printf '%-44s %7s ms\n' "exec to window shown: dmenu" "$(ms "$dm_ns")"
-printf '%-44s %7s %%    at most 0.2 %%: %s\n' "idle CPU of the main screen over ${idle_s} s" \
-  "$cpu" "$(verdict "$cpu" 0.2 '% of a core')"
-printf '%-44s %7s MiB  at most 17 MiB: %s (peak %s MiB)\n' "resident memory" "$rss_mib" \
-  "$(verdict "$rss_mib" 17 MiB)" "$hwm_mib"
-printf '%-44s %7s ms   at most 5 ms: %s (count now "%s")\n' "click on a program to exit, flushed" \
-  "$(ms "$click_ns")" "$(verdict "$(ms "$click_ns")" 5 ms)" "$count"
-printf '\nThe machine is shared: figures move with its load; compare within one run.\n' 
+printf '%-46s %9s   %s\n' "measure" "value" "goal"
+printf '%-46s %6s ms   <= 1.0x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \
+  "$(ms "$zym_ns")" "$(ratio "$zym_ns" "$dm_ns")" "$(verdict "$(ratio "$zym_ns" "$dm_ns")" 1.0 x)"
+printf '%-46s %6s ms\n' "  dmenu: exec to its window shown" "$(ms "$dm_ns")"
+printf '%-46s %6s ms\n' "  a bare SDL2 window: exec to first frame" "$(ms "$bare_ns")"
+printf '%-46s %6s ms   <= 5 ms: %s; <= 0.2x dmenu: %sx\n' \
+  "return: program's exit to first complete frame" "$(ms "$return_ns")" \
+  "$(verdict "$(ms "$return_ns")" 5 ms)" "$(ratio "$return_ns" "$dm_ns")"
+printf '%-46s %6s ms   <= 1.2x the floor: %sx, %s\n' "launch: click to the program's start" \
+  "$(ms "$click_ns")" "$(ratio "$click_ns" "$floor_ns")" \
+  "$(verdict "$(ratio "$click_ns" "$floor_ns")" 1.2 x)"
+printf '%-46s %6s ms\n' "  floor: the same files and flushes, then sh" "$(ms "$floor_ns")"
+printf '%-46s %6s %%    <= 0.05 %%: %s\n' "idle CPU of the main screen over ${idle_s} s" "$cpu" \
+  "$(verdict "$cpu" 0.05 '% of a core')"
+printf '%-46s %6s MiB\n' "resident memory" "$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')"
+printf '\nHost time (the lengths the launcher asks for, SDL dummy audio):\n'
+"$build/bench/bench_host_time" ${ZYM_BENCH_QUICK:+--quick}
+printf '\nThe machine is shared: figures move with its load; compare within one run.\n'

@@ -99,6 +99,10 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
   s.textForeground = 7;
   s.textBackground = 0;
   MouseResetDriver(&s.mouse);
+  // A button still held is the click that ended the previous run (a quick
+  // program returns within a click's length): it must not also click in
+  // this one. The next press counts.
+  s.mouse.buttons = 0;
   ForgetPolls();
   ClearSound();
   g_ended = false;

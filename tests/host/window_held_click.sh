@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A quick program is back before the click that launched it is over: the
+# button still held counts in the run that ended, not again in the next.
+set -euo pipefail
+source "$(dirname "$0")/x11.sh"
+
+zymmenu=$1
+start_x
+c="$work/C"
+lay_down_menu "$c"
+record "$(pad21 Counter)1C:$(pad21 WORK)$(pad21 'echo x >> runs.txt')00-00-0000         00000000" 125 \
+  >"$c/ZYM/MENU/ZYMMENU.MN2"
+SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/zymmenu.out" 2>&1 </dev/null &
+pids+=("$!")
+w=$(menu_window) || true
+[[ -n $w ]] || fail "no window: $(cat "$work/zymmenu.out")"
+sleep 0.3
+click "$w" 100 120 # group row 2
+sleep 0.5
+window_layout "$w"
+xdotool mousemove --window "$w" $((left + 400 * scale)) $((top + 108 * scale)) mousedown 1
+sleep 0.6
+xdotool mouseup 1
+sleep 1
+runs=$(wc -l <"$c/WORK/runs.txt" 2>/dev/null || echo 0)
+[[ $runs == 1 ]] || fail "one held click launched the program $runs times"
+echo "PASS"
