@@ -21,6 +21,8 @@ window_layout "$w"
 xdotool mousemove --window "$w" $((left + 400 * scale)) $((top + 108 * scale)) mousedown 1
 sleep 0.6
 xdotool mouseup 1
+wait_for 10 test -s "$c/WORK/runs.txt" || fail "the click launched nothing: $(cat "$work/zymmenu.out")"
+[[ -n $(menu_window) ]] || fail "the menu did not come back"
 sleep 1
 runs=$(wc -l <"$c/WORK/runs.txt" 2>/dev/null || echo 0)
 [[ $runs == 1 ]] || fail "one held click launched the program $runs times"
