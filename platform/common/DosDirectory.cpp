@@ -14,15 +14,20 @@
 namespace machine {
 namespace {
 
-// Makes a rename or a removal that just happened survive a crash.
-void SyncDirectory(const std::string& hostDirectory) {
-  int fd = open(hostDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+constexpr mode_t kNewDirectoryMode = 0777;  // narrowed by the umask
+
+// The host name of the entry a resolved path names, inside its directory.
+std::string HostName(const DosResolvedPath& path) {
+  return path.hostPath.substr(path.hostDirectory.size() + 1);
 }
 
-constexpr mode_t kNewDirectoryMode = 0777;  // narrowed by the umask
+// The directory that holds a resolved entry, opened beneath the drive's
+// root; -1 with the run-time error in *code.
+int OpenHolder(const DosDriveTable& drives, const DosResolvedPath& path, int* code) {
+  int fd = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  *code = fd < 0 ? DosErrorFromErrno(errno, true) : kOk;
+  return fd;
+}
 
 }  // namespace
 
@@ -30,14 +35,21 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath) {
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
+  int holder = OpenHolder(drives, path, &code);
+  if (holder < 0) return code;
   struct stat st;
   if (path.exists) {
-    if (stat(path.hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kOk;
-    return kErrorPathFileAccess;
+    bool directory = fstatat(holder, HostName(path).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISDIR(st.st_mode);
+    close(holder);
+    return directory ? kOk : kErrorPathFileAccess;
   }
-  if (mkdir(path.hostPath.c_str(), kNewDirectoryMode) != 0 && errno != EEXIST)
-    return DosErrorFromErrno(errno, true);
-  return kOk;
+  if (mkdirat(holder, HostName(path).c_str(), kNewDirectoryMode) != 0 && errno != EEXIST)
+    code = DosErrorFromErrno(errno, true);
+  else
+    fsync(holder);
+  close(holder);
+  return code;
 }
 
 int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
@@ -47,13 +59,18 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
   if (!path.exists) return kErrorPathNotFound;
-  DIR* dir = opendir(path.hostPath.c_str());
-  if (dir == nullptr) return DosErrorFromErrno(errno, true);
+  int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno, true);
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return DosErrorFromErrno(errno, true);
+  }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat st;
-    if (lstat((path.hostPath + "/" + name).c_str(), &st) != 0) continue;
+    if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (files ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode)) names->push_back(name);
   }
   closedir(dir);
@@ -68,7 +85,7 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk || !path.exists) return code;
-  int fd = open(path.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return DosErrorFromErrno(errno, true);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -101,9 +118,18 @@ int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
   if (code != kOk) return code;
   if (!from.exists) return kErrorFileNotFound;
   if (to.exists) return kErrorPathFileAccess;
-  if (rename(from.hostPath.c_str(), to.hostPath.c_str()) != 0) return DosErrorFromErrno(errno, true);
-  SyncDirectory(to.hostDirectory);
-  return kOk;
+  int fromHolder = OpenHolder(drives, from, &code);
+  if (fromHolder < 0) return code;
+  int toHolder = OpenHolder(drives, to, &code);
+  if (toHolder >= 0) {
+    if (renameat(fromHolder, HostName(from).c_str(), toHolder, HostName(to).c_str()) != 0)
+      code = DosErrorFromErrno(errno, true);
+    else
+      fsync(toHolder);  // the rename survives a crash
+    close(toHolder);
+  }
+  close(fromHolder);
+  return code;
 }
 
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
@@ -111,10 +137,14 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
   if (!path.exists) return kOk;
-  if (unlink(path.hostPath.c_str()) != 0 && errno != ENOENT)
-    return DosErrorFromErrno(errno);
-  SyncDirectory(path.hostDirectory);
-  return kOk;
+  int holder = OpenHolder(drives, path, &code);
+  if (holder < 0) return code;
+  if (unlinkat(holder, HostName(path).c_str(), 0) != 0 && errno != ENOENT)
+    code = DosErrorFromErrno(errno);
+  else
+    fsync(holder);
+  close(holder);
+  return code;
 }
 
 }  // namespace machine

@@ -1,7 +1,8 @@
 // Directories and whole files of a DOS drive, for the tools that keep the
-// menu as text (export, import, backup, restore): made, listed, read and
-// removed through the same resolution as the launcher's own files, so no
-// path leaves its drive.
+// menu as text (export, import, backup, restore): made, listed, read,
+// renamed and removed through the same resolution as the launcher's own
+// files, every step beneath the drive's root (DosOpenResolved), so no path
+// or link leaves its drive.
 #pragma once
 
 #include <string>
