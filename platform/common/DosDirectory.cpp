@@ -86,7 +86,8 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk || !path.exists) return code;
   int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
+  // A link that leads out of the drive is as if the file were not there.
+  if (fd < 0) return errno == EXDEV ? kOk : DosErrorFromErrno(errno, true);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);

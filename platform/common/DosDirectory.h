@@ -23,7 +23,7 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
 
 // Reads up to `maxBytes` of a file that exists, without creating or
 // changing anything (nothing to flush on close). *exists is false, and
-// kOk returned, when there is no such file.
+// kOk returned, when there is no such file or only a link out of the drive.
 int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
                      std::size_t maxBytes, bool* exists, std::string* bytes);
 

@@ -107,6 +107,31 @@ TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
   EXPECT_EQ(reliability::Snapshot(drive.Menu("")).bytes, before.bytes);
 }
 
+// Links that lead out of the drive are never followed: a menu file that is
+// one reads as missing, a backup folder that is one is refused.
+TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
+  zymtest::TempDrive drive, outside;
+  reliability::LayDownMenu(drive);
+  zymtest::WriteBytes(outside.Path("secret"), Record(10, " 7"));
+  std::filesystem::remove(drive.Menu("Memory.zym"));
+  std::filesystem::create_symlink(outside.Path("secret"), drive.Menu("Memory.zym"));
+  std::string text = Exported(drive);
+  EXPECT_EQ(text.find("last_group"), std::string::npos) << text;
+
+  std::filesystem::create_directory_symlink(outside.root, drive.Menu("BACKUP"));
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, "format = 1\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot back up"), std::string::npos);
+  std::vector<std::string> there;
+  for (const auto& e : std::filesystem::directory_iterator(outside.root))
+    there.push_back(e.path().filename().string());
+  std::sort(there.begin(), there.end());
+  EXPECT_EQ(there, (std::vector<std::string>{"ZYM", "secret"})) << "nothing written outside";
+  EXPECT_EQ(zymtest::ReadBytes(outside.Path("secret")), Record(10, " 7"));
+}
+
 TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
