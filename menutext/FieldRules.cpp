@@ -1,12 +1,18 @@
 #include "menutext/FieldRules.h"
 
+#include <algorithm>
+
+#include "files/MenuFiles.h"
+#include "input/PasswordForm.h"
+
 namespace zym::menutext {
 
 bool StoredInClear(const std::string& stored) {
-  if (stored.empty()) return false;
-  for (unsigned char c : stored)
-    if (c < 0x20 || c > 0x7E) return false;
-  return true;
+  if (stored.size() == kPasswordWidth)
+    return StoredFormOf(stored) == StoredForm::EarlierDigestOrClearText;
+  return !stored.empty() && std::all_of(stored.begin(), stored.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
+  });
 }
 
 }  // namespace zym::menutext

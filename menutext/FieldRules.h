@@ -6,10 +6,12 @@
 
 namespace zym::menutext {
 
-// Whether a stored password (a program's slot, a settings record) holds the
-// typed characters themselves rather than their digest. A digest is eight
-// arbitrary bytes; a password typed at the keyboard and stored in clear
-// form is printable text.
+// Whether a stored password (a program's slot, a settings record) may hold
+// the typed characters themselves rather than a digest: the launcher's own
+// judgement of 8-byte values (8 printable bytes without the digest's mark
+// may be clear text), and for a value of another length, which nothing
+// matches, any printable text. Such a value is only ever written as its
+// digest.
 bool StoredInClear(const std::string& stored);
 
 }  // namespace zym::menutext
