@@ -15,46 +15,6 @@ std::string Field(const std::string& text, int from, int to) {
   return text.substr(start, static_cast<std::size_t>(to - from + 1));
 }
 
-std::int32_t ParseNumber(const std::string& text) {
-  std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < text.size() && text[i] == ' ') ++i;
-  };
-  skipBlanks();
-  bool negative = false;
-  if (i < text.size() && text[i] == '-') {
-    negative = true;
-    ++i;
-  }
-  std::int64_t value = 0;
-  constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  for (skipBlanks(); i < text.size(); skipBlanks()) {
-    char c = text[i];
-    if (c < '0' || c > '9') break;
-    if (value < kLimit) value = value * 10 + (c - '0');
-    ++i;
-  }
-  if (value > kLimit) value = kLimit;
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max())
-    value = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
-}
-
-std::string FormatNumber(std::int32_t n) {
-  if (n < 0) return std::to_string(n);
-  return " " + std::to_string(n);
-}
-
-std::string GroupThousands(const std::string& digits) {
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 std::int32_t InUseNumber(const std::string& record) {
   return ParseNumber(Field(record, kInUsePos, kInUsePos));
 }
@@ -70,12 +30,6 @@ std::int16_t LaunchCount(const std::string& programRecord) {
   if (n > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
   if (n < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
   return static_cast<std::int16_t>(n);
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
 }
 
 }  // namespace zym

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/BasicText.h"
+
 namespace zym {
 
 constexpr int kGroupDirectoryRecordLength = 50;
@@ -67,19 +69,6 @@ std::string GroupFileName(int group);
 // characters from position a, shorter or empty when the text ends first.
 std::string Field(const std::string& text, int from, int to);
 
-// Blanks are ignored wherever they stand, an optional minus sign is taken,
-// then digits up to the first other character; no digits give 0. Values
-// beyond 32 bits are held at the 32-bit bounds.
-std::int32_t ParseNumber(const std::string& text);
-
-// A number as the run-time prints it into a text: a leading blank when zero
-// or positive, "-" when negative, no trailing blank.
-std::string FormatNumber(std::int32_t n);
-
-// Digits with a comma before every three from the right: "1234567" gives
-// "1,234,567".
-std::string GroupThousands(const std::string& digits);
-
 // The in-use flag at position 22 of a group or program record, read as a
 // number as the main screen reads it: 1 in use; a blank or any other
 // character that is not a digit reads 0.
@@ -89,8 +78,5 @@ std::int32_t InUseNumber(const std::string& record);
 // 16-bit number it is held in; a stored value outside that range, which
 // the launcher never writes, is held at its bounds.
 std::int16_t LaunchCount(const std::string& programRecord);
-
-// Text padded with blanks (or cut) to exactly `width` characters.
-std::string PadRight(const std::string& text, std::size_t width);
 
 }  // namespace zym
