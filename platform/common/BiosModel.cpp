@@ -48,8 +48,8 @@ int FloppyCount(const BiosFacts& f) {
 
 void DiskAnswer(const BiosFacts& f, CpuRegisters* r) {
   const std::uint8_t ah = High8(r->eax);
-  const int drive = Low8(r->edx);
-  const bool floppy = drive < kFloppyDrives;
+  const std::size_t drive = Low8(r->edx);
+  const bool floppy = drive < static_cast<std::size_t>(kFloppyDrives);
   switch (ah) {
     case 0x00:
       return SetDiskStatus(r, floppy ? kDiskOk : kDiskBadCommand);
@@ -77,8 +77,9 @@ void DiskAnswer(const BiosFacts& f, CpuRegisters* r) {
 // Interrupt 21h.
 
 const DriveSpaceFacts* SpaceOf(const BiosFacts& f, int index) {
-  if (index < 0 || index >= kDriveCount || !f.space[index].measured) return nullptr;
-  return &f.space[index];
+  if (index < 0 || index >= kDriveCount) return nullptr;
+  const DriveSpaceFacts& space = f.space[static_cast<std::size_t>(index)];
+  return space.measured ? &space : nullptr;
 }
 
 struct Clusters {
