@@ -30,6 +30,7 @@ struct DosOpenFile {
   // Text files: the content is written first under tempName in the
   // directory directoryFd (resolved beneath the drive's root), then renamed
   // over hostName there. tempPath is the same file by its host path.
+  // Record files keep directoryFd for the writes that replace them whole.
   int directoryFd = -1;
   std::string hostName;
   std::string tempName;
@@ -54,6 +55,13 @@ int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
 int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
                     std::uint64_t offset, const std::uint8_t* buffer,
                     std::size_t length);
+// The sector a disk writes whole or not at all.
+constexpr std::uint64_t kDiskSector_bytes = 512;
+// True when a write at `offset` covers parts of two sectors: the file layer
+// then writes a record file whole under a temporary name and renames it
+// into place, flushed, so that no power cut can tear the record.
+bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length);
+
 int DosFilesWriteText(DosFileTable* table, FileHandle handle,
                       const std::string& bytes);
 int DosFilesClose(DosFileTable* table, FileHandle handle);

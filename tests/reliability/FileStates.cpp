@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLengthWordBytes = 2;
 const char kLaunchScript[] = "ZYMMENU.BAT";
-// The file layer writes a new launch script as ".ZYMMENU.BAT.tmp<pid>-<n>".
-const char kLaunchScriptTemp[] = ".ZYMMENU.BAT.TMP";
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -72,6 +70,15 @@ MenuFiles Snapshot(const std::string& menuDirectory) {
   return files;
 }
 
+// The file layer writes a new launch script, and a whole record file whose
+// record straddles a sector, as ".<NAME>.tmp<pid>-<n>" first.
+bool IsTemporaryOf(const std::string& upperName) {
+  std::size_t tmp = upperName.find(".TMP", 1);
+  if (upperName.empty() || upperName[0] != '.' || tmp == std::string::npos) return false;
+  std::string of = upperName.substr(1, tmp - 1);
+  return of == kLaunchScript || RecordLengthOf(of) > 0;
+}
+
 int RecordLengthOf(const std::string& upperName) {
   if (upperName == "ZYMMENU.DAT") return 50;
   if (upperName == "ZYMMENU.CFG") return 30;
@@ -104,7 +111,7 @@ Verdict Compare(const MenuFiles& before, const MenuFiles& after, const MenuFiles
     }
     if (length == 0) {
       if (n == nullptr || (b != nullptr && *n == *b) || (a != nullptr && *n == *a)) continue;
-      if (name.rfind(kLaunchScriptTemp, 0) == 0)
+      if (IsTemporaryOf(name))
         v.leftovers.push_back(name);
       else
         v.damage.push_back("stray file " + name);

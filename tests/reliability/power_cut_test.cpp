@@ -110,7 +110,15 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
             << " launches unstamped\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, PowerCut, ::testing::ValuesIn(AllSessions()),
+// The fault sweep's sessions and the two long ones, whose records cross
+// sector boundaries (group 11 at byte 500, program 5 at byte 500).
+std::vector<Session> CutSessions() {
+  std::vector<Session> sessions = AllSessions();
+  for (Session& s : LongSessions()) sessions.push_back(s);
+  return sessions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PowerCut, ::testing::ValuesIn(CutSessions()),
                          [](const ::testing::TestParamInfo<Session>& info) {
                            return info.param.name;
                          });
