@@ -253,20 +253,43 @@ bool ChangedRows(const FrameBuffer& fb, int* first, int* last) {
   return *last >= 0;
 }
 
-void IncludePointerRows(int pointerY, int* first, int* last) {
-  *first = std::min(*first, pointerY);
-  *last = std::max(*last, std::min(pointerY + kPointerHeight - 1, kScreenHeight - 1));
+namespace {
+
+// A span of screen rows, first..last inclusive; empty when last < first.
+struct RowSpan {
+  int first = kScreenHeight;
+  int last = -1;
+  bool Empty() const { return last < first; }
+};
+
+RowSpan PointerRows(int pointerY) {
+  return {pointerY, std::min(pointerY + kPointerHeight - 1, kScreenHeight - 1)};
 }
+
+// Spans that overlap or touch become one, so no row is drawn twice.
+void AddSpan(std::array<RowSpan, 3>& spans, int* count, RowSpan add) {
+  if (add.Empty()) return;
+  for (int i = 0; i < *count; ++i) {
+    RowSpan& s = spans[i];
+    if (add.first > s.last + 1 || add.last + 1 < s.first) continue;
+    add = {std::min(add.first, s.first), std::max(add.last, s.last)};
+    spans[i] = spans[--*count];
+    AddSpan(spans, count, add);
+    return;
+  }
+  spans[(*count)++] = add;
+}
+
+}  // namespace
 
 void PresentIfChanged(bool now) {
   HostState& s = State();
   if (s.mode != DisplayMode::Graphics || !g_window.window) return;
   bool pointerVisible = s.mouse.showCounter >= 0;
-  bool pointerMoved = pointerVisible && (s.mouse.x != s.presentedPointerX ||
-                                         s.mouse.y != s.presentedPointerY);
-  if (!g_window.dirty && s.frame.changeCount == s.presentedChange &&
-      pointerVisible == s.presentedPointerVisible && !pointerMoved)
-    return;
+  bool pointerChanged = pointerVisible != s.presentedPointerVisible ||
+                        (pointerVisible && (s.mouse.x != s.presentedPointerX ||
+                                            s.mouse.y != s.presentedPointerY));
+  if (!g_window.dirty && s.frame.changeCount == s.presentedChange && !pointerChanged) return;
   if (!now && SDL_GetTicks() - g_window.presentedAt_ms < kFrameInterval_ms) return;
   SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
   if (!surface) return;
@@ -274,23 +297,34 @@ void PresentIfChanged(bool now) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Layout(surface->w, surface->h);
   }
-  int first = 0, last = 0;
-  ChangedRows(s.frame, &first, &last);
-  // Where the pointer was and where it is now are drawn afresh.
-  if (s.presentedPointerVisible) IncludePointerRows(s.presentedPointerY, &first, &last);
-  if (pointerVisible) IncludePointerRows(s.mouse.y, &first, &last);
-  if (first <= last) {
+  // Only the rows that changed reach the window: a still pointer stays as
+  // drawn; one that moved is erased where it was and drawn where it is.
+  std::array<RowSpan, 3> spans;
+  int count = 0;
+  RowSpan frameRows;
+  if (ChangedRows(s.frame, &frameRows.first, &frameRows.last)) AddSpan(spans, &count, frameRows);
+  if (pointerChanged && s.presentedPointerVisible)
+    AddSpan(spans, &count, PointerRows(s.presentedPointerY));
+  if (pointerChanged && pointerVisible) AddSpan(spans, &count, PointerRows(s.mouse.y));
+  if (count > 0) {
     bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    DrawFrame(surface, s.frame, first, last);
+    for (int i = 0; i < count; ++i) DrawFrame(surface, s.frame, spans[i].first, spans[i].last);
     if (locked) SDL_UnlockSurface(surface);
+    // Drawn whole: outside the spans it lands on the pixels it already has.
     if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
-    SDL_Rect rows = g_window.dirty
-                        ? SDL_Rect{0, 0, surface->w, surface->h}
-                        : SDL_Rect{0, g_window.offsetY + RowStart(first), surface->w,
-                                   RowStart(last + 1) - RowStart(first)};
-    SDL_UpdateWindowSurfaceRects(g_window.window, &rows, 1);
-    std::memcpy(&g_window.shownPixels[first * kScreenWidth], &s.frame.pixels[first * kScreenWidth],
-                static_cast<std::size_t>(last - first + 1) * kScreenWidth);
+    std::array<SDL_Rect, 3> rects;
+    for (int i = 0; i < count; ++i)
+      rects[i] = SDL_Rect{0, g_window.offsetY + RowStart(spans[i].first), surface->w,
+                          RowStart(spans[i].last + 1) - RowStart(spans[i].first)};
+    if (g_window.dirty) {
+      rects[0] = SDL_Rect{0, 0, surface->w, surface->h};
+      count = 1;
+    }
+    SDL_UpdateWindowSurfaceRects(g_window.window, rects.data(), count);
+    if (!frameRows.Empty())
+      std::memcpy(&g_window.shownPixels[frameRows.first * kScreenWidth],
+                  &s.frame.pixels[frameRows.first * kScreenWidth],
+                  static_cast<std::size_t>(frameRows.last - frameRows.first + 1) * kScreenWidth);
     g_window.shownPalette = s.frame.palette;
   }
   g_window.dirty = false;
