@@ -25,6 +25,11 @@ namespace {
 // After input or a new answer the launcher has work to do (a click to
 // act on, a screen to draw) and its polls answer at once for a while.
 constexpr std::uint64_t kAwakePollsAfterChange = 32;
+// Those polls come microseconds apart; asking the display for its events
+// at most this often costs no one a noticeable moment and keeps an idle
+// second's burst of polls from becoming a burst of socket reads.
+constexpr double kPumpInterval_s = 0.001;
+double g_pumpedAt_s = -1.0;
 
 struct PollRecord {
   std::optional<std::string> answer;
@@ -136,7 +141,9 @@ double MonotonicSeconds() {
 }
 
 void PumpEvents() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+  double now_s = MonotonicSeconds();
+  if (SDL_WasInit(SDL_INIT_VIDEO) && now_s - g_pumpedAt_s >= kPumpInterval_s) {
+    g_pumpedAt_s = now_s;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
   }
