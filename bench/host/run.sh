@@ -174,12 +174,13 @@ printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 session=$!
 visible_window >/dev/null
 sleep 2
-ticks() { awk '{print $14 + $15}' "/proc/$session/stat"; }
-t0=$(ticks)
+# The scheduler's own count, in ns over all threads: the clock ticks of
+# /proc/PID/stat are 10 ms, a third of the goal over 30 s.
+on_cpu_ns() { cat /proc/"$session"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
+t0=$(on_cpu_ns)
 sleep "$idle_s"
-t1=$(ticks)
-hz=$(getconf CLK_TCK)
-cpu=$(awk -v t=$((t1 - t0)) -v hz="$hz" -v s="$idle_s" 'BEGIN {printf "%.3f", 100 * t / hz / s}')
+t1=$(on_cpu_ns)
+cpu=$(awk -v t=$((t1 - t0)) -v s="$idle_s" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}')
 rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$session/status")
 kill "$session"
 wait "$session" 2>/dev/null || true
