@@ -124,8 +124,9 @@ TEST(PasswordMatches, TypingTheStoredDigestIsNeverAccepted) {
 
     std::string earlier = EarlierPasswordDigest(password);
     EXPECT_TRUE(PasswordMatches(password, earlier)) << password;
-    if (StoredFormOf(earlier) != StoredForm::EarlierDigestOrClearText)
+    if (StoredFormOf(earlier) != StoredForm::EarlierDigestOrClearText) {
       EXPECT_FALSE(PasswordMatches(earlier, earlier)) << password;
+    }
   }
 }
 
