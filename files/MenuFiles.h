@@ -2,6 +2,8 @@
 // every reader and writer of their records shares.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,13 @@ constexpr int kLastGroupRecordLength = 10;
 
 constexpr int kGroupCount = 15;
 constexpr int kProgramSlots = 15;
+
+// Entry `slot` of a table kept by slot number, counted from 1 as the
+// records are; at() stops a number the table has no entry for.
+template <typename T, std::size_t N>
+T& SlotEntry(std::array<T, N>& table, int slot) {
+  return table.at(static_cast<std::size_t>(slot));
+}
 
 inline const std::string kGroupDirectoryPath = "c:\\zym\\menu\\ZYMMENU.DAT";
 inline const std::string kSettingsPath = "c:\\zym\\menu\\ZYMMENU.CFG";

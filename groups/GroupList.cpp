@@ -13,14 +13,17 @@ constexpr int kGroupNameColumn = 7;
 void DrawGroupList(SessionState& s) {
   for (int n = 2; n <= kListRows; ++n) {
     machine::VideoSetTextColour(kAttrBlue, -1);
-    s.RowRecord[n] = ReadRecordText(s.GroupDirectory, n);
-    s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
-    s.RowInUse[n] = static_cast<std::int16_t>(InUseNumber(s.RowRecord[n]));
-    DrawLed(kGroupSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
+    std::string& record = SlotEntry(s.RowRecord, n);
+    std::string& name = SlotEntry(s.RowName, n);
+    std::int16_t& inUse = SlotEntry(s.RowInUse, n);
+    record = ReadRecordText(s.GroupDirectory, n);
+    name = Field(record, kNamePos, kNameWidth);
+    inUse = static_cast<std::int16_t>(InUseNumber(record));
+    DrawLed(kGroupSlotX, SlotY(n), inUse == 1 ? kLampGreen : kLampRed);
     // Slot 1's lamp does not depend on its record.
     DrawLed(kGroupSlotX, SlotY(1), s.CurrentGroup == 1 ? kLampYellow : kLampGreen);
     if (n == s.CurrentGroup) DrawLed(kGroupSlotX, SlotY(n), kLampYellow);
-    PutText(kAttrBlue, SlotRow(n), kGroupNameColumn, s.RowName[n]);
+    PutText(kAttrBlue, SlotRow(n), kGroupNameColumn, name);
   }
 }
 

@@ -30,27 +30,32 @@ void ShowProgramList(SessionState& s) {
   std::string column = ReadRecordText(s.SettingsFile, kSettingProgramColumn);
   for (int n = 1; n <= kListRows; ++n)
     PutText(kAttrBlack, SlotRow(n), kTitleColumn, std::string(kClearWidth, ' '));
-  for (int n = 1; n <= kListRows; ++n) s.RowRecord[n] = ReadRecordText(groupFile, n);
+  for (int n = 1; n <= kListRows; ++n) SlotEntry(s.RowRecord, n) = ReadRecordText(groupFile, n);
   CloseRecordFile(&groupFile);
   for (int n = 1; n <= kListRows; ++n)
-    s.RowInUse[n] = static_cast<std::int16_t>(InUseNumber(s.RowRecord[n]));
-  for (int n = 1; n <= kListRows; ++n) s.RowName[n] = Field(s.RowRecord[n], kNamePos, kNameWidth);
+    SlotEntry(s.RowInUse, n) = static_cast<std::int16_t>(InUseNumber(SlotEntry(s.RowRecord, n)));
+  for (int n = 1; n <= kListRows; ++n)
+    SlotEntry(s.RowName, n) = Field(SlotEntry(s.RowRecord, n), kNamePos, kNameWidth);
   for (int n = 1; n <= kListRows; ++n) {
+    const std::string& record = SlotEntry(s.RowRecord, n);
     if (column == kDate) {
-      s.RowDate[n] = Field(s.RowRecord[n], kDatePos, kDatePos + kDateWidth - 1);
-      PutText(kAttrRed, SlotRow(n), kColumnColumn, s.RowDate[n]);
+      std::string& date = SlotEntry(s.RowDate, n);
+      date = Field(record, kDatePos, kDatePos + kDateWidth - 1);
+      PutText(kAttrRed, SlotRow(n), kColumnColumn, date);
     } else if (column == kFreq) {
-      s.RowCount[n] = LaunchCount(s.RowRecord[n]);
-      PutText(kAttrRed, SlotRow(n), kColumnColumn, FormatCountColumn(s.RowCount[n]));
+      std::int16_t& count = SlotEntry(s.RowCount, n);
+      count = LaunchCount(record);
+      PutText(kAttrRed, SlotRow(n), kColumnColumn, FormatCountColumn(count));
     }
   }
   for (int n = 1; n <= kListRows; ++n) {
-    s.ProgramPassword = PasswordSlot(s.RowRecord[n]);
-    DrawLed(kProgramSlotX, SlotY(n), s.RowInUse[n] == 1 ? kLampGreen : kLampRed);
-    if (IsGuardedSlot(s.ProgramPassword) && s.RowInUse[n] == 1)
-      DrawLed(kProgramSlotX, SlotY(n), kLampCyan);
+    const bool inUse = SlotEntry(s.RowInUse, n) == 1;
+    s.ProgramPassword = PasswordSlot(SlotEntry(s.RowRecord, n));
+    DrawLed(kProgramSlotX, SlotY(n), inUse ? kLampGreen : kLampRed);
+    if (IsGuardedSlot(s.ProgramPassword) && inUse) DrawLed(kProgramSlotX, SlotY(n), kLampCyan);
   }
-  for (int n = 1; n <= kListRows; ++n) PutText(kAttrBlue, SlotRow(n), kTitleColumn, s.RowName[n]);
+  for (int n = 1; n <= kListRows; ++n)
+    PutText(kAttrBlue, SlotRow(n), kTitleColumn, SlotEntry(s.RowName, n));
   s.IdleDeadline = DeadlineAfter(kIdlePeriod_s);
   MouseCall(kMouseShowCursor);
 }

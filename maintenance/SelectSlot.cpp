@@ -77,11 +77,12 @@ std::optional<int> SelectSlot(SessionState& s, SlotVariant variant,
   MouseCall(kMouseHideCursor);
   DrawSelectionScreen();
   PutText(kAttrBlack, kPromptRow, row.promptColumn, row.prompt);
-  for (int slot = 1; slot <= kLeftColumnSlots; ++slot) inUse[slot] = ShowSlot(source, slot);
+  for (int slot = 1; slot <= kLeftColumnSlots; ++slot)
+    SlotEntry(inUse, slot) = ShowSlot(source, slot);
   if (row.slot1LedRed) DrawLed(SlotButtonX(1), SlotButtonY(1), kLampRed);
-  if (row.slot1Refused) inUse[1] = 0;
+  if (row.slot1Refused) SlotEntry(inUse, 1) = 0;
   for (int slot = kLeftColumnSlots + 1; slot <= kListSlots; ++slot)
-    inUse[slot] = ShowSlot(source, slot);
+    SlotEntry(inUse, slot) = ShowSlot(source, slot);
   MouseCall(kMouseShowCursor);
 
   // The press that opened this screen must not also pick a slot on it.
@@ -93,7 +94,7 @@ std::optional<int> SelectSlot(SessionState& s, SlotVariant variant,
     ClickAnswer answer = AnswerTo(row, m.x, m.y);
     if (answer.pick == Pick::Cancel) return std::nullopt;
     if (answer.pick == Pick::Slot && answer.slot >= 1 && answer.slot <= kListSlots &&
-        inUse[answer.slot] != 0)
+        SlotEntry(inUse, answer.slot) != 0)
       return answer.slot;
   }
 }
