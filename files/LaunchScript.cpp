@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/MenuFiles.h"
-#include "session/Flow.h"
+#include "files/RunTimeError.h"
 
 namespace zym {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "session/Flow.h"
+#include "files/RunTimeError.h"
 
 namespace zym {
 namespace {

@@ -1,7 +1,7 @@
 #include "groups/GroupList.h"
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
-#include "session/Mouse.h"
 #include "toolkit/Draw.h"
 #include "toolkit/MainFrame.h"
 

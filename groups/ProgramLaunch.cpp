@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Mouse.h"
+#include "core/WayOut.h"
 #include "files/LaunchScript.h"
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
 #include "input/Passwords.h"
 #include "platform/Machine.h"
-#include "session/LeavingMenu.h"
-#include "session/Mouse.h"
 #include "toolkit/Draw.h"
 
 namespace zym {

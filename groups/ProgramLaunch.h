@@ -1,8 +1,8 @@
 // Launching a program: the click on a program row.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -1,10 +1,10 @@
 #include "hardware/HardwareReport.h"
 
+#include "core/Mouse.h"
 #include "hardware/HardwareFrame.h"
 #include "hardware/ReportLayout.h"
 #include "hardware/ReportValues.h"
 #include "platform/Machine.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -2,7 +2,7 @@
 // 80 x 43 grid, and the OK button.
 #pragma once
 
-#include "session/Mouse.h"
+#include "core/Mouse.h"
 #include "toolkit/MainFrame.h"
 
 namespace zym {

@@ -2,7 +2,7 @@
 // after another as the probes answer.
 #pragma once
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/MenuFiles.h"
+#include "files/RunTimeError.h"
 #include "platform/Machine.h"
-#include "session/Flow.h"
 
 namespace zym {
 namespace {

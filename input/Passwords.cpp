@@ -7,7 +7,6 @@
 #include "files/RecordFile.h"
 #include "input/TextEntry.h"
 #include "platform/Machine.h"
-#include "session/Flow.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 #include "toolkit/EntryPanel.h"

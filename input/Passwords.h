@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/SessionState.h"
 #include "input/PasswordForm.h"
-#include "session/SessionState.h"
 
 namespace zym {
 

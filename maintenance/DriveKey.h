@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

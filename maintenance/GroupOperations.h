@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/SessionState.h"
 #include "maintenance/OperationEnd.h"
-#include "session/SessionState.h"
 
 namespace zym {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -1,9 +1,9 @@
 #include "maintenance/Maintenance.h"
 
+#include "core/Mouse.h"
 #include "maintenance/GroupOperations.h"
 #include "maintenance/MaintenanceMenu.h"
 #include "maintenance/ProgramOperations.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/MainFrame.h"
 

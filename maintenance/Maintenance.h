@@ -1,8 +1,8 @@
 // The maintenance menu and its dispatcher.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

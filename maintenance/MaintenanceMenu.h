@@ -1,7 +1,7 @@
 // The maintenance menu panel and its seven command buttons.
 #pragma once
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "input/TextEntry.h"
@@ -10,7 +11,6 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/ProgramSlots.h"
 #include "maintenance/SelectSlot.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 

@@ -3,8 +3,8 @@
 // operation ends.
 #pragma once
 
+#include "core/SessionState.h"
 #include "maintenance/OperationEnd.h"
-#include "session/SessionState.h"
 
 namespace zym {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "maintenance/MaintenanceDialogs.h"
 #include "maintenance/MaintenanceLayout.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "core/SessionState.h"
 #include "files/RecordFile.h"
 #include "maintenance/SlotVariants.h"
-#include "session/SessionState.h"
 
 namespace zym {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Flow.h"
 #include "interpreter/MenuLock.h"
 #include "menutext/MenuExport.h"
 #include "menutext/MenuImage.h"
@@ -14,7 +15,6 @@
 #include "menutext/MenuList.h"
 #include "platform/common/DosDirectory.h"
 #include "platform/common/DosFiles.h"
-#include "session/Flow.h"
 
 namespace zym::menutext {
 namespace {

@@ -1,7 +1,7 @@
 // The seam between the launcher and the machine it runs on.
 //
-// The launcher (session/, files/, toolkit/, groups/, maintenance/, input/,
-// setup/, hardware/) asks everything of the machine through these calls and
+// The launcher (session/, core/, files/, toolkit/, groups/, maintenance/,
+// input/, setup/, hardware/) asks everything of the machine through these calls and
 // nothing else. They are grouped as the PC's own services are: DOS, the mouse
 // driver, the display and the speaker, and the password hash beside them;
 // the BIOS-level services that only the hardware probes ask are in
@@ -158,7 +158,7 @@ bool DosClosePending();
 // `out`. Functions 0 (reset: out.bx = buttons, 0 when no driver), 1 (show
 // cursor), 2 (hide cursor; the driver counts hides and shows), 3 (out.bx =
 // buttons, cx = x 0..639, dx = y), 8 (vertical range cx..dx). Function 3 is
-// a poll; the others do not block. Called by session/Mouse (the program-
+// a poll; the others do not block. Called by core/Mouse (the program-
 // wide register blocks) and toolkit/Draw (MouseCall).
 struct RegisterBlock {
   std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0,

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
 #include "platform/Machine.h"
 #include "session/MainLoop.h"
-#include "session/Mouse.h"
 #include "toolkit/Draw.h"
 
 namespace zym {

@@ -1,8 +1,8 @@
 // The launcher as a program: what the batch line ZYMSHELL starts.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Mouse.h"
+#include "core/WayOut.h"
 #include "files/LaunchScript.h"
 #include "files/MenuFiles.h"
-#include "files/RecordFile.h"
 #include "input/Passwords.h"
 #include "platform/Machine.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 #include "toolkit/MainFrame.h"
@@ -92,19 +92,6 @@ Next TurnOff(SessionState& s) {
 }
 
 }  // namespace
-
-void RememberCurrentGroup(SessionState& s) {
-  if (s.Memory != kOn) return;
-  RecordFile last = OpenRecordFile(kLastGroupFileName, kLastGroupRecordLength);
-  WriteRecordText(last, 1, FormatNumber(s.CurrentGroup));
-  CloseRecordFile(&last);
-}
-
-void CloseEveryFile(SessionState& s) {
-  CloseRecordFile(&s.GroupDirectory);
-  CloseRecordFile(&s.SettingsFile);
-  machine::DosCloseAllFiles();
-}
 
 Next ExitToDos(SessionState& s) {
   if (s.PasswordDos == kOn) {

@@ -1,8 +1,8 @@
 // The ways out of the main screen to DOS.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 
@@ -13,12 +13,5 @@ Next ExitToDos(SessionState& s);
 Next EndOfSession(SessionState& s);
 // Runs an interactive command interpreter; returns when the user leaves it.
 void DosShell(SessionState& s);
-
-// What every way out shares: with Memory "ON" the current group is written
-// to LastGroupFile, so the next run starts with it.
-void RememberCurrentGroup(SessionState& s);
-// Closes the two files that stay open while the launcher runs, then
-// whatever else is still open.
-void CloseEveryFile(SessionState& s);
 
 }  // namespace zym

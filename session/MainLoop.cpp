@@ -1,5 +1,7 @@
 #include "session/MainLoop.h"
 
+#include "core/Mouse.h"
+#include "files/MenuFiles.h"
 #include "groups/GroupList.h"
 #include "groups/ProgramLaunch.h"
 #include "groups/ProgramList.h"
@@ -9,13 +11,11 @@
 #include "platform/Machine.h"
 #include "session/Launcher.h"
 #include "session/LeavingMenu.h"
-#include "session/Mouse.h"
 #include "session/ScreenSaver.h"
 #include "setup/SetupScreen.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 #include "toolkit/MainFrame.h"
-#include "files/MenuFiles.h"
 
 namespace zym {
 namespace {

@@ -2,8 +2,8 @@
 // which every screen comes back to it.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

@@ -1,8 +1,8 @@
 #include "session/ScreenSaver.h"
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "platform/Machine.h"
-#include "session/Mouse.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"
 

@@ -1,8 +1,8 @@
 // The idle action of the main screen.
 #pragma once
 
-#include "session/Flow.h"
-#include "session/SessionState.h"
+#include "core/Flow.h"
+#include "core/SessionState.h"
 
 namespace zym {
 

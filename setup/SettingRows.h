@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 #include "toolkit/Places.h"
 
 namespace zym {

@@ -2,10 +2,10 @@
 // once; "Menu Principale" or the time-out closes the screen.
 #include "setup/SetupScreen.h"
 
+#include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "input/Passwords.h"
 #include "platform/Machine.h"
-#include "session/Mouse.h"
 #include "setup/SettingRows.h"
 #include "toolkit/Clock.h"
 #include "toolkit/Draw.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/Mouse.h"
 #include "toolkit/Places.h"
 
 namespace zym {
@@ -27,13 +28,6 @@ constexpr int kLampGreen = 10;
 constexpr int kLampCyan = 11;
 constexpr int kLampRed = 12;
 constexpr int kLampYellow = 14;
-
-// Mouse driver functions.
-constexpr int kMouseReset = 0;
-constexpr int kMouseShowCursor = 1;
-constexpr int kMouseHideCursor = 2;
-constexpr int kMouseRead = 3;
-constexpr int kMouseVerticalRange = 8;
 
 void DrawButton(int x, int y, int width, int lampColour);
 void DrawLed(int x, int y, int lampColour);

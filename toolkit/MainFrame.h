@@ -2,7 +2,7 @@
 // six command buttons, the two list panels, and the command lamps.
 #pragma once
 
-#include "session/SessionState.h"
+#include "core/SessionState.h"
 #include "toolkit/MainLayout.h"
 
 namespace zym {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/Flow.h"
 #include "fuzz/harness/Harness.h"
 #include "fuzz/harness/ScratchDrive.h"
 #include "interpreter/Drives.h"
@@ -11,7 +12,6 @@
 #include "menutext/MenuExport.h"
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
-#include "session/Flow.h"
 
 namespace fuzzing {
 namespace {

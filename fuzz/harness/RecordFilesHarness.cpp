@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Flow.h"
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
 #include "fuzz/harness/ByteReader.h"
@@ -9,7 +10,6 @@
 #include "fuzz/harness/ScratchDrive.h"
 #include "platform/Machine.h"
 #include "platform/sim/SimMachine.h"
-#include "session/Flow.h"
 
 namespace fuzzing {
 namespace {

@@ -3,12 +3,12 @@
 #include <iterator>
 #include <string>
 
+#include "core/Flow.h"
 #include "files/LaunchScript.h"
 #include "fuzz/harness/ByteReader.h"
 #include "fuzz/harness/Harness.h"
 #include "fuzz/harness/ScratchDrive.h"
 #include "platform/sim/SimMachine.h"
-#include "session/Flow.h"
 #include "session/Launcher.h"
 
 namespace fuzzing {

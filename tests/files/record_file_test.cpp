@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Flow.h"
 #include "files/RecordFile.h"
-#include "session/Flow.h"
 #include "tests/support/ZymTest.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "core/SessionState.h"
 #include "platform/sim/SimBios.h"
 #include "platform/sim/SimHardware.h"
-#include "session/SessionState.h"
 
 class BiosTest : public ::testing::Test {
  protected:

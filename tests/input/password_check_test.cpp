@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/SessionState.h"
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
 #include "input/Passwords.h"
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
-#include "session/SessionState.h"
 #include "tests/support/ZymTest.h"
 
 namespace zym {

@@ -1,4 +1,3 @@
-// Compiled as a file of the launcher's rooms is, with one more header.
+// Compiled as a file of one of the launcher's rooms is, with one header.
 #include "platform/Machine.h"
-#include "session/SessionState.h"
 #include ZYM_PROBE_HEADER

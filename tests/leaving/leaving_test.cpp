@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/SessionState.h"
 #include "input/Passwords.h"
 #include "platform/Machine.h"
 #include "session/LeavingMenu.h"
-#include "session/SessionState.h"
 #include "tests/launch/MenuFixture.h"
 
 namespace {

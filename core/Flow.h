@@ -1,10 +1,10 @@
 // How control passes between the launcher's screens without recursion:
 // every screen returns the entry point that runs next, and one dispatcher
 // (session/Launcher.cpp) runs them. Run-time errors travel as RunTimeError
-// to the one handler, ErrorRestart.
+// (files/RunTimeError.h) to the one handler, ErrorRestart.
 #pragma once
 
-#include "platform/Machine.h"
+#include "files/RunTimeError.h"
 
 namespace zym {
 
@@ -16,12 +16,6 @@ enum class Next {
   EndProgram,      // the launcher ends normally
 };
 
-// A run-time error: a file, disk or device failure, with the run-time's
-// error number that ErrorRestart shows.
-struct RunTimeError {
-  int code;
-};
-
 // The way out could not write the launch script (a full or read-only menu
 // directory): the launcher ends at once without ending normally, so the
 // interpreter stops the script and says why, rather than start over for
@@ -29,13 +23,5 @@ struct RunTimeError {
 struct ExitScriptUnwritten {
   int code;
 };
-
-// A machine service's answer: nothing on success, else its run-time error.
-inline void ThrowIfFailed(int code) {
-  if (code != machine::kOk) throw RunTimeError{code};
-}
-
-constexpr int kErrorBadRecordLength = 59;
-constexpr int kErrorBadRecordNumber = 63;
 
 }  // namespace zym

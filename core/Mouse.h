@@ -1,8 +1,8 @@
-// The program-wide mouse register blocks and the read of the mouse.
+// The program-wide mouse register blocks, the driver's function numbers
+// and the read of the mouse.
 #pragma once
 
-#include "session/SessionState.h"
-#include "toolkit/Places.h"
+#include "core/SessionState.h"
 
 namespace zym {
 
@@ -13,6 +13,13 @@ struct MouseReading {
 };
 
 constexpr int kLeftButtonAlone = 1;
+
+// Mouse driver functions.
+constexpr int kMouseReset = 0;
+constexpr int kMouseShowCursor = 1;
+constexpr int kMouseHideCursor = 2;
+constexpr int kMouseRead = 3;
+constexpr int kMouseVerticalRange = 8;
 
 // Calls the mouse driver with `function` through SessionState's blocks.
 void CallMouseDriver(SessionState& s, int function, int cx = 0, int dx = 0);

@@ -1,6 +1,4 @@
-#include "session/Mouse.h"
-
-#include "toolkit/Draw.h"
+#include "core/Mouse.h"
 
 namespace zym {
 
