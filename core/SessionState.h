@@ -66,10 +66,10 @@ struct SessionState {
   // here ("OK" of the hardware report lies over program row 15).
   bool mainScreenWaitsForRelease = false;
 
-  // Set by the dispatcher when the previous start ended in a run-time error
-  // before its first complete main screen: this start leaves LastGroupFile
-  // aside, so that a remembered group whose file cannot be read does not
-  // fail every start and keep maintenance out of reach.
+  // Set by the dispatcher when the two previous starts each ended in a
+  // run-time error before their first complete main screen: this start
+  // leaves LastGroupFile aside, so that a remembered group whose file cannot
+  // be read does not fail every start and keep maintenance out of reach.
   bool skipRememberedGroup = false;
 
   // The two files that stay open while the launcher runs.

@@ -93,10 +93,13 @@ void ErrorRestart(int code) {
 }
 
 int RunLauncher() {
-  bool skipRememberedGroup = false;
+  // Starts in a row that failed before their first complete main screen.
+  int failedStarts = 0;
   for (;;) {
     SessionState s;
-    s.skipRememberedGroup = skipRememberedGroup;
+    // A failure that happened once comes up with the remembered group again;
+    // one that repeats leaves it aside, so that the menu can be reached.
+    s.skipRememberedGroup = failedStarts >= 2;
     bool mainScreenShown = false;  // the lists drawn, the main loop entered
     try {
       Next next = StartUp(s);
@@ -107,7 +110,7 @@ int RunLauncher() {
       machine::DosEndProgram();
       return 0;
     } catch (const RunTimeError& error) {
-      skipRememberedGroup = !mainScreenShown;
+      failedStarts = mainScreenShown ? 0 : failedStarts + 1;
       ErrorRestart(error.code);
     } catch (const ExitScriptUnwritten& error) {
       machine::DosAbandonAllFiles();

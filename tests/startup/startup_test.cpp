@@ -96,20 +96,20 @@ void LayDownRememberingMenu(const zymtest::TempDrive& c) {
 }
 
 // The remembered group's file cannot be read (a directory stands in its
-// place): the first start fails before its main screen, and the next one
-// goes on without the remembered group, so the main screen takes clicks and
+// place): two starts fail before their main screen, and the next one goes
+// on without the remembered group, so the main screen takes clicks and
 // maintenance is within reach.
-TEST(StartUp, AnErrorBeforeTheFirstMainScreenStartsAgainWithoutTheRememberedGroup) {
+TEST(StartUp, AnErrorBeforeTheFirstMainScreenTwiceStartsAgainWithoutTheRememberedGroup) {
   zymtest::TempDrive c;
   LayDownRememberingMenu(c);
   std::filesystem::remove(c.Menu("ZYMMENU.MN3"));
   std::filesystem::create_directory(c.Menu("ZYMMENU.MN3"));
-  sim::Result r = zymtest::Run(c, "wait 1\nkey Esc\nwait 1\nshot again\n" +
+  sim::Result r = zymtest::Run(c, "wait 1\nkey Esc\nwait 1\nkey Esc\nwait 1\nshot again\n" +
                                       menu_fixture::ClickGroupRow(2) + "shot clicked\n");
-  ASSERT_EQ(r.console.size(), 3u);
-  EXPECT_EQ(r.console[0], kLoading);
-  EXPECT_EQ(r.console[1].rfind("Error Number ", 0), 0u) << r.console[1];
-  EXPECT_EQ(r.console[2], kLoading);
+  ASSERT_EQ(r.console.size(), 5u);
+  for (std::size_t i : {0u, 2u, 4u}) EXPECT_EQ(r.console[i], kLoading);
+  for (std::size_t i : {1u, 3u})
+    EXPECT_EQ(r.console[i].rfind("Error Number ", 0), 0u) << r.console[i];
   const sim::Shot& again = zymtest::ShotNamed(r, "again");
   EXPECT_TRUE(again.graphics);
   EXPECT_EQ(zymtest::Cells(again, 14, 7, 7), "Zymware");
@@ -119,17 +119,31 @@ TEST(StartUp, AnErrorBeforeTheFirstMainScreenStartsAgainWithoutTheRememberedGrou
   EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), 10, 1), " 3");
 }
 
-// Only an error before the first main screen does that: after one that
-// came later, the remembered group is listed again.
-TEST(StartUp, AnErrorAfterTheMainScreenKeepsTheRememberedGroup) {
-  zymtest::TempDrive c;
-  LayDownRememberingMenu(c);
-  sim::Result r = zymtest::Run(c, "wait 1\nshot first\nfail open ZYMMENU.MN3 71\n" +
-                                      menu_fixture::ClickProgramRow(1) +
-                                      "wait 1\nkey Esc\nwait 1\nshot again\n");
-  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "first"), 14, 47, 5), "Three");
-  EXPECT_TRUE(menu_fixture::ConsoleHas(r, "Error Number  71 "));
-  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "again"), 14, 47, 5), "Three");
+// An error that happens once, while the remembered group is listed at
+// start-up or after the main screen was up: the next start lists it again.
+TEST(StartUp, AnErrorThatHappensOnceKeepsTheRememberedGroup) {
+  const std::string kRestart = "wait 1\nkey Esc\nwait 1\nshot again\n";
+  struct Case {
+    std::string script;
+    bool firstScreenShown;
+  } cases[] = {
+      {"fail read ZYMMENU.MN3 71\n" + kRestart, false},
+      {"wait 1\nshot first\nfail open ZYMMENU.MN3 71\n" + menu_fixture::ClickProgramRow(1) +
+           kRestart,
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.script);
+    zymtest::TempDrive c;
+    LayDownRememberingMenu(c);
+    sim::Result r = zymtest::Run(c, k.script);
+    std::vector<std::string> expected = {kLoading, "Error Number  71 ", kLoading};
+    EXPECT_EQ(r.console, expected);
+    if (k.firstScreenShown) {
+      EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "first"), 14, 47, 5), "Three");
+    }
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "again"), 14, 47, 5), "Three");
+  }
 }
 
 TEST(StartUp, MissingFilesAreCreatedEmptyAndAreNoError) {
