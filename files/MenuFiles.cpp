@@ -1,5 +1,6 @@
 #include "files/MenuFiles.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zym {
@@ -9,24 +10,35 @@ std::string GroupFileName(int group) {
   return std::string("ZYMMENU.MN") + kHexDigits[group & 15];
 }
 
-std::string Field(const std::string& text, int from, int to) {
-  auto start = static_cast<std::size_t>(from - 1);
+std::string FieldText(const std::string& text, FieldSpan field) {
+  std::size_t start = field.pos - 1;
   if (start >= text.size()) return {};
-  return text.substr(start, static_cast<std::size_t>(to - from + 1));
+  return text.substr(start, field.width);
+}
+
+std::string PaddedField(const std::string& text, FieldSpan field) {
+  return PadRight(FieldText(text, field), field.width);
+}
+
+std::string WithField(const std::string& text, FieldSpan field, const std::string& value) {
+  std::size_t start = field.pos - 1;
+  std::string before = PadRight(text.substr(0, std::min(start, text.size())), start);
+  std::string after = text.size() > field.Last() ? text.substr(field.Last()) : std::string();
+  return before + PadRight(value, field.width) + after;
 }
 
 std::int32_t InUseNumber(const std::string& record) {
-  return ParseNumber(Field(record, kInUsePos, kInUsePos));
+  return ParseNumber(FieldText(record, kInUseField));
 }
 
 std::string PasswordSlot(const std::string& programRecord) {
-  return Field(programRecord, kPasswordPos, kPasswordPos + kPasswordWidth - 1);
+  return FieldText(programRecord, kPasswordField);
 }
 
 bool IsGuardedSlot(const std::string& slot) { return slot != kNoPassword; }
 
 std::int16_t LaunchCount(const std::string& programRecord) {
-  std::int32_t n = ParseNumber(Field(programRecord, kCountPos, kCountPos + kCountWidth - 1));
+  std::int32_t n = ParseNumber(FieldText(programRecord, kCountField));
   if (n > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
   if (n < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
   return static_cast<std::int16_t>(n);

@@ -49,18 +49,47 @@ inline const std::string kOff = "OFF";
 inline const std::string kDate = "DATE";
 inline const std::string kFreq = "FREQ";
 
-// Record positions (from 1) shared by group and program records.
-constexpr int kNamePos = 1, kNameWidth = 21;
-constexpr int kInUsePos = 22;
-constexpr int kDrivePos = 23, kDriveWidth = 2;
-constexpr int kDirectoryPos = 25, kDirectoryWidth = 21;
-constexpr int kProgramPos = 46, kProgramWidth = 21;
-constexpr int kDatePos = 67, kDateWidth = 10;
-constexpr int kPasswordPos = 77, kPasswordWidth = 8;
-constexpr int kFillerPos = 85;
-constexpr int kCountPos = 86, kCountWidth = 8;
+// A field of a record text: `width` positions from position `pos`, both
+// counted in characters of the text from 1.
+struct FieldSpan {
+  std::size_t pos;
+  std::size_t width;
+  constexpr std::size_t Last() const { return pos + width - 1; }
+};
 
-inline const std::string kNoPassword(kPasswordWidth, ' ');
+// A stored password, as a program's slot and settings records 8 and 9 hold
+// it: the digest's 8 bytes (or a password typed in clear, blank-padded).
+constexpr std::size_t kStoredPasswordLength = 8;
+
+// The record layouts. A group record is its name and in-use flag; a
+// program record begins the same way and goes on with the program's
+// fields. Position 85 is a blank that nothing reads; the launch count is
+// read from 86 for up to 8 characters and ends the text.
+constexpr FieldSpan kNameField{1, 21};
+constexpr FieldSpan kInUseField{22, 1};
+constexpr FieldSpan kDriveField{23, 2};
+constexpr FieldSpan kDirectoryField{25, 21};
+constexpr FieldSpan kCommandField{46, 21};  // the command that starts the program
+constexpr FieldSpan kDateField{67, 10};     // the last launch, mm-dd-yyyy
+constexpr FieldSpan kPasswordField{77, kStoredPasswordLength};
+constexpr FieldSpan kFillerField{85, 1};
+constexpr FieldSpan kCountField{86, 8};
+
+// The field's characters: at most its width from its position, shorter or
+// empty when the text ends first.
+std::string FieldText(const std::string& text, FieldSpan field);
+
+// The field blank-padded to its width, so that a record cut short still
+// gives a whole field.
+std::string PaddedField(const std::string& text, FieldSpan field);
+
+// The text with the field replaced by `value`, padded with blanks or cut to
+// the field's width. In a text cut short, the missing positions before the
+// field become blanks; what follows the field is kept exactly as stored and
+// nothing is added after it.
+std::string WithField(const std::string& text, FieldSpan field, const std::string& value);
+
+inline const std::string kNoPassword(kStoredPasswordLength, ' ');
 
 // The password slot of a program record (positions 77-84) as stored: shorter
 // than 8 bytes, or empty, when the record ends early. Never padded.
@@ -73,10 +102,6 @@ bool IsGuardedSlot(const std::string& slot);
 
 // "ZYMMENU.MN" followed by the group's upper-case hexadecimal digit.
 std::string GroupFileName(int group);
-
-// The field at positions a to b of a record text: at most b - a + 1
-// characters from position a, shorter or empty when the text ends first.
-std::string Field(const std::string& text, int from, int to);
 
 // The in-use flag at position 22 of a group or program record, read as a
 // number as the main screen reads it: 1 in use; a blank or any other

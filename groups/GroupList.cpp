@@ -17,7 +17,7 @@ void DrawGroupList(SessionState& s) {
     std::string& name = SlotEntry(s.RowName, n);
     std::int16_t& inUse = SlotEntry(s.RowInUse, n);
     record = ReadRecordText(s.GroupDirectory, n);
-    name = Field(record, kNamePos, kNameWidth);
+    name = FieldText(record, kNameField);
     inUse = static_cast<std::int16_t>(InUseNumber(record));
     DrawLed(kGroupSlotX, SlotY(n), inUse == 1 ? kLampGreen : kLampRed);
     // Slot 1's lamp does not depend on its record.

@@ -18,7 +18,7 @@ namespace {
 
 // Positions 1 to 85 of a program record are kept by a launch; the count
 // follows from position 86.
-constexpr int kKeptPositions = kCountPos - 1;
+constexpr FieldSpan kKeptByLaunch{1, kCountField.pos - 1};
 
 // One more launch, as a signed 16-bit number: 32767 is followed by -32768.
 std::int16_t NextLaunchCount(std::int16_t count) {
@@ -27,17 +27,15 @@ std::int16_t NextLaunchCount(std::int16_t count) {
 
 // The record as a launch leaves it: today's date, one more launch.
 std::string StampedRecord(const std::string& kept, std::int16_t count) {
-  std::string stamped = kept;
-  stamped.replace(kDatePos - 1, kDateWidth, PadRight(machine::DosDateText(), kDateWidth));
-  return stamped + FormatNumber(NextLaunchCount(count));
+  return WithField(kept, kDateField, machine::DosDateText()) + FormatNumber(NextLaunchCount(count));
 }
 
 // The lines that take the interpreter to the program and back.
 std::vector<std::string> LaunchLines(const std::string& kept) {
   return {kLauncherCommand,
-          Field(kept, kDrivePos, kDrivePos + kDriveWidth - 1),
-          "CD\\" + Field(kept, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1),
-          Field(kept, kProgramPos, kProgramPos + kProgramWidth - 1),
+          FieldText(kept, kDriveField),
+          "CD\\" + FieldText(kept, kDirectoryField),
+          FieldText(kept, kCommandField),
           "C:",
           "CD\\ZYM\\MENU",
           "ZYMMENU"};
@@ -76,7 +74,7 @@ Next LaunchProgram(SessionState& s) {
   }
 
   // A record cut short still gets its fields in their places.
-  const std::string kept = PadRight(Field(record, 1, kKeptPositions), kKeptPositions);
+  const std::string kept = PaddedField(record, kKeptByLaunch);
   // The whole script first, under its temporary name: a line the
   // interpreter must not run stops the launch before anything is stamped.
   LaunchScript script = CreateLaunchScript();

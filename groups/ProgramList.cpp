@@ -35,12 +35,12 @@ void ShowProgramList(SessionState& s) {
   for (int n = 1; n <= kListRows; ++n)
     SlotEntry(s.RowInUse, n) = static_cast<std::int16_t>(InUseNumber(SlotEntry(s.RowRecord, n)));
   for (int n = 1; n <= kListRows; ++n)
-    SlotEntry(s.RowName, n) = Field(SlotEntry(s.RowRecord, n), kNamePos, kNameWidth);
+    SlotEntry(s.RowName, n) = FieldText(SlotEntry(s.RowRecord, n), kNameField);
   for (int n = 1; n <= kListRows; ++n) {
     const std::string& record = SlotEntry(s.RowRecord, n);
     if (column == kDate) {
       std::string& date = SlotEntry(s.RowDate, n);
-      date = Field(record, kDatePos, kDatePos + kDateWidth - 1);
+      date = FieldText(record, kDateField);
       PutText(kAttrRed, SlotRow(n), kColumnColumn, date);
     } else if (column == kFreq) {
       std::int16_t& count = SlotEntry(s.RowCount, n);

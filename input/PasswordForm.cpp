@@ -9,7 +9,7 @@
 namespace zym {
 namespace {
 
-constexpr std::size_t kPasswordLength = kPasswordWidth;
+constexpr std::size_t kPasswordLength = kStoredPasswordLength;
 
 // Only "a" to "z": accented letters must be typed in the case they were set.
 std::string UpperCase(std::string text) {

@@ -15,7 +15,7 @@
 namespace zym {
 namespace {
 
-constexpr std::size_t kPasswordLength = kPasswordWidth;
+constexpr std::size_t kPasswordLength = kStoredPasswordLength;
 constexpr int kAlarmChirps = 25;
 
 // The alarm (the clock keeps running through it) and the lamps back. A

@@ -33,7 +33,7 @@ std::string Record(const std::string& text, int recordLength) {
 }
 
 std::string Padded(const std::string& name) {
-  return name + std::string(kNameWidth - name.size(), ' ');
+  return name + std::string(kNameField.width - name.size(), ' ');
 }
 
 // The directory `name` inside `parent`, any case; created when missing.

@@ -11,12 +11,11 @@
 namespace zym {
 
 std::string GroupRecordFor(const std::string& name) {
-  return PadRight(name, kNameWidth) + kFlagInUse;
+  return PadRight(name, kNameField.width) + kFlagInUse;
 }
 
 std::string DeletedGroupRecord(const std::string& stored) {
-  std::string rest = stored.size() > kInUsePos ? stored.substr(kInUsePos) : std::string();
-  return std::string(kNameWidth, ' ') + kFlagFree + rest;
+  return WithField(WithField(stored, kNameField, ""), kInUseField, kFlagFree);
 }
 
 OperationEnd AddGroup(SessionState& s) {
@@ -41,7 +40,7 @@ OperationEnd RenameGroup(SessionState& s) {
   // A damaged record's short name is padded: the field is edited over all
   // its 21 positions.
   std::string name =
-      PadRight(Field(ReadRecordText(s.GroupDirectory, *slot), kNamePos, kNameWidth), kNameWidth);
+      PaddedField(ReadRecordText(s.GroupDirectory, *slot), kNameField);
   EditText(kEntryLength, kEntryRow, kEntryColumn, name);
   WriteRecordText(s.GroupDirectory, *slot, GroupRecordFor(name));
   MouseCall(kMouseShowCursor);

@@ -42,25 +42,19 @@ bool ButtonAt(int x, int y, DialogButton* button) {
   return false;
 }
 
-// A damaged record's short field is padded: the entry fields always see the
-// field's full width.
-std::string StoredField(const std::string& record, int pos, int width) {
-  return PadRight(Field(record, pos, pos + width - 1), static_cast<std::size_t>(width));
-}
-
 void ShowValues(const std::string& record) {
   struct Value {
     int row;
     std::string text;
   };
   const Value values[] = {
-      {20, Field(record, kNamePos, kNamePos + kNameWidth - 1)},
-      {22, Field(record, kDrivePos, kDrivePos + kDriveWidth - 1)},
-      {24, Field(record, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1)},
-      {26, Field(record, kProgramPos, kProgramPos + kProgramWidth - 1)},
-      {28, Field(record, kDatePos, kDatePos + kDateWidth - 1)},
+      {20, FieldText(record, kNameField)},
+      {22, FieldText(record, kDriveField)},
+      {24, FieldText(record, kDirectoryField)},
+      {26, FieldText(record, kCommandField)},
+      {28, FieldText(record, kDateField)},
       {30, PasswordAsterisks(PasswordSlot(record))},
-      {32, Field(record, kCountPos, kCountPos + kCountWidth - 1)},
+      {32, FieldText(record, kCountField)},
   };
   MouseCall(kMouseHideCursor);
   for (const Value& v : values) PutText(kAttrBlack, v.row, kModifyValueColumn, v.text);
@@ -82,11 +76,13 @@ void WriteBack(const RecordFile& file, int slot, ProgramField field, const std::
   WriteRecordText(file, slot, WithProgramField(ReadRecordText(file, slot), field, value));
 }
 
+// A damaged record's short field is padded: the entry fields always see the
+// field's full width.
 void EditTextField(const RecordFile& file, int slot, const std::string& record,
-                   PromptDialog dialog, ProgramField field, int pos, int width) {
+                   PromptDialog dialog, ProgramField field) {
   MouseCall(kMouseHideCursor);
   DrawPromptDialog(dialog);
-  std::string text = StoredField(record, pos, width);
+  std::string text = PaddedField(record, SpanOf(field));
   // Both fields it edits reach the launch script.
   EditText(kEntryLength, kEntryRow, kEntryColumn, text, FieldBytes::ScriptSafe);
   WriteBack(file, slot, field, text);
@@ -119,7 +115,7 @@ void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
         // The title dialog hides and shows the cursor itself; the title is
         // edited with the cursor shown.
         DrawPromptDialog(PromptDialog::ProgramTitle);
-        std::string title = StoredField(record, kNamePos, kNameWidth);
+        std::string title = PaddedField(record, kNameField);
         EditText(kEntryLength, kEntryRow, kEntryColumn, title);
         WriteBack(file, slot, ProgramField::Title, title);
         break;
@@ -131,12 +127,10 @@ void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
         MouseCall(kMouseShowCursor);
         break;
       case DialogButton::Directory:
-        EditTextField(file, slot, record, PromptDialog::Directory, ProgramField::Directory,
-                      kDirectoryPos, kDirectoryWidth);
+        EditTextField(file, slot, record, PromptDialog::Directory, ProgramField::Directory);
         break;
       case DialogButton::ExeOrCom:
-        EditTextField(file, slot, record, PromptDialog::MainProgram, ProgramField::Command,
-                      kProgramPos, kProgramWidth);
+        EditTextField(file, slot, record, PromptDialog::MainProgram, ProgramField::Command);
         break;
       case DialogButton::Password: ChangePassword(s, file, slot, record); break;
       case DialogButton::Quit: return;

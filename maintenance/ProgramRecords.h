@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "files/MenuFiles.h"
+
 namespace zym {
 
 // Free unless position 22 is "1"; an empty record is free.
@@ -16,6 +18,9 @@ std::string NewProgramRecord(const std::string& title, const std::string& drive,
                              const std::string& passwordSlot);
 
 enum class ProgramField { Title, Drive, Directory, Command, Password };
+
+// Where each field maintenance changes lies in the record.
+FieldSpan SpanOf(ProgramField field);
 
 // The stored record with one field replaced (a title also sets the in-use
 // flag to "1"); every other position, 85 onwards included, as stored. In a

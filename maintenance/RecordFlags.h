@@ -13,7 +13,7 @@ inline const std::string kFlagFree = "0";
 
 // Whether position 22 of `record` is exactly `flag`.
 inline bool FlagIs(const std::string& record, const std::string& flag) {
-  return Field(record, kInUsePos, kInUsePos) == flag;
+  return FieldText(record, kInUseField) == flag;
 }
 
 }  // namespace zym

@@ -35,7 +35,7 @@ int ShowSlot(const RecordFile& source, int slot) {
   DrawLed(SlotButtonX(slot), SlotButtonY(slot), inUse == 1 ? kLampGreen : kLampRed);
   PutText(kAttrBlue, NameRow(slot),
           slot <= kLeftColumnSlots ? kLeftNameColumn : kRightNameColumn,
-          Field(record, kNamePos, kNameWidth));
+          FieldText(record, kNameField));
   return inUse;
 }
 
@@ -62,7 +62,7 @@ ClickAnswer AnswerTo(const SlotVariantRow& row, int x, int y) {
 }  // namespace
 
 int SlotInUseValue(const std::string& record) {
-  std::string flag = Field(record, kInUsePos, kInUsePos);
+  std::string flag = FieldText(record, kInUseField);
   if (flag.empty() || flag[0] < '0' || flag[0] > '9') return 0;
   return flag[0] - '0';
 }

@@ -8,7 +8,7 @@
 namespace zym::menutext {
 
 bool StoredInClear(const std::string& stored) {
-  if (stored.size() == kPasswordWidth)
+  if (stored.size() == kStoredPasswordLength)
     return StoredFormOf(stored) == StoredForm::EarlierDigestOrClearText;
   return !stored.empty() && std::all_of(stored.begin(), stored.end(), [](char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;

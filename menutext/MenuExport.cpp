@@ -52,16 +52,16 @@ std::size_t ReadLength(const std::string& record) {
 // A stored password as the text form keeps it: a digest stays, a clear
 // one becomes its digest.
 std::string StoredDigest(const std::string& stored) {
-  return StoredInClear(stored) ? PasswordDigest(PadRight(stored, kPasswordWidth)) : stored;
+  return StoredInClear(stored) ? PasswordDigest(PadRight(stored, kStoredPasswordLength)) : stored;
 }
 
 // A program record with a password in clear form carrying its digest
 // instead, so that not even its raw bytes hold the password.
 std::string WithoutClearPassword(std::string record) {
-  std::size_t slot = kLengthWordBytes + kPasswordPos - 1;
-  if (ReadLength(record) < static_cast<std::size_t>(kPasswordPos + kPasswordWidth - 1)) return record;
-  std::string stored = record.substr(slot, kPasswordWidth);
-  if (stored != kNoPassword) record.replace(slot, kPasswordWidth, StoredDigest(stored));
+  std::size_t slot = kLengthWordBytes + kPasswordField.pos - 1;
+  if (ReadLength(record) < kPasswordField.Last()) return record;
+  std::string stored = record.substr(slot, kPasswordField.width);
+  if (stored != kNoPassword) record.replace(slot, kPasswordField.width, StoredDigest(stored));
   return record;
 }
 
@@ -70,21 +70,21 @@ std::string WithoutClearPassword(std::string record) {
 toml::table ReadableGroup(const std::string& record) {
   std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
   toml::table t;
-  t.insert("name", Utf8(Unpadded(Field(text, kNamePos, kNamePos + kNameWidth - 1))));
+  t.insert("name", Utf8(Unpadded(FieldText(text, kNameField))));
   t.insert("in_use", InUseNumber(text) == 1);
   return t;
 }
 
 toml::table ReadableProgram(const std::string& record) {
   std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
-  auto field = [&](int pos, int width) { return Utf8(Unpadded(Field(text, pos, pos + width - 1))); };
+  auto field = [&](FieldSpan span) { return Utf8(Unpadded(FieldText(text, span))); };
   toml::table t;
-  t.insert("title", field(kNamePos, kNameWidth));
+  t.insert("title", field(kNameField));
   t.insert("in_use", InUseNumber(text) == 1);
-  t.insert("drive", field(kDrivePos, kDriveWidth));
-  t.insert("directory", field(kDirectoryPos, kDirectoryWidth));
-  t.insert("program", field(kProgramPos, kProgramWidth));
-  t.insert("last_launch", field(kDatePos, kDateWidth));
+  t.insert("drive", field(kDriveField));
+  t.insert("directory", field(kDirectoryField));
+  t.insert("program", field(kCommandField));
+  t.insert("last_launch", field(kDateField));
   t.insert("count", static_cast<int>(LaunchCount(text)));
   return t;
 }
@@ -192,7 +192,7 @@ toml::table ExportSettings(const std::optional<std::string>& file) {
     if (key.record > records) continue;
     bool whole = text(key.record, &value);
     if (whole && value.empty()) continue;
-    if (whole && (value.size() == kPasswordWidth || StoredInClear(value)))
+    if (whole && (value.size() == kStoredPasswordLength || StoredInClear(value)))
       t.insert(key.digestKey, ToHex(StoredDigest(value)));
     else
       keepRaw(key.record);

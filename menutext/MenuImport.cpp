@@ -67,15 +67,15 @@ void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* fil
   if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
   ProgramFields& f = record.program;
   f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
-  f.title = r.Text(t, "title", [](const std::string& s) { return WidthProblem(s, kNameWidth); }).value_or("");
+  f.title = r.Text(t, "title", [](const std::string& s) { return WidthProblem(s, kNameField.width); }).value_or("");
   f.drive = r.Text(t, "drive", [&](const std::string& s) { return DriveProblem(s, f.inUse); }).value_or("");
   if (!t.contains("drive") && f.inUse)
     r.Error(t.source(), "a program in use needs its \"drive\" (\"C:\" or \"D:\")");
   f.directory = r.Text(t, "directory", [](const std::string& s) {
-                   return ScriptFieldProblem(s, kDirectoryWidth);
+                   return ScriptFieldProblem(s, kDirectoryField.width);
                  }).value_or("");
   f.program = r.Text(t, "program", [](const std::string& s) {
-                 return ScriptFieldProblem(s, kProgramWidth);
+                 return ScriptFieldProblem(s, kCommandField.width);
                }).value_or("");
   f.lastLaunch = r.Text(t, "last_launch", DateProblem).value_or(kNeverLaunched);
   f.count = static_cast<std::int16_t>(r.Number(t, "count", INT16_MIN, INT16_MAX).value_or(0));
@@ -115,7 +115,7 @@ void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
     if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
     GroupFields f;
     f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
-    f.name = r.Text(t, "name", [](const std::string& s) { return WidthProblem(s, kNameWidth); }).value_or("");
+    f.name = r.Text(t, "name", [](const std::string& s) { return WidthProblem(s, kNameField.width); }).value_or("");
     inUse = f.inUse;
     describesSlot = t.contains("in_use") || t.contains("name");
     if (describesSlot) {

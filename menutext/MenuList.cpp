@@ -46,15 +46,15 @@ std::string ListMenu(const MenuImage& image, bool byCount) {
     const std::string& file = *image.files[GroupFileIndex(g)];
     for (int slot = 1; slot <= kProgramSlots; ++slot) {
       std::string program = TextOf(RecordOf(file, kGroupFileRecordLength, slot));
-      if (Field(program, kInUsePos, kInUsePos) != "1") continue;
+      if (FieldText(program, kInUseField) != "1") continue;
       Line line;
       line.group = g;
       line.slot = slot;
-      line.groupName = PadRight(Field(group, kNamePos, kNamePos + kNameWidth - 1), kNameWidth);
-      line.title = PadRight(Field(program, kNamePos, kNamePos + kNameWidth - 1), kNameWidth);
-      line.lastLaunch = Field(program, kDatePos, kDatePos + kDateWidth - 1);
+      line.groupName = PaddedField(group, kNameField);
+      line.title = PaddedField(program, kNameField);
+      line.lastLaunch = FieldText(program, kDateField);
       if (line.lastLaunch == kNeverLaunched) line.lastLaunch = kNeverShown;
-      line.lastLaunch = PadRight(line.lastLaunch, kDateWidth);
+      line.lastLaunch = PadRight(line.lastLaunch, kDateField.width);
       line.count = LaunchCount(program);
       lines.push_back(line);
     }

@@ -41,10 +41,10 @@ bool RecordText(const std::string& record, int recordLength, std::string* text) 
 }
 
 bool ProgramFieldsPass(const ProgramFields& f) {
-  return WidthProblem(f.title, kNameWidth).empty() && DriveProblem(f.drive, f.inUse).empty() &&
-         ScriptFieldProblem(f.directory, kDirectoryWidth).empty() &&
-         ScriptFieldProblem(f.program, kProgramWidth).empty() &&
-         DateProblem(f.lastLaunch).empty() && f.passwordSlot.size() == kPasswordWidth;
+  return WidthProblem(f.title, kNameField.width).empty() && DriveProblem(f.drive, f.inUse).empty() &&
+         ScriptFieldProblem(f.directory, kDirectoryField.width).empty() &&
+         ScriptFieldProblem(f.program, kCommandField.width).empty() &&
+         DateProblem(f.lastLaunch).empty() && f.passwordSlot.size() == kPasswordField.width;
 }
 
 }  // namespace
@@ -58,23 +58,23 @@ std::string RecordBytes(const std::string& text, int recordLength) {
 }
 
 std::string GroupRecordText(const GroupFields& f) {
-  return PadRight(f.name, kNameWidth) + (f.inUse ? kInUse : kFree);
+  return PadRight(f.name, kNameField.width) + (f.inUse ? kInUse : kFree);
 }
 
 std::string ProgramRecordText(const ProgramFields& f) {
-  return PadRight(f.title, kNameWidth) + (f.inUse ? kInUse : kFree) +
-         PadRight(f.drive, kDriveWidth) + PadRight(f.directory, kDirectoryWidth) +
-         PadRight(f.program, kProgramWidth) + f.lastLaunch + f.passwordSlot + " " +
+  return PadRight(f.title, kNameField.width) + (f.inUse ? kInUse : kFree) +
+         PadRight(f.drive, kDriveField.width) + PadRight(f.directory, kDirectoryField.width) +
+         PadRight(f.program, kCommandField.width) + f.lastLaunch + f.passwordSlot + " " +
          CountText(f.count);
 }
 
 bool ReadGroupRecord(const std::string& record, GroupFields* fields) {
   std::string text;
   if (!RecordText(record, kGroupDirectoryRecordLength, &text)) return false;
-  if (text.size() != static_cast<std::size_t>(kInUsePos)) return false;
-  char flag = text[kInUsePos - 1];
+  if (text.size() != kInUseField.pos) return false;
+  char flag = text[kInUseField.pos - 1];
   if (flag != kInUse && flag != kFree) return false;
-  fields->name = WithoutPadding(Field(text, kNamePos, kNamePos + kNameWidth - 1));
+  fields->name = WithoutPadding(FieldText(text, kNameField));
   fields->inUse = flag == kInUse;
   return GroupRecordText(*fields) == text;
 }
@@ -82,18 +82,18 @@ bool ReadGroupRecord(const std::string& record, GroupFields* fields) {
 bool ReadProgramRecord(const std::string& record, ProgramFields* fields) {
   std::string text;
   if (!RecordText(record, kGroupFileRecordLength, &text)) return false;
-  if (text.size() < static_cast<std::size_t>(kCountPos)) return false;
-  char flag = text[kInUsePos - 1];
+  if (text.size() < kCountField.pos) return false;
+  char flag = text[kInUseField.pos - 1];
   if (flag != kInUse && flag != kFree) return false;
   ProgramFields f;
   f.inUse = flag == kInUse;
-  f.title = WithoutPadding(Field(text, kNamePos, kNamePos + kNameWidth - 1));
-  f.drive = WithoutPadding(Field(text, kDrivePos, kDrivePos + kDriveWidth - 1));
-  f.directory = WithoutPadding(Field(text, kDirectoryPos, kDirectoryPos + kDirectoryWidth - 1));
-  f.program = WithoutPadding(Field(text, kProgramPos, kProgramPos + kProgramWidth - 1));
-  f.lastLaunch = Field(text, kDatePos, kDatePos + kDateWidth - 1);
-  f.passwordSlot = Field(text, kPasswordPos, kPasswordPos + kPasswordWidth - 1);
-  std::int32_t count = ParseNumber(text.substr(kCountPos - 1));
+  f.title = WithoutPadding(FieldText(text, kNameField));
+  f.drive = WithoutPadding(FieldText(text, kDriveField));
+  f.directory = WithoutPadding(FieldText(text, kDirectoryField));
+  f.program = WithoutPadding(FieldText(text, kCommandField));
+  f.lastLaunch = FieldText(text, kDateField);
+  f.passwordSlot = FieldText(text, kPasswordField);
+  std::int32_t count = ParseNumber(text.substr(kCountField.pos - 1));
   if (count < INT16_MIN || count > INT16_MAX) return false;
   f.count = static_cast<std::int16_t>(count);
   if (!ProgramFieldsPass(f) || ProgramRecordText(f) != text) return false;
@@ -121,7 +121,7 @@ std::string DriveProblem(const std::string& drive, bool inUse) {
 std::string DateProblem(const std::string& date) {
   const std::string kForm = "must be a date mm-dd-yyyy (or 00-00-0000 for never)";
   if (date == kNeverLaunched) return "";
-  if (date.size() != static_cast<std::size_t>(kDateWidth) || date[2] != '-' || date[5] != '-')
+  if (date.size() != kDateField.width || date[2] != '-' || date[5] != '-')
     return kForm;
   std::string mm = date.substr(0, 2), dd = date.substr(3, 2), yyyy = date.substr(6, 4);
   if (!AllDigits(mm) || !AllDigits(dd) || !AllDigits(yyyy)) return kForm;

@@ -13,7 +13,7 @@ namespace zym::menutext {
 
 inline const std::string kNeverLaunched = "00-00-0000";
 // The launch count of a program added and never launched.
-inline const std::string kFreshCount(kCountWidth, '0');
+inline const std::string kFreshCount(kCountField.width, '0');
 
 struct GroupFields {
   std::string name;  // without its padding

@@ -82,7 +82,7 @@ std::optional<std::string> TomlReader::Password(const toml::table& table, const 
     std::optional<std::string> hex = Get<std::string>(table, key.digestKey, "a string");
     if (!hex) return std::nullopt;
     std::string bytes;
-    if (!FromHex(*hex, &bytes) || bytes.size() != kPasswordWidth) {
+    if (!FromHex(*hex, &bytes) || bytes.size() != kStoredPasswordLength) {
       Error(Where(table, key.digestKey),
             std::string("\"") + key.digestKey + "\" must be 16 hexadecimal digits");
       return std::nullopt;
@@ -96,11 +96,11 @@ std::optional<std::string> TomlReader::Password(const toml::table& table, const 
   }
   if (!hasClear) return std::nullopt;
   std::optional<std::string> typed = Text(table, key.clearKey, [](const std::string& t) {
-    return WidthProblem(t, kPasswordWidth);
+    return WidthProblem(t, kStoredPasswordLength);
   });
   if (!typed) return std::nullopt;
   ClearPasswordAt(Where(table, key.clearKey));
-  *clear = PadRight(*typed, kPasswordWidth);
+  *clear = PadRight(*typed, kStoredPasswordLength);
   return std::string();
 }
 

@@ -51,9 +51,9 @@ int ReadEveryRecord() {
         Broken("record " + std::to_string(n) + " reads wrong");
       // What the screens make of the fields of any record.
       zym::ParseNumber(text);
-      zym::ParseNumber(zym::Field(text, zym::kInUsePos, zym::kInUsePos));
+      zym::ParseNumber(zym::FieldText(text, zym::kInUseField));
       zym::LaunchCount(text);
-      zym::PadRight(zym::Field(text, zym::kNamePos, zym::kNameWidth), zym::kNameWidth);
+      zym::PaddedField(text, zym::kNameField);
     }
     for (int n = 1; n <= records; ++n) {
       std::string text = zym::ReadRecordText(file, n);

@@ -31,10 +31,30 @@ TEST(FormatNumber, BlankBeforeNonNegativeMinusBeforeNegative) {
 
 TEST(Field, CutsByPositionAndShortensAtTheEnd) {
   std::string text = "abcdefghij";
-  EXPECT_EQ(Field(text, 1, 3), "abc");
-  EXPECT_EQ(Field(text, 9, 12), "ij");
-  EXPECT_EQ(Field(text, 11, 12), "");
-  EXPECT_EQ(Field("", 22, 22), "");
+  EXPECT_EQ(FieldText(text, {1, 3}), "abc");
+  EXPECT_EQ(FieldText(text, {9, 4}), "ij");
+  EXPECT_EQ(FieldText(text, {11, 2}), "");
+  EXPECT_EQ(FieldText("", {22, 1}), "");
+  EXPECT_EQ(PaddedField(text, {9, 4}), "ij  ");
+  EXPECT_EQ(PaddedField("", kDriveField), "  ");
+}
+
+TEST(Field, ReplacedInPlaceWithWhatFollowsKeptAsStored) {
+  struct Case {
+    const char* text;
+    FieldSpan field;
+    const char* value;
+    const char* replaced;
+  } cases[] = {
+      {"abcdefghij", {3, 2}, "XY", "abXYefghij"},
+      {"abcdefghij", {3, 2}, "X", "abX efghij"},      // padded to the field's width
+      {"abcdefghij", {3, 2}, "XYZ", "abXYefghij"},    // cut to it
+      {"abcdefghij", {9, 4}, "WXYZ", "abcdefghWXYZ"},  // the text grows by the field
+      {"ab", {5, 2}, "XY", "ab  XY"},                // missing positions before it blank
+      {"", {1, 3}, "", "   "},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithField(c.text, c.field, c.value), c.replaced) << '"' << c.text << '"';
 }
 
 TEST(GroupFileName, HexadecimalDigitOfTheGroup) {

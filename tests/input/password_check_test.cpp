@@ -243,7 +243,7 @@ TEST(PasswordCheck, GrantedProgramPasswordLaunches) {
   EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
   // The slot is written back as it was: the digest, never the typed text.
   std::string record = zymtest::ReadRecord(c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength, 1);
-  EXPECT_EQ(Field(record, kPasswordPos, kPasswordPos + kPasswordWidth - 1),
+  EXPECT_EQ(FieldText(record, kPasswordField),
             PasswordDigest("Launch01"));
   ExpectNowhere(r, {"launch01", "LAUNCH01"});
 }

@@ -31,7 +31,7 @@ std::string TypedText(std::mt19937* random, int maxLength) {
 // typeable text.
 std::string RandomDigest(std::mt19937* random) {
   std::string digest;
-  for (std::size_t i = 0; i < zym::kPasswordWidth; ++i)
+  for (std::size_t i = 0; i < zym::kPasswordField.width; ++i)
     digest.push_back(static_cast<char>((*random)() % 256));
   digest[(*random)() % digest.size()] = '\x01';
   return digest;
@@ -71,7 +71,7 @@ std::string Record(int recordLength, const std::string& text) {
 }
 
 std::string GroupText(const std::string& name, bool inUse) {
-  return zym::PadRight(name, zym::kNameWidth) + (inUse ? "1" : "0");
+  return zym::PadRight(name, zym::kNameField.width) + (inUse ? "1" : "0");
 }
 
 std::string AddedProgram(const std::string& title, const std::string& drive,

@@ -148,7 +148,7 @@ TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
   std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), 30, 8);
   EXPECT_EQ(dos, zym::PasswordDigest("OPENDOOR"));
   std::string program = zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), 125, 1);
-  EXPECT_EQ(zym::Field(program, 77, 84), zym::PasswordDigest("SECRET  "));
+  EXPECT_EQ(zym::FieldText(program, zym::kPasswordField), zym::PasswordDigest("SECRET  "));
   for (const auto& bytes : ReadDrive(drive).files)
     EXPECT_EQ(bytes.value_or("").find("Secret"), std::string::npos);
 }
