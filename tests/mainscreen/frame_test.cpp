@@ -2,7 +2,7 @@
 // pixel geometry, as drawn by the real launcher on the simulated machine.
 #include <gtest/gtest.h>
 
-#include "tests/mainscreen/fixture.h"
+#include "tests/mainscreen/MainScreenFixture.h"
 
 using namespace mainscreen;
 using zymtest::AreaIs;

@@ -1,7 +1,7 @@
 // The group list, the program list and the main loop's clicks.
 #include <gtest/gtest.h>
 
-#include "tests/mainscreen/fixture.h"
+#include "tests/mainscreen/MainScreenFixture.h"
 
 using namespace mainscreen;
 using zymtest::Cells;
