@@ -14,11 +14,7 @@ lay_down_menu "$c"
 { record "" 30; for s in OFF OFF DATE OFF OFF ON "SECRET  "; do record "$s" 30; done; } \
   >"$c/ZYM/MENU/ZYMMENU.CFG"
 
-SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/zymmenu.out" 2>&1 </dev/null &
-menu=$!
-pids+=("$menu")
-w=$(menu_window) || true
-[[ -n $w ]] || fail "no window: $(cat "$work/zymmenu.out")"
+start_menu zymmenu "$c"
 window_layout "$w"
 
 # shoot NAME: the screen, the clock's row and the pointer's corner masked.

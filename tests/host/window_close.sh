@@ -24,11 +24,7 @@ for case in alarm turn-off; do
   lay_down_menu "$c"
   { record "" 30; for s in OFF OFF DATE OFF OFF ON "SECRET  "; do record "$s" 30; done; } \
     >"$c/ZYM/MENU/ZYMMENU.CFG"
-  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/$case.out" 2>&1 </dev/null &
-  menu=$!
-  pids+=("$menu")
-  w=$(menu_window) || true
-  [[ -n $w ]] || fail "$case: no window: $(cat "$work/$case.out")"
+  start_menu "$case" "$c"
   sleep 0.5
   if [[ $case == alarm ]]; then
     click "$w" 100 50 # Exit to DOS: the password panel

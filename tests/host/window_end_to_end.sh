@@ -18,13 +18,7 @@ for mode in windowed full; do
   record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'sleep 1; touch m.txt')00-00-0000         00000000" 125 \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 
-  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --drive-d "$d" \
-    >"$work/zymmenu.out" 2>&1 </dev/null &
-  menu=$!
-  pids+=("$menu")
-
-  w=$(menu_window) || true
-  [[ -n $w ]] || fail "$mode: the menu's window did not appear: $(cat "$work/zymmenu.out")"
+  start_menu zymmenu "$c" --drive-d "$d"
   sleep 0.3
   if [[ $mode == full ]]; then
     xdotool key --window "$w" alt+Return

@@ -27,11 +27,8 @@ same() {
 
 c="$work/C"
 lay_down_menu "$c"
-SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/square.out" 2>&1 </dev/null &
-square=$!
-pids+=("$square")
-w=$(menu_window) || true
-[[ -n $w ]] || fail "no square window: $(cat "$work/square.out")"
+start_menu square "$c"
+square=$menu
 window_layout "$w"
 xdotool mousemove --window "$w" $((left + 639 * scale)) $((top + 349 * scale))
 sleep 0.5
@@ -41,12 +38,8 @@ kill "$square"
 wait "$square" 2>/dev/null || true
 wait_for 5 bash -c '[[ -z $(xdotool search --name "^ZYM Menu$" 2>/dev/null) ]]' || fail "square window stayed"
 
-ZYM_ASPECT=4:3 SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d \
-  >"$work/tall.out" 2>&1 </dev/null &
-tall=$!
-pids+=("$tall")
-w=$(menu_window) || true
-[[ -n $w ]] || fail "no 4:3 window: $(cat "$work/tall.out")"
+ZYM_ASPECT=4:3 start_menu tall "$c"
+tall=$menu
 geometry=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
 [[ $geometry == 640x480 ]] || fail "the 4:3 window is $geometry"
 xdotool mousemove --window "$w" 639 479

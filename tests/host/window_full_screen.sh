@@ -42,11 +42,7 @@ for wm in none openbox; do
   fi
   c="$work/C-$wm"
   lay_down_menu "$c"
-  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/zymmenu.out" 2>&1 </dev/null &
-  menu=$!
-  pids+=("$menu")
-  w=$(menu_window) || true
-  [[ -n $w ]] || fail "$wm: no window: $(cat "$work/zymmenu.out")"
+  start_menu "$wm" "$c"
   sleep 0.5
   first=$(geometry "$w")
   shoot "$w" windowed

@@ -10,10 +10,7 @@ c="$work/C"
 lay_down_menu "$c"
 record "$(pad21 Counter)1C:$(pad21 WORK)$(pad21 'echo x >> runs.txt')00-00-0000         00000000" 125 \
   >"$c/ZYM/MENU/ZYMMENU.MN2"
-SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d >"$work/zymmenu.out" 2>&1 </dev/null &
-pids+=("$!")
-w=$(menu_window) || true
-[[ -n $w ]] || fail "no window: $(cat "$work/zymmenu.out")"
+start_menu zymmenu "$c"
 sleep 0.3
 click "$w" 100 120 # group row 2
 sleep 0.5

@@ -18,11 +18,7 @@ lay_down_menu "$c"
 record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
 cp -r "$c" "$work/simC"
 
-SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d \
-  >"$work/zymmenu.out" 2>&1 </dev/null &
-pids+=("$!")
-w=$(menu_window) || true
-[[ -n $w ]] || fail "the window did not appear: $(cat "$work/zymmenu.out")"
+start_menu zymmenu "$c"
 window_layout "$w"
 # The pointer into the bottom-right corner, where it covers a few pixels.
 xdotool mousemove --window "$w" $((left + 639 * scale)) $((top + 349 * scale))

@@ -25,11 +25,7 @@ for signal in TERM HUP SEGV ABRT; do
   c="$work/C-$signal"
   lay_down_menu "$c"
   printf 'ZYMSHELL\r\necho stale > stale.txt\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d \
-    >"$work/zymmenu.out" 2>&1 </dev/null &
-  menu=$!
-  pids+=("$menu")
-  [[ -n $(menu_window) ]] || fail "no window: $(cat "$work/zymmenu.out")"
+  start_menu zymmenu "$c"
   kill -"$signal" "$menu"
   status=0
   wait "$menu" || status=$?

@@ -41,6 +41,20 @@ menu_window() {
   timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' 2>/dev/null | head -n1
 }
 
+# start_menu NAME C [OPTION...]: $zymmenu on drive C with the options given
+# (--no-drive-d when none), silent, its output in $work/NAME.out. Sets
+# $menu to its pid and $w to its window, or fails.
+start_menu() {
+  local name=$1 c=$2
+  shift 2
+  SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" "${@:---no-drive-d}" \
+    >"$work/$name.out" 2>&1 </dev/null &
+  menu=$!
+  pids+=("$menu")
+  w=$(menu_window) || true
+  [[ -n $w ]] || fail "$name: the menu's window did not appear: $(cat "$work/$name.out")"
+}
+
 # Sets scale, left and top: where the screen sits in window $1.
 window_layout() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -67,10 +81,10 @@ wait_for() {
   return 1
 }
 
-# dos_shell_in_terminal NAME C SHELL: zymmenu on drive C in a terminal
-# (script), keys written to fd 4, everything it shows in $work/NAME.out;
-# clicks "DOS Shell" and waits for the banner. Sets $out, $run and $w.
-dos_shell_in_terminal() {
+# start_menu_in_terminal NAME C SHELL: zymmenu on drive C in a terminal
+# (script), keys written to fd 4, everything it shows in $work/NAME.out,
+# SHELL as the user's shell. Sets $out, $run (the terminal's pid) and $w.
+start_menu_in_terminal() {
   local name=$1 c=$2 shell=$3 fifo="$work/$1.keys"
   command -v script >/dev/null || fail "script (util-linux) is not installed"
   mkfifo "$fifo"
@@ -82,8 +96,14 @@ dos_shell_in_terminal() {
   exec 4>"$fifo"
   w=$(menu_window) || true
   [[ -n $w ]] || fail "$name: no window: $(cat -v "$out")"
+}
+
+# dos_shell_in_terminal NAME C SHELL: start_menu_in_terminal, then clicks
+# "DOS Shell" and waits for the banner.
+dos_shell_in_terminal() {
+  start_menu_in_terminal "$@"
   sleep 0.3
   click "$w" 100 66 # DOS Shell
   wait_for 10 grep -q "Enter EXIT to return in ZYM Menu Version 2.60 E" "$out" ||
-    fail "$name: no banner: $(cat -v "$out")"
+    fail "$1: no banner: $(cat -v "$out")"
 }
