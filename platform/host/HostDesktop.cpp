@@ -1,6 +1,6 @@
 // Asks the X server whether a window manager runs (the EWMH check window
 // on the root); without one, full screen is the window made as large as
-// the screen by hand.
+// the screen by hand. Tells the window of button releases it missed.
 #include "platform/host/HostDesktop.h"
 
 #include <SDL_syswm.h>
@@ -8,13 +8,22 @@
 #include <X11/Xlib.h>
 
 namespace machine::host {
+namespace {
 
-bool WindowManagerCanFullScreen(SDL_Window* window) {
+Display* X11DisplayOf(SDL_Window* window, Window* x11Window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info)) return true;
-  if (info.subsystem != SDL_SYSWM_X11) return true;
-  Display* display = info.info.x11.display;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  *x11Window = info.info.x11.window;
+  return info.info.x11.display;
+}
+
+}  // namespace
+
+bool WindowManagerCanFullScreen(SDL_Window* window) {
+  Window ignored;
+  Display* display = X11DisplayOf(window, &ignored);
+  if (!display) return true;
   Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
   Atom type = None;
@@ -26,6 +35,25 @@ bool WindowManagerCanFullScreen(SDL_Window* window) {
   bool present = status == Success && type == XA_WINDOW && count == 1;
   if (data) XFree(data);
   return present;
+}
+
+void ReleaseButtonsLetGoWhileHidden(SDL_Window* window) {
+  Uint32 stuck = SDL_GetMouseState(nullptr, nullptr) & ~SDL_GetGlobalMouseState(nullptr, nullptr);
+  Window x11Window;
+  Display* display = stuck ? X11DisplayOf(window, &x11Window) : nullptr;
+  if (!display) return;
+  for (unsigned button = Button1; button <= Button3; ++button) {
+    if (!(stuck & SDL_BUTTON(button))) continue;
+    XEvent e{};
+    e.xbutton.type = ButtonRelease;
+    e.xbutton.display = display;
+    e.xbutton.window = x11Window;
+    e.xbutton.root = DefaultRootWindow(display);
+    e.xbutton.button = button;
+    e.xbutton.same_screen = True;
+    XSendEvent(display, x11Window, False, NoEventMask, &e);
+  }
+  XFlush(display);
 }
 
 }  // namespace machine::host

@@ -9,4 +9,10 @@ namespace machine::host {
 // X, one that names itself on the root window; Wayland always can).
 bool WindowManagerCanFullScreen(SDL_Window* window);
 
+// Mouse buttons let go while `window` was hidden: their release went to
+// no window, so SDL still holds them down and would drop their next press
+// as no change. Sends the window the releases it missed (on X; elsewhere
+// nothing).
+void ReleaseButtonsLetGoWhileHidden(SDL_Window* window);
+
 }  // namespace machine::host

@@ -177,6 +177,7 @@ void ShowWindow() {
   if (!g_window.window) return;
   SDL_ShowWindow(g_window.window);
   SDL_RaiseWindow(g_window.window);
+  ReleaseButtonsLetGoWhileHidden(g_window.window);
   g_window.dirty = true;
   // The screen being drawn now shows when it is done, or a frame from now.
   g_window.presentedAt_ms = SDL_GetTicks();
