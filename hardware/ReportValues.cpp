@@ -101,8 +101,10 @@ void WriteHardwareValues(SessionState& s) {
 
   int major = 0, minor = 0;
   ProbeDosVersion(major, minor);
+  // 5.00 is 500; both parts are bytes of the answer, never negative.
+  const auto version = static_cast<std::uint64_t>(major * 100 + minor);
   PutText(kAttrBlue, kVersionRow, kLeftValueColumn,
-          FormatWithTemplate(kDosVersionTemplate, std::uint64_t(major) * 100 + minor));
+          FormatWithTemplate(kDosVersionTemplate, version));
   PutText(kAttrBlue, kVersionRow, kRightValueColumn, kMenuVersionText);
 }
 

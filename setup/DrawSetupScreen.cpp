@@ -52,7 +52,7 @@ void DrawSetupScreen(SessionState& s) {
   DrawSunkenPanel(38, 145, 252, 261);
 
   for (int k = 0; k < kSettingRowCount; ++k) {
-    const SettingRow& row = kSettingRows[k];
+    const SettingRow& row = SettingRowAt(k);
     const std::string value = ReadRecordText(s.SettingsFile, row.record);
     const int lamp = DrawnLamp(row, value);
     if (lamp == 0) continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/SessionState.h"
@@ -36,6 +37,11 @@ struct SettingRow {
 };
 
 extern const std::array<SettingRow, kSettingRowCount> kSettingRows;
+
+// Row k's setting, k from 0 to 5; at() stops any other k.
+inline const SettingRow& SettingRowAt(int k) {
+  return kSettingRows.at(static_cast<std::size_t>(k));
+}
 
 // The row (0 to 6) whose click rectangle holds (x, y), first match in row
 // order; kNoRow when none does. Bounds are excluded.

@@ -27,7 +27,7 @@ void CommitSettings(SessionState& s) {
 // Switches row k's setting to its other value, shows it and stores it.
 // True when the setting is now on.
 bool ToggleSetting(SessionState& s, int k) {
-  const SettingRow& row = kSettingRows[k];
+  const SettingRow& row = SettingRowAt(k);
   std::string& value = s.*row.value;
   const bool nowOn = value != *row.onValue;
   const std::string& newValue = nowOn ? *row.onValue : *row.offValue;
@@ -76,7 +76,7 @@ int RunOpening(SessionState& s) {
     if (k == kNoRow) continue;
     if (k == kMenuPrincipaleRow) return kNoRow;
     const bool nowOn = ToggleSetting(s, k);
-    if (nowOn && kSettingRows[k].passwordRecord != 0) return k;
+    if (nowOn && SettingRowAt(k).passwordRecord != 0) return k;
     // A held button toggles again once a second; a key ends the wait.
     machine::DosWaitOrKey(kToggleWait_s);
   }
@@ -89,7 +89,7 @@ Next SetupScreen(SessionState& s) {
     OpenScreen(s);
     const int k = RunOpening(s);
     if (k == kNoRow) break;
-    EnterNewPassword(s, kSettingRows[k].passwordRecord);
+    EnterNewPassword(s, SettingRowAt(k).passwordRecord);
   }
   ResetCommandLeds(s);
   return Next::RedrawWorkArea;

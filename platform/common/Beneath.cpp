@@ -122,7 +122,7 @@ int OpenBeneath(int rootFd, const std::string& relative, int flags, mode_t mode)
   static bool haveOpenat2 = true;
   if (haveOpenat2) {
     open_how how{};
-    how.flags = static_cast<std::uint64_t>(flags);
+    how.flags = static_cast<decltype(how.flags)>(flags);  // bits, never negative
     // openat2 refuses a mode that the flags do not use (O_TMPFILE holds
     // O_DIRECTORY's bit).
     bool makes = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;

@@ -95,7 +95,7 @@ bool UnicodeToCp437(char32_t c, std::uint8_t* b) {
 std::string Cp437ToUtf8(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) AppendUtf8(Cp437ToUnicode(b), &out);
+  for (char b : bytes) AppendUtf8(Cp437ToUnicode(static_cast<unsigned char>(b)), &out);
   return out;
 }
 

@@ -236,7 +236,7 @@ int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
     temp = base + std::to_string(++serial);
     fd = openat(directoryFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0 && errno != EEXIST) {
-      int code = DosErrorFromErrno(errno, true);
+      code = DosErrorFromErrno(errno, true);
       close(directoryFd);
       return code;
     }

@@ -110,7 +110,7 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
   for (std::size_t i = pos; i < dosPath.size(); ++i)
     if (IsRefusedByte(static_cast<unsigned char>(dosPath[i])))
       return kErrorBadFileName;
-  const DosDrive& d = table.drives[*drive];
+  const DosDrive& d = table.Drive(*drive);
   if (!d.present) return kErrorPathNotFound;
 
   components->clear();
@@ -182,7 +182,7 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   // A name that ends in "." or ".." names a directory, not a file.
   if (last == "." || last == ".." || components.empty())
     return kErrorBadFileName;
-  const DosDrive& d = table.drives[drive];
+  const DosDrive& d = table.Drive(drive);
   Descriptor root(OpenRoot(d));
   std::string directory;
   code = WalkDirectories(root.fd, components, components.size() - 1, &directory);
@@ -201,7 +201,7 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
 
 int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
                     bool directory, int flags, mode_t mode) {
-  Descriptor root(OpenRoot(table.drives[resolved.drive]));
+  Descriptor root(OpenRoot(table.Drive(resolved.drive)));
   if (root.fd < 0) return -1;
   return OpenBeneath(root.fd, directory ? resolved.relativeDirectory : resolved.relativePath,
                      flags, mode);
@@ -226,16 +226,16 @@ int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath) {
   if (toRoot) path += ".";
   int code = ParseDosPath(*table, path, &drive, &components, &last);
   if (code != kOk) return code;
-  Descriptor root(OpenRoot(table->drives[drive]));
+  Descriptor root(OpenRoot(table->Drive(drive)));
   std::string directory;
   code = WalkDirectories(root.fd, components, components.size(), &directory);
   if (code != kOk) return code;
-  table->drives[drive].currentDir = components;
+  table->Drive(drive).currentDir = components;
   return kOk;
 }
 
 bool DosSelectDrive(DosDriveTable* table, int drive) {
-  if (drive < 0 || drive >= kDriveCount || !table->drives[drive].present)
+  if (drive < 0 || drive >= kDriveCount || !table->Drive(drive).present)
     return false;
   table->current = drive;
   return true;

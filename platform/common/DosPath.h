@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct DosDrive {
 struct DosDriveTable {
   std::array<DosDrive, kDriveCount> drives;
   int current = kDriveC;  // 0 = A:
+
+  // Drive `index` (0 = A:); at() stops an index outside A: .. Z:.
+  DosDrive& Drive(int index) { return drives.at(static_cast<std::size_t>(index)); }
+  const DosDrive& Drive(int index) const { return drives.at(static_cast<std::size_t>(index)); }
 };
 
 // Drive index of a letter (either case), or -1.

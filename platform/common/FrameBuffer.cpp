@@ -13,20 +13,19 @@ const std::array<std::uint32_t, 16> kStandardColoursRgb = {
 namespace {
 
 void ClearShadowCell(FrameBuffer* fb, int x, int y) {
-  int index = (y / kCellSize) * kTextColumns + x / kCellSize;
-  fb->shadowIsText[index] = false;
+  fb->shadowIsText[CellIndex(y / kCellSize, x / kCellSize)] = false;
 }
 
 // Any drawing that touches a cell makes its shadow "not text".
 void ClearShadowRect(FrameBuffer* fb, int x1, int y1, int x2, int y2) {
   for (int row = y1 / kCellSize; row <= y2 / kCellSize && row < kTextRows; ++row)
     for (int col = x1 / kCellSize; col <= x2 / kCellSize; ++col)
-      fb->shadowIsText[row * kTextColumns + col] = false;
+      fb->shadowIsText[CellIndex(row, col)] = false;
 }
 
 void Plot(FrameBuffer* fb, int x, int y, int attribute) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  fb->pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(attribute & 15);
+  fb->pixels[PixelIndex(x, y)] = static_cast<std::uint8_t>(attribute & 15);
   ClearShadowCell(fb, x, y);
 }
 
@@ -40,8 +39,7 @@ void FillClipped(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute)
   if (x1 > x2 || y1 > y2) return;
   auto value = static_cast<std::uint8_t>(attribute & 15);
   for (int y = y1; y <= y2; ++y)
-    std::fill(fb->pixels.begin() + y * kScreenWidth + x1,
-              fb->pixels.begin() + y * kScreenWidth + x2 + 1, value);
+    std::fill(&fb->pixels[PixelIndex(x1, y)], &fb->pixels[PixelIndex(x2, y)] + 1, value);
   ClearShadowRect(fb, x1, y1, x2, y2);
 }
 
@@ -49,7 +47,8 @@ void FillClipped(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute)
 
 void FrameReset(FrameBuffer* fb) {
   fb->pixels.fill(0);
-  for (int i = 0; i < 16; ++i) fb->palette[i] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < fb->palette.size(); ++i)
+    fb->palette[i] = static_cast<std::uint8_t>(i);
   fb->shadow.fill(' ');
   fb->shadowIsText.fill(false);
   fb->cursorRow = 1;
@@ -92,7 +91,8 @@ void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,
 
 void FramePrint(FrameBuffer* fb, const std::string& bytes) {
   ++fb->changeCount;
-  for (unsigned char c : bytes) {
+  for (char byte : bytes) {
+    const auto c = static_cast<std::uint8_t>(byte);
     if (fb->cursorColumn > kTextColumns) FrameNewLine(fb);
     int row = fb->cursorRow, col = fb->cursorColumn;
     if (row >= 1 && row <= kTextRows) {
@@ -101,11 +101,11 @@ void FramePrint(FrameBuffer* fb, const std::string& bytes) {
       auto fg = static_cast<std::uint8_t>(fb->foreground & 15);
       for (int gy = 0; gy < kCellSize; ++gy) {
         std::uint8_t bits = glyph[gy];
-        std::uint8_t* line = &fb->pixels[(y0 + gy) * kScreenWidth + x0];
+        std::uint8_t* line = &fb->pixels[PixelIndex(x0, y0 + gy)];
         for (int gx = 0; gx < kCellSize; ++gx)
           line[gx] = (bits & (0x80 >> gx)) ? fg : 0;
       }
-      int index = (row - 1) * kTextColumns + (col - 1);
+      const std::size_t index = CellIndex(row - 1, col - 1);
       fb->shadow[index] = c;
       fb->shadowIsText[index] = true;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,15 @@ constexpr int kScreenHeight = 350;
 constexpr int kTextColumns = 80;
 constexpr int kTextRows = 43;
 constexpr int kCellSize = 8;
+
+// Where pixel (x, y) and the text cell in row r, column c (both from 0)
+// sit in the frame's arrays, for places on the screen: callers clip first.
+constexpr std::size_t PixelIndex(int x, int y) {
+  return static_cast<std::size_t>(y * kScreenWidth + x);
+}
+constexpr std::size_t CellIndex(int r, int c) {
+  return static_cast<std::size_t>(r * kTextColumns + c);
+}
 
 // RGB of the standard 16 colours.
 extern const std::array<std::uint32_t, 16> kStandardColoursRgb;

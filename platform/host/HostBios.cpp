@@ -122,8 +122,11 @@ BiosFacts FixedFacts() {
 }
 
 void AskEquipment(BiosFacts* f) {
-  for (int drive = 0; drive < kFloppyDrives; ++drive)
-    f->floppy[drive] = FloppyOfType(HasFloppy(drive) ? FloppyCmosType(drive) : 0);
+  int drive = 0;
+  for (FloppyFacts& floppy : f->floppy) {
+    floppy = FloppyOfType(HasFloppy(drive) ? FloppyCmosType(drive) : 0);
+    ++drive;
+  }
   f->serial = CountEntries("/sys/class/tty", "ttyS", IsSerialPort);
   f->parallel = CountEntries("/proc/sys/dev/parport", "parport", Always);
   f->game = Exists("/dev/input/js0") ? 1 : 0;
@@ -131,7 +134,8 @@ void AskEquipment(BiosFacts* f) {
 
 void AskDriveSpace(BiosFacts* f) {
   const DosDriveTable& table = host::Drives();
-  for (int drive = 0; drive < kDriveCount; ++drive) f->space[drive] = MeasureDrive(table.drives[drive]);
+  for (std::size_t drive = 0; drive < f->space.size(); ++drive)
+    f->space[drive] = MeasureDrive(table.drives[drive]);
 }
 
 void AskFreeMemory(BiosFacts* f) {

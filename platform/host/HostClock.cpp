@@ -51,7 +51,7 @@ double DosTimeOfDay() {
   host::Poll(host::PollKind::TimeOfDay, TimeText);
   LocalNow now = Now();
   return now.fields.tm_hour * 3600.0 + now.fields.tm_min * 60.0 +
-         now.fields.tm_sec + now.nanoseconds / 1e9;
+         now.fields.tm_sec + static_cast<double>(now.nanoseconds) / 1e9;
 }
 
 }  // namespace machine

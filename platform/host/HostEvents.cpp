@@ -137,7 +137,7 @@ void WaitForInput(int timeout_ms) {
 double MonotonicSeconds() {
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void PumpEvents() {
@@ -153,7 +153,7 @@ void PumpEvents() {
 std::string Poll(PollKind kind, std::string (*read)()) {
   PumpEvents();
   std::uint64_t sequence = ++g_pollSequence;
-  PollRecord& record = g_polls[static_cast<int>(kind)];
+  PollRecord& record = g_polls[static_cast<std::size_t>(kind)];
   std::string answer = read();
   bool unchanged = record.answer && *record.answer == answer;
   if (unchanged && sequence - g_lastChangeAt > kAwakePollsAfterChange) {

@@ -98,7 +98,7 @@ void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
 
 void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int lastRow) {
   Uint32 colours[16];
-  for (int a = 0; a < 16; ++a) {
+  for (std::size_t a = 0; a < 16; ++a) {
     std::uint32_t rgb = kStandardColoursRgb[fb.palette[a] & 15];
     colours[a] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF,
                             (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -107,18 +107,19 @@ void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int la
   if (surface->format->BytesPerPixel != 4) {
     for (int y = firstRow; y <= lastRow; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
-        FillScaledPixel(surface, x, y, colours[fb.pixels[y * kScreenWidth + x] & 15]);
+        FillScaledPixel(surface, x, y, colours[fb.pixels[PixelIndex(x, y)] & 15]);
     return;
   }
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * scale;
+  // The scale is 1 or more.
+  const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * static_cast<std::size_t>(scale);
   for (int y = firstRow; y <= lastRow; ++y) {
     int top = RowStart(y), bottom = RowStart(y + 1);
     if (top == bottom) continue;
     auto* first = reinterpret_cast<Uint32*>(
         base + (g_window.offsetY + top) * surface->pitch) + g_window.offsetX;
     Uint32* out = first;
-    const std::uint8_t* in = &fb.pixels[y * kScreenWidth];
+    const std::uint8_t* in = &fb.pixels[PixelIndex(0, y)];
     for (int x = 0; x < kScreenWidth; ++x) {
       Uint32 c = colours[in[x] & 15];
       for (int s = 0; s < scale; ++s) *out++ = c;
@@ -245,8 +246,8 @@ bool ChangedRows(const FrameBuffer& fb, int* first, int* last) {
   *first = kScreenHeight;
   *last = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
-    const std::uint8_t* row = &fb.pixels[y * kScreenWidth];
-    if (std::memcmp(row, &g_window.shownPixels[y * kScreenWidth], kScreenWidth) == 0)
+    const std::uint8_t* row = &fb.pixels[PixelIndex(0, y)];
+    if (std::memcmp(row, &g_window.shownPixels[PixelIndex(0, y)], kScreenWidth) == 0)
       continue;
     *first = std::min(*first, y);
     *last = y;
@@ -268,9 +269,9 @@ RowSpan PointerRows(int pointerY) {
 }
 
 // Spans that overlap or touch become one, so no row is drawn twice.
-void AddSpan(std::array<RowSpan, 3>& spans, int* count, RowSpan add) {
+void AddSpan(std::array<RowSpan, 3>& spans, std::size_t* count, RowSpan add) {
   if (add.Empty()) return;
-  for (int i = 0; i < *count; ++i) {
+  for (std::size_t i = 0; i < *count; ++i) {
     RowSpan& s = spans[i];
     if (add.first > s.last + 1 || add.last + 1 < s.first) continue;
     add = {std::min(add.first, s.first), std::max(add.last, s.last)};
@@ -301,7 +302,7 @@ void PresentIfChanged(bool now) {
   // Only the rows that changed reach the window: a still pointer stays as
   // drawn; one that moved is erased where it was and drawn where it is.
   std::array<RowSpan, 3> spans;
-  int count = 0;
+  std::size_t count = 0;
   RowSpan frameRows;
   if (ChangedRows(s.frame, &frameRows.first, &frameRows.last)) AddSpan(spans, &count, frameRows);
   if (pointerChanged && s.presentedPointerVisible)
@@ -309,22 +310,23 @@ void PresentIfChanged(bool now) {
   if (pointerChanged && pointerVisible) AddSpan(spans, &count, PointerRows(s.mouse.y));
   if (count > 0) {
     bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    for (int i = 0; i < count; ++i) DrawFrame(surface, s.frame, spans[i].first, spans[i].last);
+    for (std::size_t i = 0; i < count; ++i)
+      DrawFrame(surface, s.frame, spans[i].first, spans[i].last);
     if (locked) SDL_UnlockSurface(surface);
     // Drawn whole: outside the spans it lands on the pixels it already has.
     if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
     std::array<SDL_Rect, 3> rects;
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
       rects[i] = SDL_Rect{0, g_window.offsetY + RowStart(spans[i].first), surface->w,
                           RowStart(spans[i].last + 1) - RowStart(spans[i].first)};
     if (g_window.dirty) {
       rects[0] = SDL_Rect{0, 0, surface->w, surface->h};
       count = 1;
     }
-    SDL_UpdateWindowSurfaceRects(g_window.window, rects.data(), count);
+    SDL_UpdateWindowSurfaceRects(g_window.window, rects.data(), static_cast<int>(count));
     if (!frameRows.Empty())
-      std::memcpy(&g_window.shownPixels[frameRows.first * kScreenWidth],
-                  &s.frame.pixels[frameRows.first * kScreenWidth],
+      std::memcpy(&g_window.shownPixels[PixelIndex(0, frameRows.first)],
+                  &s.frame.pixels[PixelIndex(0, frameRows.first)],
                   static_cast<std::size_t>(frameRows.last - frameRows.first + 1) * kScreenWidth);
     g_window.shownPalette = s.frame.palette;
   }

@@ -174,7 +174,7 @@ bool ApplyKey(SimBios& b, const std::string& key, const std::string& v, bool* kn
     return true;
   }
   if (key == "parallel" || key == "serial" || key == "game") {
-    const int max = key == "parallel" ? 3 : key == "serial" ? 7 : 1;
+    const std::uint64_t max = key == "parallel" ? 3 : key == "serial" ? 7 : 1;
     if (!ParseUnsigned(v, max, &n)) return false;
     (key == "parallel" ? b.parallel : key == "serial" ? b.serial : b.game) = static_cast<int>(n);
     return true;
@@ -287,7 +287,7 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
                            High8(r->edx) == 0;
   if (drive >= kFloppyDrives || !firstSector || (ah != 0x02 && ah != 0x03))
     return SetDiskStatus(r, kDiskBadCommand);
-  sim::SimMedium& m = b.medium[drive];
+  sim::SimMedium& m = b.medium[static_cast<std::size_t>(drive)];  // a byte, below 2
   switch (m.state) {
     case sim::DiskState::None: return SetDiskStatus(r, kDiskTimeOut);
     case sim::DiskState::Unformatted: return SetDiskStatus(r, kDiskAddressMark);

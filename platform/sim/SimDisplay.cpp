@@ -26,7 +26,7 @@ void TextNextRow(sim::TextScreen* t) {
 
 void TextPut(sim::TextScreen* t, std::uint8_t c) {
   if (t->column > kTextModeColumns) TextNextRow(t);
-  t->cells[(t->row - 1) * kTextModeColumns + (t->column - 1)] = c;
+  t->cells[sim::TextCellIndex(t->row - 1, t->column - 1)] = c;
   ++t->column;
 }
 
@@ -92,7 +92,7 @@ void VideoPrint(const std::string& bytes) {
     FramePrint(&m.frame, bytes);
     return;
   }
-  for (unsigned char c : bytes) TextPut(&m.text, c);
+  for (char c : bytes) TextPut(&m.text, static_cast<std::uint8_t>(c));
   m.consoleLine += bytes;
   m.consoleLineOpen = true;
 }

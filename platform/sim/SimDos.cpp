@@ -112,7 +112,7 @@ namespace sim {
 
 bool SimDriveExists(char letter) {
   int drive = machine::DosDriveIndex(letter);
-  return drive >= 0 && Sim().drives.drives[drive].present;
+  return drive >= 0 && Sim().drives.Drive(drive).present;
 }
 
 }  // namespace sim

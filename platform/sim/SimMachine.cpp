@@ -40,7 +40,7 @@ struct TemporaryDrives {
 
 bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
                 std::string* error) {
-  machine::DosDrive& d = Sim().drives.drives[drive];
+  machine::DosDrive& d = Sim().drives.Drive(drive);
   char letter = static_cast<char>('A' + drive);
   if (option == kNoDrive) return true;
   if (option.empty()) {
@@ -69,9 +69,9 @@ bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
 // The batch file leaves the launcher in C:\ZYM\MENU.
 void SetStartDirectory() {
   machine::DosDriveTable& drives = Sim().drives;
-  drives.drives[machine::kDriveC].currentDir = {"ZYM", "MENU"};
+  drives.Drive(machine::kDriveC).currentDir = {"ZYM", "MENU"};
   for (int drive : {machine::kDriveC, machine::kDriveC + 1}) {
-    if (drives.drives[drive].present) {
+    if (drives.Drive(drive).present) {
       drives.current = drive;
       return;
     }

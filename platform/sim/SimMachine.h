@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/FrameBuffer.h"
+
 namespace sim {
 
 struct Options {
@@ -35,7 +37,7 @@ struct Shot {
   // The text grid as UTF-8 lines: 43 of 80 in graphics mode, the text
   // screen in text mode.
   std::vector<std::string> text;
-  int ColourAt(int x, int y) const { return colours[y * 640 + x]; }
+  int ColourAt(int x, int y) const { return colours.at(machine::PixelIndex(x, y)); }
 };
 
 struct Result {

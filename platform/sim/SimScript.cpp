@@ -76,14 +76,15 @@ bool TextToKeys(const std::string& utf8, std::vector<std::string>* keys,
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
-                : (lead >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= utf8.size()) {
+    constexpr std::size_t kNoLead = 4;  // a byte no sequence starts with
+    const std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
+                              : (lead >> 3) == 30 ? 3 : kNoLead;
+    if (extra == kNoLead || i + extra >= utf8.size()) {
       *bad = "a broken UTF-8 sequence";
       return false;
     }
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
       auto next = static_cast<unsigned char>(utf8[i + k]);
       if ((next & 0xC0) != 0x80) {
         *bad = "a broken UTF-8 sequence";

@@ -34,7 +34,7 @@ Shot CaptureScreen(const std::string& name) {
     std::uint8_t row[machine::kTextColumns];
     for (int r = 0; r < machine::kTextRows; ++r) {
       for (int c = 0; c < machine::kTextColumns; ++c) {
-        int index = r * machine::kTextColumns + c;
+        const std::size_t index = machine::CellIndex(r, c);
         row[c] = fb.shadowIsText[index] ? fb.shadow[index] : ' ';
       }
       shot.text.push_back(CellsToUtf8(row, machine::kTextColumns));
@@ -42,7 +42,7 @@ Shot CaptureScreen(const std::string& name) {
   } else {
     for (int r = 0; r < kTextModeRows; ++r)
       shot.text.push_back(
-          CellsToUtf8(&m.text.cells[r * kTextModeColumns], kTextModeColumns));
+          CellsToUtf8(&m.text.cells[sim::TextCellIndex(r, 0)], kTextModeColumns));
   }
   return shot;
 }
@@ -71,11 +71,12 @@ bool WritePng(const std::string& path, const Shot& shot) {
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < machine::kScreenHeight; ++y) {
+    png_byte* out = row.data();
     for (int x = 0; x < machine::kScreenWidth; ++x) {
       std::uint32_t rgb = machine::kStandardColoursRgb[shot.ColourAt(x, y) & 15];
-      row[x * 3 + 0] = static_cast<png_byte>(rgb >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(rgb);
+      *out++ = static_cast<png_byte>(rgb >> 16);
+      *out++ = static_cast<png_byte>(rgb >> 8);
+      *out++ = static_cast<png_byte>(rgb);
     }
     png_write_row(png, row.data());
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -52,6 +53,12 @@ struct TextScreen {
   int row = 1, column = 1;  // from 1
   int foreground = 7, background = 0;
 };
+
+// Where the cell in row r, column c (both from 0) of the text screen sits
+// in its cells, for cells on the screen.
+constexpr std::size_t TextCellIndex(int r, int c) {
+  return static_cast<std::size_t>(r * kTextModeColumns + c);
+}
 
 struct VirtualClock {
   std::int64_t now_ms = 0;  // since 01-01-1970 00:00:00
