@@ -11,6 +11,9 @@
 #   #! timeout S          the next shot may take up to S seconds (default 5)
 #   #! await TEXT         wait until the terminal shows TEXT (text mode)
 #   #! send TEXT          type TEXT and Enter into the terminal
+# With $time_factor set, the menu's clocks run that many times faster
+# (libfaketime) and the scenario's waits are that much shorter in the
+# window, so that the idle deadlines come within a test's time.
 # Set ZYM_PARITY_KEEP=DIR to keep the pictures of a shot that differs.
 
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
@@ -115,7 +118,7 @@ replay() {
         xdotool key "${keysym[$rest]}"
         ;;
       type) xdotool type --delay 20 -- "$rest" ;;
-      wait) sleep "$rest" ;;
+      wait) sleep "$(awk -v s="$rest" -v f="${time_factor:-1}" 'BEGIN {print s / f}')" ;;
       shot)
         expect_screen "$2/$rest.png" "$rest" "$seconds" "${masks[@]}"
         seconds=5
@@ -175,6 +178,13 @@ parity() {
   sim_run "$name" "$c" "$scenario" "$@"
   if [[ -n ${terminal_shell:-} ]]; then
     start_menu_in_terminal "$name" "$c" "$terminal_shell"
+  elif [[ -n ${time_factor:-} ]]; then
+    local faster
+    faster=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketimeMT\.so' | head -n1) ||
+      fail "libfaketime (faketime) is not installed"
+    # An instrumented zymmenu lets the preloaded library come first.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+      FAKETIME="+0 x$time_factor" LD_PRELOAD="$faster" start_menu "$name" "$c"
   else
     start_menu "$name" "$c"
   fi
