@@ -55,7 +55,7 @@ DosDriveTable DriveTableFor(const DriveSettings& settings) {
 
 std::string CurrentDirectoryText(const DosDriveTable& table, int drive) {
   return std::string(1, static_cast<char>('A' + drive)) + ":" +
-         DirectoryPath(table.drives[drive]);
+         DirectoryPath(table.Drive(drive));
 }
 
 std::string CurrentHostDirectory(const DosDriveTable& table) {

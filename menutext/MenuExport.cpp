@@ -124,7 +124,7 @@ toml::table ExportProgram(int slot, const std::string& stored) {
 toml::table ExportGroup(const MenuImage& image, int group) {
   toml::table t;
   bool inUse = false;
-  const std::optional<std::string>& directory = image.files[kDirectoryFile];
+  const std::optional<std::string>& directory = image.File(kDirectoryFile);
   std::string record = directory ? RecordOf(*directory, kGroupDirectoryRecordLength, group) : "";
   bool directoryHasIt = !record.empty() &&
                         record != RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength);
@@ -140,7 +140,7 @@ toml::table ExportGroup(const MenuImage& image, int group) {
       inUse = true;  // a raw slot is not judged
     }
   }
-  const std::optional<std::string>& file = image.files[GroupFileIndex(group)];
+  const std::optional<std::string>& file = image.File(GroupFileIndex(group));
   if (file) {
     toml::array programs;
     int records = RecordCount(*file, kGroupFileRecordLength), highest = 0;
@@ -208,9 +208,9 @@ std::string ExportMenu(const MenuImage& image) {
   root.insert("format", kFormatVersion);
   // A missing directory comes back as an empty one, which reads the same.
   int directoryRecords =
-      RecordCount(image.files[kDirectoryFile].value_or(""), kGroupDirectoryRecordLength);
+      RecordCount(image.File(kDirectoryFile).value_or(""), kGroupDirectoryRecordLength);
   if (directoryRecords != kGroupCount) root.insert("directory_records", directoryRecords);
-  if (const auto& last = image.files[kLastGroupFile]) {
+  if (const auto& last = image.File(kLastGroupFile)) {
     std::int32_t group = ParseNumber(last->substr(std::min(last->size(), std::size_t{2}), ReadLength(*last)));
     if (group >= 0 && group <= kGroupCount &&
         *last == RecordBytes(FormatNumber(group), kLastGroupRecordLength))
@@ -218,7 +218,7 @@ std::string ExportMenu(const MenuImage& image) {
     else
       root.insert("last_group_raw", ToHex(*last));
   }
-  root.insert("settings", ExportSettings(image.files[kSettingsFile]));
+  root.insert("settings", ExportSettings(image.File(kSettingsFile)));
   toml::array groups;
   for (int group = 1; group <= kGroupCount; ++group) {
     toml::table t = ExportGroup(image, group);

@@ -51,7 +51,7 @@ int ReadMenuImage(const machine::DosDriveTable& drives, const std::string& dosDi
       *cutFiles += (cutFiles->empty() ? "" : ", ") + MenuFileName(i);
       bytes.resize(wanted);
     }
-    image->files[i] = std::move(bytes);
+    image->File(i) = std::move(bytes);
   }
   return machine::kOk;
 }
@@ -63,13 +63,13 @@ int WriteMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& d
     std::string path = dosDirectory + "\\" + MenuFileName(i);
     *failedFile = MenuFileName(i);
     int code = machine::kOk;
-    if (!image.files[i]) {
+    if (!image.File(i)) {
       code = machine::DosRemoveFile(drives, path);
     } else {
       machine::FileHandle handle = -1;
       code = machine::DosFilesCreateText(table, drives, path, &handle);
       if (code != machine::kOk) return code;
-      code = machine::DosFilesWriteText(table, handle, *image.files[i]);
+      code = machine::DosFilesWriteText(table, handle, *image.File(i));
       // The rename happens only at a close after a whole write.
       if (code != machine::kOk) {
         machine::DosFilesAbandonAll(table);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,12 @@ int MenuFileRecords(int index);
 struct MenuImage {
   // Absent: no such file. Never longer than its records.
   std::array<std::optional<std::string>, kMenuFileCount> files;
+
+  // File `index` of the list above; at() stops any other index.
+  std::optional<std::string>& File(int index) { return files.at(static_cast<std::size_t>(index)); }
+  const std::optional<std::string>& File(int index) const {
+    return files.at(static_cast<std::size_t>(index));
+  }
 };
 
 // Record n (from 1) of a file's bytes: L bytes, fewer for a cut last

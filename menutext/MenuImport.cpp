@@ -307,14 +307,14 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
   if (!result->errors.empty()) return false;
 
   MenuImage& image = result->image;
-  image.files[kDirectoryFile] = FileBytes(groups.directory, kGroupDirectoryRecordLength,
+  image.File(kDirectoryFile) = FileBytes(groups.directory, kGroupDirectoryRecordLength,
                                           RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength));
   for (int g = 1; g <= kGroupCount; ++g) {
     PendingFile& file = groups.files[static_cast<std::size_t>(g)];
-    if (file.exists) image.files[GroupFileIndex(g)] = FileBytes(file, kGroupFileRecordLength, "");
+    if (file.exists) image.File(GroupFileIndex(g)) = FileBytes(file, kGroupFileRecordLength, "");
   }
-  image.files[kSettingsFile] = FileBytes(settings, kSettingsRecordLength, "");
-  image.files[kLastGroupFile] = lastGroup;
+  image.File(kSettingsFile) = FileBytes(settings, kSettingsRecordLength, "");
+  image.File(kLastGroupFile) = lastGroup;
   return true;
 }
 

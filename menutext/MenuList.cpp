@@ -38,12 +38,12 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string ListMenu(const MenuImage& image, bool byCount) {
   std::vector<Line> lines;
-  const std::string directory = image.files[kDirectoryFile].value_or("");
+  const std::string directory = image.File(kDirectoryFile).value_or("");
   for (int g = 1; g <= kGroupCount; ++g) {
     std::string group = TextOf(RecordOf(directory, kGroupDirectoryRecordLength, g));
     // As the main screen lists groups: selectable unless the flag reads 0.
-    if (InUseNumber(group) == 0 || !image.files[GroupFileIndex(g)]) continue;
-    const std::string& file = *image.files[GroupFileIndex(g)];
+    if (InUseNumber(group) == 0 || !image.File(GroupFileIndex(g))) continue;
+    const std::string& file = *image.File(GroupFileIndex(g));
     for (int slot = 1; slot <= kProgramSlots; ++slot) {
       std::string program = TextOf(RecordOf(file, kGroupFileRecordLength, slot));
       if (FieldText(program, kInUseField) != "1") continue;

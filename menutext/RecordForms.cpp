@@ -136,7 +136,8 @@ std::string ToHex(const std::string& bytes) {
   static const char kDigits[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(bytes.size() * 2);
-  for (unsigned char b : bytes) {
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
     hex.push_back(kDigits[b >> 4]);
     hex.push_back(kDigits[b & 0xF]);
   }
