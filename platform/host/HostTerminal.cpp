@@ -153,9 +153,15 @@ void TerminalLocate(int row, int column) {
 
 void TerminalPrint(const std::string& cp437) { Write(Cp437ToUtf8(cp437)); }
 
+const char* LineEndFor(bool isTerminal, unsigned outputFlags) {
+  bool mapsLineFeed = (outputFlags & OPOST) != 0 && (outputFlags & ONLCR) != 0;
+  return isTerminal && !mapsLineFeed ? "\r\n" : "\n";
+}
+
 void TerminalNewLine() {
-  // A raw terminal does not turn the line feed into a new line by itself.
-  Write(g_terminal.raw ? "\r\n" : "\n");
+  struct termios output {};
+  bool isTerminal = tcgetattr(STDOUT_FILENO, &output) == 0;
+  Write(LineEndFor(isTerminal, isTerminal ? output.c_oflag : 0u));
 }
 
 void TerminalBell() { Write("\a"); }

@@ -17,6 +17,11 @@ void TerminalSetColours(int foreground, int background);
 void TerminalLocate(int row, int column);
 void TerminalPrint(const std::string& cp437);
 void TerminalNewLine();
+// What ends a line on standard output: "\n" where the terminal's output
+// processing turns it into a new line (OPOST and ONLCR in `outputFlags`, as
+// a terminal keeps them even while its keys are read raw), "\r\n" on a
+// terminal without it, "\n" on anything that is not a terminal.
+const char* LineEndFor(bool isTerminal, unsigned outputFlags);
 void TerminalBell();
 // Ends any colour so the shell's prompt comes back in its own colours.
 void TerminalResetColours();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include "platform/host/HostTerminal.h"
 
@@ -48,6 +49,27 @@ TEST(DecodeTerminalKey, TakesOneKeyAtATime) {
 TEST(AnsiColour, MapsThePcColoursOntoTheTerminals) {
   const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColour(pc), expected[pc]) << pc;
+}
+
+// Keys read raw leave the output processing on: a carriage return of our
+// own there showed as "\r\r\n" on the terminal.
+TEST(LineEndFor, LeavesTheLineFeedToATerminalThatMapsIt) {
+  struct Case {
+    bool isTerminal;
+    unsigned outputFlags;
+    std::string end;
+  };
+  const Case cases[] = {
+      {true, OPOST | ONLCR, "\n"},
+      {true, OPOST | ONLCR | OCRNL, "\n"},
+      {true, OPOST, "\r\n"},
+      {true, ONLCR, "\r\n"},  // no output processing at all
+      {true, 0, "\r\n"},
+      {false, 0, "\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LineEndFor(c.isTerminal, c.outputFlags), c.end)
+        << c.isTerminal << " " << c.outputFlags;
 }
 
 }  // namespace
