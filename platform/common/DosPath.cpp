@@ -63,6 +63,17 @@ std::string Join(const std::string& directory, const std::string& name) {
 // beneath the root count.
 bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::string& name,
                bool wantDirectory, std::string* found) {
+  // The exact spelling would win the listing below: when it is there, one
+  // open beneath the root answers without reading the directory.
+  {
+    Descriptor exact(OpenBeneath(rootFd, Join(relativeDirectory, name),
+                                 wantDirectory ? O_PATH | O_DIRECTORY | O_CLOEXEC
+                                               : O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (exact.fd >= 0) {
+      *found = name;
+      return true;
+    }
+  }
   int fd = OpenBeneath(rootFd, relativeDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   DIR* dir = fdopendir(fd);
@@ -150,6 +161,17 @@ int WalkDirectories(int rootFd, const std::vector<std::string>& components,
                     std::size_t count, std::string* relativeDirectory) {
   if (rootFd < 0) return kErrorDiskNotReady;
   std::string relative;
+  // Every component spelled as on the host, each a directory beneath the
+  // root: the walk below would find the same, one listing per level.
+  for (std::size_t i = 0; i < count; ++i) relative = Join(relative, Cp437ToUtf8(components[i]));
+  if (count > 0) {
+    Descriptor exact(OpenBeneath(rootFd, relative, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (exact.fd >= 0) {
+      *relativeDirectory = relative;
+      return kOk;
+    }
+  }
+  relative.clear();
   for (std::size_t i = 0; i < count; ++i) {
     std::string found;
     if (!FindEntry(rootFd, relative, Cp437ToUtf8(components[i]), true, &found))
