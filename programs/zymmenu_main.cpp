@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   }
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
-  in.shell = UserShell();
+  in.shell = kProgramShell;
   machine::host::StartHostSession(options.fourByThree);
 
   int status = RunMenuScript(&in);

@@ -18,7 +18,8 @@ for mode in windowed full; do
   record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'sleep 1; touch m.txt')00-00-0000         00000000" 125 \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 
-  start_menu zymmenu "$c" --drive-d "$d"
+  # Program lines run through /bin/sh, whatever the login shell is.
+  SHELL=/bin/false start_menu zymmenu "$c" --drive-d "$d"
   sleep 0.3
   if [[ $mode == full ]]; then
     xdotool key --window "$w" alt+Return
