@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/GroupWatch.h"
+
+extern char** environ;
+
 namespace zym::interpreter {
 namespace {
 
@@ -34,6 +38,7 @@ constexpr long kHangUpPoll_ms = 10;
 // signal that ends the session blocked, so a handler sees either no child
 // or all of these.
 volatile sig_atomic_t g_childPid = 0;
+volatile sig_atomic_t g_childGroup = 0;
 volatile sig_atomic_t g_terminalHandedOver = 0;
 struct termios g_terminalBeforeChild {};
 volatile sig_atomic_t g_haveTerminal = 0;
@@ -67,89 +72,137 @@ void HandTerminalTo(pid_t group) {
   sigprocmask(SIG_SETMASK, &saved, nullptr);
 }
 
-[[noreturn]] void ExecChild(const std::vector<std::string>& argv,
-                            const std::string& hostDirectory,
-                            const std::vector<std::string>& environment, pid_t parent,
-                            bool foreground, int startUpFd) {
-  // Its own process group, in the terminal's foreground, so that the
+// Everything the child needs, made before it starts: it runs in our memory
+// until it execs (vfork: no copy of a big process's page tables in the
+// launch's path), so it only makes system calls.
+struct ChildPlan {
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  const char* directory = nullptr;  // nullptr: where we are
+  pid_t parent = 0;
+  pid_t group = 0;  // the process group to join; 0: one of its own
+  bool foreground = false;
+  int startUpFd = -1;
+};
+
+// Our environment with `added` ("NAME=value") in place of the same names.
+std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e) {
+    bool replaced = false;
+    for (const std::string& entry : added) {
+      std::size_t nameLength = entry.find('=') + 1;
+      if (std::strncmp(*e, entry.c_str(), nameLength) == 0) replaced = true;
+    }
+    if (!replaced) envp.push_back(*e);
+  }
+  for (const std::string& entry : added) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  return envp;
+}
+
+[[noreturn]] void ExecChild(const ChildPlan& plan) {
+  // In the line's process group, in the terminal's foreground, so that the
   // terminal's keys reach it alone and the whole group can be ended.
-  setpgid(0, 0);
-  if (foreground) HandTerminalTo(getpid());
+  setpgid(0, plan.group);
+  if (plan.foreground) HandTerminalTo(plan.group != 0 ? plan.group : getpid());
   // When zymmenu dies without a word (SIGKILL), the child hears of it.
   prctl(PR_SET_PDEATHSIG, SIGHUP);
-  if (getppid() != parent) _exit(kCannotExecute);
-  for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) signal(signo, SIG_DFL);
+  if (getppid() != plan.parent) _exit(kCannotExecute);
+  // Every signal is held off here: no handler of ours may run in the
+  // memory we share, so each goes back to its default before any arrives.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  for (int signo = 1; signo < NSIG; ++signo) {
+    struct sigaction now {};
+    if (sigaction(signo, nullptr, &now) == 0 && now.sa_handler != SIG_DFL &&
+        now.sa_handler != SIG_IGN)
+      sigaction(signo, &byDefault, nullptr);
+  }
+  for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+    sigaction(signo, &byDefault, nullptr);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (startUpFd >= 0) {
-    if (startUpFd != kStartUpFd) {
-      dup2(startUpFd, kStartUpFd);
-      close(startUpFd);
-    }
+  if (plan.startUpFd >= 0 && plan.startUpFd != kStartUpFd) {
+    dup2(plan.startUpFd, kStartUpFd);
+    close(plan.startUpFd);
   }
-  if (!hostDirectory.empty() && chdir(hostDirectory.c_str()) != 0) _exit(kCannotExecute);
-  for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execv(args[0], args.data());
+  if (plan.directory != nullptr && chdir(plan.directory) != 0) _exit(kCannotExecute);
+  execve(plan.argv[0], plan.argv.data(), plan.envp.data());
   _exit(kCannotExecute);
 }
 
 // Waits for the child; a child stopped from the terminal (Ctrl+Z) is let
 // go on, since nothing here could bring it back later.
-int WaitForChild(pid_t pid) {
+int WaitForChild(pid_t pid, pid_t group) {
   int status = 0;
   for (;;) {
     pid_t r = waitpid(pid, &status, WUNTRACED);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return 0;
     if (!WIFSTOPPED(status)) return status;
-    if (g_terminalHandedOver) HandTerminalTo(pid);
-    kill(-pid, SIGCONT);
+    if (g_terminalHandedOver) HandTerminalTo(group);
+    kill(-group, SIGCONT);
   }
 }
 
 // Starts `argv` in `hostDirectory` (empty: where we are) with `environment`
 // added, and waits for it. The terminal is handed to the child and taken
-// back, with its modes as they were, however the child ends.
+// back, with its modes as they were, however the child ends. `watched`:
+// its process group goes when zymmenu goes, however (GroupWatch.h).
 ProcessEnd Spawn(const std::vector<std::string>& argv,
                  const std::string& hostDirectory,
-                 const std::vector<std::string>& environment, int startUpFd = -1) {
+                 const std::vector<std::string>& environment, bool watched,
+                 int startUpFd = -1) {
   std::fflush(stdout);
   std::fflush(stderr);
   struct termios terminal {};
   bool haveTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminal) == 0;
-  bool foreground = haveTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp();
+  ChildPlan plan;
+  for (const std::string& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
+  plan.argv.push_back(nullptr);
+  plan.envp = EnvironmentWith(environment);
+  if (!hostDirectory.empty()) plan.directory = hostDirectory.c_str();
+  plan.parent = getpid();
+  plan.foreground = haveTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp();
+  plan.startUpFd = startUpFd;
+  GroupWatch watch;
+  if (watched && StartGroupWatch(&watch)) plan.group = watch.pid;
   ProcessEnd end;
-  sigset_t session = SessionSignals(), saved;
-  sigprocmask(SIG_BLOCK, &session, &saved);
-  pid_t parent = getpid();
-  pid_t pid = fork();
-  if (pid == 0) ExecChild(argv, hostDirectory, environment, parent, foreground, startUpFd);
+  sigset_t all, session = SessionSignals(), saved;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &saved);
+  pid_t pid = vfork();
+  if (pid == 0) ExecChild(plan);
   if (pid < 0) {
     sigprocmask(SIG_SETMASK, &saved, nullptr);
+    StandDownGroupWatch(&watch);
     end.started = false;
     end.status = kCannotExecute;
     return end;
   }
-  setpgid(pid, pid);
-  if (foreground) HandTerminalTo(pid);
+  pid_t group = plan.group != 0 ? plan.group : pid;
+  setpgid(pid, group);
+  if (plan.foreground) HandTerminalTo(group);
   g_terminalBeforeChild = terminal;
   g_haveTerminal = haveTerminal;
-  g_terminalHandedOver = foreground;
+  g_terminalHandedOver = plan.foreground;
+  g_childGroup = group;
   g_childPid = pid;
   sigprocmask(SIG_SETMASK, &saved, nullptr);
 
-  int status = WaitForChild(pid);
+  int status = WaitForChild(pid, group);
 
-  sigprocmask(SIG_BLOCK, &session, &saved);
+  sigprocmask(SIG_BLOCK, &session, nullptr);
   g_childPid = 0;
+  g_childGroup = 0;
   g_terminalHandedOver = 0;
-  if (foreground) HandTerminalTo(getpgrp());
+  if (plan.foreground) HandTerminalTo(getpgrp());
   if (haveTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &terminal);
   sigprocmask(SIG_SETMASK, &saved, nullptr);
+  StandDownGroupWatch(&watch);
   if (WIFSIGNALED(status)) {
     end.signalled = true;
     end.signal = WTERMSIG(status);
@@ -195,7 +248,7 @@ std::string UserShell() {
 
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
                            const std::string& hostDirectory) {
-  return Spawn({shell, "-c", command}, hostDirectory, {});
+  return Spawn({shell, "-c", command}, hostDirectory, {}, true);
 }
 
 ProcessEnd RunInteractiveShell(const std::string& shell,
@@ -218,24 +271,28 @@ ProcessEnd RunInteractiveShell(const std::string& shell,
     }
   }
   argv.push_back("-i");
-  ProcessEnd end = Spawn(argv, hostDirectory, environment, startUp);
+  // An interactive shell with job control makes a group of its own
+  // whatever it is given, and hangs its jobs up itself when its parent
+  // dies: no watcher for it.
+  ProcessEnd end = Spawn(argv, hostDirectory, environment, false, startUp);
   if (startUp >= 0) close(startUp);
   return end;
 }
 
 void EndChildOnSignal() {
   pid_t pid = g_childPid;
+  pid_t group = g_childGroup;
   if (pid > 0) {
     // A hang-up, as when the terminal goes: an interactive shell passes it
     // on to its jobs; then a kill for whatever is left of the group.
-    kill(-pid, SIGHUP);
-    kill(-pid, SIGCONT);
+    kill(-group, SIGHUP);
+    kill(-group, SIGCONT);
     int status = 0;
     for (long waited = 0; waited < kHangUpGrace_ms; waited += kHangUpPoll_ms) {
       if (waitpid(pid, &status, WNOHANG) == pid) break;
       SleepMilliseconds(kHangUpPoll_ms);
     }
-    kill(-pid, SIGKILL);
+    kill(-group, SIGKILL);
     g_childPid = 0;
   }
   if (g_terminalHandedOver) HandTerminalTo(getpgrp());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A signal to zymmenu ends the session at once: the rest of the old script
 # never runs, no file is left half-written, the window goes with it. During
-# the DOS shell the shell goes too, and nothing stays in the temporary
-# folder. Without a display zymmenu says so in one line and writes nothing.
+# the DOS shell the shell goes too, during a program line every process of
+# it, and nothing stays in the temporary folder. Without a display zymmenu
+# says so in one line and writes nothing.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -36,6 +37,24 @@ for signal in TERM HUP SEGV ABRT; do
     fail "SIG$signal: the script changed"
   [[ -z $(find "$c" -name '*.tmp*') ]] || fail "SIG$signal: a temporary file was left"
   wait_for 5 no_window || fail "SIG$signal: the window outlived zymmenu"
+done
+
+# A compound program line: every process of it goes with zymmenu, even
+# when zymmenu dies by SIGKILL, which only its shell is told of.
+for line in 'sleep 8642; true' 'sleep 8642 | cat'; do
+  c="$work/L-${line: -3}"
+  lay_down_menu "$c"
+  printf '%s\r\nZYMSHELL\r\n' "$line" >"$c/ZYM/MENU/ZYMMENU.BAT"
+  "$zymmenu" --drive-c "$c" --no-drive-d >"$work/line.out" 2>&1 </dev/null &
+  menu=$!
+  pids+=("$menu")
+  line_running() { pgrep -P "$menu" -x sh >/dev/null; }
+  wait_for 5 line_running || fail "'$line' did not start: $(cat "$work/line.out")"
+  group=$(ps -o pgid= -p "$(pgrep -P "$menu" -x sh | head -n1)" | tr -d ' ')
+  wait_for 5 bash -c "[[ \$(pgrep -g $group -x sleep) ]]" || fail "'$line': no sleep in its group"
+  kill -KILL "$menu"
+  wait_for 5 bash -c "! pgrep -g $group >/dev/null" ||
+    fail "'$line': outlived zymmenu: $(ps -o pid,args -g "$group")"
 done
 
 # The DOS shell: the interactive shell goes with zymmenu, however it ends.
