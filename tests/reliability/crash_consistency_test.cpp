@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -21,14 +22,16 @@ const char kClock[] = "03-15-2026 09:30:00";
 constexpr int kOutsideKills = 40;
 
 // Runs zymsim over drive C: `c` under `script`, the kill shim preloaded
-// with `variables` added to the environment.
+// with `variables` added to the environment. Drive D: lies in `out`: a
+// killed zymsim cannot remove a temporary drive of its own.
 Child RunZymsim(const zymtest::TempDrive& c, const zymtest::TempDrive& out,
                 const std::string& script, const std::vector<std::string>& variables,
                 std::int64_t killAfter_us = 0) {
   std::string scriptPath = out.Path("session.txt");
   std::ofstream(scriptPath) << script;
-  return RunShimmed({ZYMSIM_PATH, "--drive", "C=" + c.root, "--out", out.Path("out"), "--clock",
-                     kClock, scriptPath},
+  std::filesystem::create_directories(out.Path("D"));
+  return RunShimmed({ZYMSIM_PATH, "--drive", "C=" + c.root, "--drive", "D=" + out.Path("D"),
+                     "--out", out.Path("out"), "--clock", kClock, scriptPath},
                     c.root, variables, killAfter_us);
 }
 
