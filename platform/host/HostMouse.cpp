@@ -12,13 +12,36 @@
 namespace machine {
 namespace {
 
+// Buttons pressed together reach the window as separate events a moment
+// apart: a read between them would see the first alone, a click nobody
+// made. A read that finds one button freshly down and still held, not yet
+// reported by any read, waits that moment for the other.
+constexpr Uint32 kChordGap_ms = 3;
+
+bool OneButtonFreshlyHeld(const MouseDriver& m) {
+  const int fresh = m.latched;
+  return (fresh == kLeftButton || fresh == kRightButton) && m.buttons == fresh;
+}
+
+void AwaitChord() {
+  host::PumpEvents();
+  const host::HostState& s = host::State();
+  while (OneButtonFreshlyHeld(s.mouse)) {
+    Uint32 since = SDL_GetTicks() - s.mousePressedAt_ms;
+    if (since >= kChordGap_ms) return;
+    host::SleepUntilInputOr((kChordGap_ms - since) / 1000.0);
+  }
+}
+
 // A press the loop did not read within the latch time is forgotten.
 void ForgetStalePresses() {
   host::HostState& s = host::State();
   if (SDL_GetTicks() - s.mousePressedAt_ms >= host::kClickLatch_ms) MouseForgetPresses(&s.mouse);
 }
 
+// Also what a read that slept until input answers on waking.
 std::string MouseAnswer() {
+  AwaitChord();
   ForgetStalePresses();
   const MouseDriver& m = host::State().mouse;
   return std::to_string(MouseReportedButtons(m)) + ' ' + std::to_string(MouseReportedX(m)) + ' ' +

@@ -97,7 +97,7 @@ point() { echo $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 
 # replay SCENARIO SIMOUT: the scenario in the window $w, each shot compared
 # with zymsim's in SIMOUT.
 replay() {
-  local line command rest seconds=5 masks=() x y
+  local line command rest seconds=5 masks=() held=() x y
   window_layout "$w"
   xdotool mousemove --window "$w" $(point $corner)
   while IFS= read -r line; do
@@ -111,8 +111,20 @@ replay() {
           mouseup 1 sleep 0.05 mousemove --window "$w" $(point $corner)
         ;;
       move) xdotool mousemove --window "$w" $(point $rest) ;;
-      press) xdotool mousedown 1 ;;
-      release) xdotool mouseup 1 ;;
+      press)
+        case ${rest:-left} in
+          left) held=(1) ;;
+          right) held=(3) ;;
+          both) held=(1 3) ;;
+          *) fail "replay: cannot press '$rest'" ;;
+        esac
+        # Together, as one chord.
+        xdotool $(printf 'mousedown %s ' "${held[@]}")
+        ;;
+      release)
+        xdotool $(printf 'mouseup %s ' "${held[@]}")
+        held=()
+        ;;
       key)
         [[ -n ${keysym[$rest]:-} ]] || fail "replay: no X key for '$rest'"
         xdotool key "${keysym[$rest]}"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The ways out in the real window as in zymsim: the hardware report (the
+# The main screen's buttons and the ways out in the real window as in
+# zymsim: a held button sweeping the group list, the right button and both
+# ignored; the hardware report (the
 # figures of this machine masked), "End of Session" and "Cancel ", the DOS
 # shell and back, a program with a password launched (the script and the
 # stamped record byte for byte), the menu after the program, one launched
@@ -13,6 +15,12 @@ zymsim=$2
 start_x
 c="$work/C"
 parity_drive "$c" OFF ON DATE OFF OFF OFF
+{
+  record "$(pad21 Zymware)1" 50
+  record "$(pad21 Tools)1" 50
+  record "$(pad21 Games)1" 50
+  for i in $(seq 12); do record "$(pad21 '')0" 50; done
+} >"$c/ZYM/MENU/ZYMMENU.DAT"
 # Program 1 of group 2 guarded by "run", stored in clear form; program 2
 # without a password, taking longer than a click.
 {
@@ -25,6 +33,51 @@ printf 'dos = 7.10\n' >"$work/machine"
 cat >"$work/leaving.zym" <<'SCENARIO'
 wait 0.5
 shot main
+# Held from group 1 down to group 3, which stays current.
+move 100 108
+press
+wait 0.2
+move 100 124
+wait 0.2
+move 100 140
+wait 0.2
+release
+move 639 349
+shot swept
+# Group 2 with the right button, then groups 2 and 1 with both (the left
+# one a moment first, as a hand presses them): nothing.
+move 100 124
+press right
+wait 0.1
+release
+move 100 124
+press both
+wait 0.05
+release
+move 100 108
+press both
+wait 0.05
+release
+move 100 124
+press both
+wait 0.05
+release
+move 100 108
+press both
+wait 0.05
+release
+move 100 124
+press both
+wait 0.05
+release
+move 100 108
+press both
+wait 0.05
+release
+move 639 349
+shot not-clicked
+click 100 124
+shot group-2
 click 400 66
 #! mask 168,176 319,183
 #! mask 456,176 623,183
