@@ -103,6 +103,47 @@ TEST(GroupList, HitRegionBoundsAreStrict) {
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "in"), 15), 14);
 }
 
+// What a click at (x, y) on the main screen set going: "shell", the
+// command whose lamp turned yellow, or "".
+std::string CommandRunBy(int x, int y) {
+  struct Lamped {
+    const char* name;
+    int x, y;
+  } lamps[] = {{"end of session", 10, 27}, {"exit", 10, 43},         {"configuration", 165, 27},
+               {"maintenance", 165, 43},   {"hardware", 320, 59}};
+  zymtest::TempDrive c;
+  WriteSettings(c, "OFF", "OFF", "DATE", "OFF", "OFF", "OFF");
+  sim::Result r = zymtest::Run(c, "wait 0.5\nclick " + std::to_string(x) + " " +
+                                      std::to_string(y) + "\nwait 0.3\n");
+  if (zymtest::HasEvent(r, "shell")) return "shell";
+  for (const Lamped& l : lamps)
+    if (Lamp(zymtest::FinalShot(r), l.x, l.y) == 14) return l.name;
+  return "";
+}
+
+TEST(MainLoop, CommandClickBoxesAreStrict) {
+  // Each box by its bounds: a point on a bound is outside, one pixel in is
+  // inside (the points between the buttons' boxes fall on no command).
+  struct Box {
+    const char* command;
+    int left, top, right, bottom;
+  } boxes[] = {{"exit", 30, 44, 164, 58},           {"end of session", 30, 28, 164, 42},
+               {"shell", 30, 60, 164, 74},          {"configuration", 190, 28, 319, 42},
+               {"maintenance", 190, 44, 319, 58}, {"hardware", 326, 60, 474, 74}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.command);
+    int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    EXPECT_EQ(CommandRunBy(b.left, midY), "");
+    EXPECT_EQ(CommandRunBy(b.left + 1, midY), b.command);
+    EXPECT_EQ(CommandRunBy(b.right, midY), "");
+    EXPECT_EQ(CommandRunBy(b.right - 1, midY), b.command);
+    EXPECT_EQ(CommandRunBy(midX, b.top), "");
+    EXPECT_EQ(CommandRunBy(midX, b.top + 1), b.command);
+    EXPECT_EQ(CommandRunBy(midX, b.bottom), "");
+    EXPECT_EQ(CommandRunBy(midX, b.bottom - 1), b.command);
+  }
+}
+
 TEST(GroupList, FreeSlotsAndTheCurrentGroupIgnoreClicks) {
   zymtest::TempDrive c;
   LayDownGroups(c);
@@ -173,6 +214,30 @@ TEST(StartUp, LastGroupComesBackOnlyWithMemoryOn) {
     for (int n = 1; n <= 15; ++n)
       EXPECT_EQ(GroupLamp(s, n) == 14, n == k.current) << n;
     EXPECT_EQ(Cells(s, 14, 47, 7) == "Seventh", k.current == 7);
+  }
+}
+
+TEST(ProgramList, HitRegionBoundsAreStrict) {
+  // Group 2 remembered, all fifteen of its slots in use: a click launches
+  // the slot under it (count 1), or nothing (0 for no slot).
+  struct Case {
+    int x, y, slot;
+  } cases[] = {{350, 200, 0}, {351, 200, 7},  {630, 200, 0},  {629, 200, 7},
+               {400, 100, 0}, {400, 101, 1},  {400, 338, 0},  {400, 337, 15}};
+  for (const Case& k : cases) {
+    zymtest::TempDrive c;
+    LayDownGroups(c);
+    WriteSettings(c, "OFF", "ON", "DATE", "OFF", "OFF", "OFF");
+    zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
+    zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn, std::vector<std::string>(15, Program("Game")));
+    zymtest::Run(c, "wait 0.5\nclick " + std::to_string(k.x) + " " + std::to_string(k.y) +
+                        "\nwait 0.3\n");
+    int launched = 0;
+    for (int n = 1; n <= 15; ++n) {
+      std::string record = zymtest::ReadRecord(c.Menu("ZYMMENU.MN2"), kMn, n);
+      if (record.size() >= 2 && record.substr(record.size() - 2) == " 1") launched = n;
+    }
+    EXPECT_EQ(launched, k.slot) << k.x << "," << k.y;
   }
 }
 
