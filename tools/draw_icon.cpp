@@ -41,7 +41,9 @@ double Overlap(int s, int d, double scale) {
 
 std::vector<png_byte> Scale(const sim::Shot& shot, int size_px) {
   const double scale = static_cast<double>(kCropSize_px) / size_px;
-  std::vector<png_byte> rgb(static_cast<std::size_t>(size_px) * size_px * 3);
+  const auto size = static_cast<std::size_t>(size_px);  // 1 or more (main checks)
+  std::vector<png_byte> rgb(size * size * 3);
+  png_byte* out = rgb.data();  // row by row, as the loops go
   for (int dy = 0; dy < size_px; ++dy) {
     for (int dx = 0; dx < size_px; ++dx) {
       Rgb sum;
@@ -56,10 +58,9 @@ std::vector<png_byte> Scale(const sim::Shot& shot, int size_px) {
           area += w;
         }
       }
-      png_byte* out = &rgb[(static_cast<std::size_t>(dy) * size_px + dx) * 3];
-      out[0] = static_cast<png_byte>(sum.r / area + 0.5);
-      out[1] = static_cast<png_byte>(sum.g / area + 0.5);
-      out[2] = static_cast<png_byte>(sum.b / area + 0.5);
+      *out++ = static_cast<png_byte>(sum.r / area + 0.5);
+      *out++ = static_cast<png_byte>(sum.g / area + 0.5);
+      *out++ = static_cast<png_byte>(sum.b / area + 0.5);
     }
   }
   return rgb;
@@ -76,11 +77,13 @@ bool WritePng(const std::string& path, const std::vector<png_byte>& rgb, int siz
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, size_px, size_px, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  const auto size = static_cast<png_uint_32>(size_px);  // 1 or more (main checks)
+  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < size_px; ++y)
-    png_write_row(png, const_cast<png_byte*>(&rgb[static_cast<std::size_t>(y) * size_px * 3]));
+  const std::size_t rowBytes = std::size_t{size} * 3;
+  for (std::size_t y = 0; y < size; ++y)
+    png_write_row(png, const_cast<png_byte*>(&rgb[y * rowBytes]));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                  argv[1]);
     return 1;
   }
-  int height = psf[3];
+  const std::size_t height = psf[3];
   std::FILE* out = std::fopen(argv[2], "w");
   if (!out) return 1;
   std::fprintf(out,
@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
                "namespace machine {\nnamespace {\n"
                "const std::uint8_t kGlyphs[256][8] = {\n",
                argv[1]);
-  for (int g = 0; g < 256; ++g) {
+  for (std::size_t g = 0; g < 256; ++g) {
     std::fprintf(out, "  {");
-    for (int r = 0; r < 8; ++r)
+    for (std::size_t r = 0; r < 8; ++r)
       std::fprintf(out, "0x%02X%s", psf[4 + g * height + r], r < 7 ? "," : "");
     std::fprintf(out, "},\n");
   }
