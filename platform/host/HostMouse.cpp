@@ -12,22 +12,21 @@
 namespace machine {
 namespace {
 
-// Buttons pressed together reach the window as separate events a moment
-// apart: a read between them would see the first alone, a click nobody
-// made. A read that finds one button freshly down and still held, not yet
-// reported by any read, waits that moment for the other.
+// Buttons pressed or let go together reach the window as separate events
+// a moment apart: a read between them would see one button alone, a
+// click nobody made. A read that finds one button held, a moment after a
+// button went down or up, waits that moment for the other.
 constexpr Uint32 kChordGap_ms = 3;
 
-bool OneButtonFreshlyHeld(const MouseDriver& m) {
-  const int fresh = m.latched;
-  return (fresh == kLeftButton || fresh == kRightButton) && m.buttons == fresh;
+bool OneButtonHeld(const MouseDriver& m) {
+  return m.buttons == kLeftButton || m.buttons == kRightButton;
 }
 
 void AwaitChord() {
   host::PumpEvents();
   const host::HostState& s = host::State();
-  while (OneButtonFreshlyHeld(s.mouse)) {
-    Uint32 since = SDL_GetTicks() - s.mousePressedAt_ms;
+  while (OneButtonHeld(s.mouse)) {
+    Uint32 since = SDL_GetTicks() - s.mouseButtonChangedAt_ms;
     if (since >= kChordGap_ms) return;
     host::SleepUntilInputOr((kChordGap_ms - since) / 1000.0);
   }

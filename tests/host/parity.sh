@@ -122,7 +122,8 @@ replay() {
         xdotool $(printf 'mousedown %s ' "${held[@]}")
         ;;
       release)
-        xdotool $(printf 'mouseup %s ' "${held[@]}")
+        # Together too, the last pressed let go first.
+        xdotool $(printf 'mouseup %s ' $(printf '%s\n' "${held[@]}" | tac))
         held=()
         ;;
       key)
