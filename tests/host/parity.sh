@@ -216,12 +216,13 @@ parity_more() {
   replay "$scenario" "$work/$name-shots"
 }
 
-# parity_drive C SETTING...: the test menu of menu_files.sh on drive C with
-# these six settings, group 2 remembered and the script that starts the
-# menu (zymsim lays down nothing itself).
-parity_drive() {
-  local c=$1 s
-  shift
+# parity_setup SETTING...: the private X server, and on drive C ($c) the
+# test menu of menu_files.sh with these six settings, group 2 remembered
+# and the script that starts the menu (zymsim lays down nothing itself).
+parity_setup() {
+  local s
+  start_x
+  c="$work/C"
   lay_down_menu "$c"
   { record "" 30; for s in "$@"; do record "$s" 30; done; } >"$c/ZYM/MENU/ZYMMENU.CFG"
   record " 2" 10 >"$c/ZYM/MENU/Memory.zym"

@@ -9,9 +9,7 @@ source "$(dirname "$0")/parity.sh"
 
 zymmenu=$1
 zymsim=$2
-start_x
-c="$work/C"
-parity_drive "$c" OFF ON DATE OFF OFF OFF
+parity_setup OFF ON DATE OFF OFF OFF
 cat >"$work/guards.zym" <<'SCENARIO'
 wait 0.5
 # "Configuration": AutoDate, Memory, Program, Screen Savers, one second

@@ -12,9 +12,7 @@ source "$(dirname "$0")/parity.sh"
 
 zymmenu=$1
 zymsim=$2
-start_x
-c="$work/C"
-parity_drive "$c" OFF ON DATE OFF OFF OFF
+parity_setup OFF ON DATE OFF OFF OFF
 {
   record "$(pad21 Zymware)1" 50
   record "$(pad21 Tools)1" 50
@@ -30,7 +28,8 @@ parity_drive "$c" OFF ON DATE OFF OFF OFF
 # The host's answers that zymsim can be given; ports, diskettes, the size
 # of drive C: and the free memory are this machine's and are masked.
 printf 'dos = 7.10\n' >"$work/machine"
-cat >"$work/leaving.zym" <<'SCENARIO'
+{
+  cat <<'SCENARIO'
 wait 0.5
 shot main
 # Held from group 1 down to group 3, which stays current.
@@ -44,36 +43,17 @@ wait 0.2
 release
 move 639 349
 shot swept
-# Group 2 with the right button, then groups 2 and 1 with both (the left
-# one a moment first, as a hand presses them): nothing.
+# Group 2 with the right button, then groups 2 and 1 with both, pressed
+# and let go together: nothing.
 move 100 124
 press right
 wait 0.1
 release
-move 100 124
-press both
-wait 0.05
-release
-move 100 108
-press both
-wait 0.05
-release
-move 100 124
-press both
-wait 0.05
-release
-move 100 108
-press both
-wait 0.05
-release
-move 100 124
-press both
-wait 0.05
-release
-move 100 108
-press both
-wait 0.05
-release
+SCENARIO
+for y in 124 108 124 108 124 108; do
+  printf 'move 100 %d\npress both\nwait 0.05\nrelease\n' "$y"
+done
+cat <<'SCENARIO'
 move 639 349
 shot not-clicked
 click 100 124
@@ -105,6 +85,7 @@ type run
 key Enter
 wait 1
 SCENARIO
+} >"$work/leaving.zym"
 terminal_shell=/bin/sh parity leaving "$c" "$work/leaving.zym" --machine "$work/machine"
 wait_for 15 test -e "$c/WORK/marker.txt" || fail "the program did not run: $(cat -v "$out")"
 same_menu_files "$c" "$work/leaving-sim"
