@@ -12,6 +12,7 @@
 #include "input/Passwords.h"
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace zym {
@@ -40,10 +41,10 @@ void LayDownMenu(const zymtest::TempDrive& c, const Guards& g,
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecordLength,
                         {"", "OFF", "OFF", "DATE", "OFF", g.passwordConfig,
                          g.passwordDos, g.dosPassword, g.configPassword});
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength,
-                        {PadRight("Editor", 21) + "1" + "C:" + PadRight("TOOLS", 21) +
-                         PadRight("EDIT", 21) + "00-00-0000" + programSlot + " " +
-                         "00000000"});
+  zymtest::WriteRecords(
+      c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength,
+      {zymtest::ProgramRecord(
+          {.title = "Editor", .directory = "TOOLS", .program = "EDIT", .password = programSlot})});
 }
 
 int ToneCount(const sim::Result& r) {

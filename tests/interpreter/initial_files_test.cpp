@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDrives.h"
+#include "files/MenuFiles.h"
 
 namespace zym::interpreter {
 namespace {
@@ -25,17 +26,19 @@ std::string RecordText(const std::string& bytes, int recordLength, int n) {
 TEST(InitialFiles, GroupDirectoryHasGroupOneInUseAndFourteenFreeSlots) {
   std::string dat = InitialGroupDirectory();
   ASSERT_EQ(dat.size(), 15u * 50u);
-  EXPECT_EQ(RecordText(dat, 50, 1), "Zymware              1");
-  for (int n = 2; n <= 15; ++n) EXPECT_EQ(RecordText(dat, 50, n), std::string(21, ' ') + "0");
+  EXPECT_EQ(RecordText(dat, zym::kGroupDirectoryRecordLength, 1), "Zymware              1");
+  for (int n = 2; n <= 15; ++n)
+    EXPECT_EQ(RecordText(dat, zym::kGroupDirectoryRecordLength, n), std::string(21, ' ') + "0");
 }
 
 TEST(InitialFiles, SettingsHoldTheSixSettingsAndNoPasswords) {
   std::string cfg = InitialSettings();
   ASSERT_EQ(cfg.size(), 9u * 30u);
   const char* expected[] = {"OFF", "ON", "DATE", "OFF", "OFF", "OFF"};
-  for (int n = 2; n <= 7; ++n) EXPECT_EQ(RecordText(cfg, 30, n), expected[n - 2]);
-  EXPECT_EQ(RecordText(cfg, 30, 8), "");
-  EXPECT_EQ(RecordText(cfg, 30, 9), "");
+  for (int n = 2; n <= 7; ++n)
+    EXPECT_EQ(RecordText(cfg, zym::kSettingsRecordLength, n), expected[n - 2]);
+  EXPECT_EQ(RecordText(cfg, zym::kSettingsRecordLength, 8), "");
+  EXPECT_EQ(RecordText(cfg, zym::kSettingsRecordLength, 9), "");
 }
 
 TEST(InitialFiles, AreLaidDownWhereMissing) {

@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace menu_fixture {
 
-constexpr int kGroupRecord_bytes = 50;
-constexpr int kProgramRecord_bytes = 125;
-constexpr int kSettingsRecord_bytes = 30;
-constexpr int kLastGroupRecord_bytes = 10;
-
-inline const std::string kEightBlanks(8, ' ');
 // What the interpreter would run next if the launcher left it alone.
 inline const std::string kOldScript = "ZYMSHELL\r\nOLDPROG\r\n";
 
@@ -33,17 +28,6 @@ struct Settings {
   std::string dosPassword;  // settings record 8, as stored
 };
 
-// A program record as maintenance adds it, with the given date, password
-// slot and count text.
-inline std::string ProgramText(const std::string& name, const std::string& drive,
-                               const std::string& directory, const std::string& program,
-                               const std::string& date = "00-00-0000",
-                               const std::string& password = kEightBlanks,
-                               const std::string& count = "00000000") {
-  return Pad(name, 21) + "1" + drive + Pad(directory, 21) + Pad(program, 21) + date +
-         password + " " + count;
-}
-
 inline std::string FreeProgramText() { return std::string(21, ' ') + "0"; }
 
 // ZYMMENU.DAT with group 1 and `groups` in use, the settings, and the old
@@ -57,15 +41,15 @@ inline void LayDownMenu(const zymtest::TempDrive& c, const Settings& s,
     directory.push_back(Pad(n == 1 ? "Zymware" : "Group " + std::to_string(n), 21) +
                         (inUse ? "1" : "0"));
   }
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, directory);
-  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
-                        {"", s.autoDate, s.memory, s.column, s.screenSavers, "OFF",
-                         s.passwordDos, s.dosPassword, ""});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, directory);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
+                        {"", s.autoDate, s.memory, s.column, s.screenSavers, "OFF", s.passwordDos,
+                         s.dosPassword, ""});
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldScript);
 }
 
 inline void WriteLastGroup(const zymtest::TempDrive& c, const std::string& text) {
-  zymtest::WriteRecords(c.Menu("Memory.zym"), kLastGroupRecord_bytes, {text});
+  zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {text});
 }
 
 // Script lines that click the middle of a list row (1 to 15).

@@ -35,19 +35,22 @@ struct LaunchMenu {
 
   explicit LaunchMenu(const std::string& slot3, const Settings& s = {}) {
     LayDownMenu(c, s, {kGroup});
-    programs = {ProgramText("Editor", "C:", "EDIT", "ED.EXE"),
-                ProgramText("Sheet", "C:", "CALC", "CALC.EXE"), slot3,
-                ProgramText("Paint", "C:", "PAINT", "PAINT.EXE"),
-                std::string(21, ' ') + "0" + std::string(54, ' ') + "ABCDEFGH"};
-    zymtest::WriteRecords(c.Menu(kGroupFile), kProgramRecord_bytes, programs);
+    programs = {
+        zymtest::ProgramRecord({.title = "Editor", .directory = "EDIT", .program = "ED.EXE"}),
+        zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .program = "CALC.EXE"}),
+        slot3,
+        zymtest::ProgramRecord({.title = "Paint", .directory = "PAINT", .program = "PAINT.EXE"}),
+        std::string(21, ' ') + "0" + std::string(54, ' ') + "ABCDEFGH"};
+    zymtest::WriteRecords(c.Menu(kGroupFile), zym::kGroupFileRecordLength, programs);
   }
   std::string Record(int n) const {
-    return zymtest::ReadRecord(c.Menu(kGroupFile), kProgramRecord_bytes, n);
+    return zymtest::ReadRecord(c.Menu(kGroupFile), zym::kGroupFileRecordLength, n);
   }
   std::string Script() const { return zymtest::ReadBytes(c.Menu("ZYMMENU.BAT")); }
 };
 
-const std::string kGames = ProgramText("Games", "D:", "GAME", "PLAY");
+const std::string kGames = zymtest::ProgramRecord(
+    {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"});
 
 // Launches slot `row` of group 12 after `before` (script lines).
 sim::Result Launch(const LaunchMenu& m, int row = 3, const std::string& before = "") {
@@ -88,11 +91,15 @@ TEST(Launch, SlotThreeOfGroupTwelveStampsTheRecordAndWritesTheScript) {
   sim::Result r = Launch(m);
   EXPECT_EQ(r.status, 0);
 
-  std::string stamped = ProgramText("Games", "D:", "GAME", "PLAY", kToday).substr(0, 85) + " 1";
+  std::string stamped =
+      zymtest::ProgramRecord(
+          {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY", .date = kToday})
+          .substr(0, 85) +
+      " 1";
   std::string file = zymtest::ReadBytes(m.c.Menu(kGroupFile));
-  ASSERT_EQ(file.size(), 5u * kProgramRecord_bytes);
-  EXPECT_EQ(file.substr(2 * kProgramRecord_bytes, kProgramRecord_bytes),
-            zymtest::RecordBytes(kProgramRecord_bytes, stamped));
+  ASSERT_EQ(file.size(), 5u * zym::kGroupFileRecordLength);
+  EXPECT_EQ(file.substr(2 * zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
+            zymtest::RecordBytes(zym::kGroupFileRecordLength, stamped));
   // The other records are not touched.
   for (int n : {1, 2, 4, 5}) EXPECT_EQ(m.Record(n), m.programs[n - 1]) << n;
 
@@ -116,8 +123,12 @@ TEST(Launch, CountsAsASigned16BitNumber) {
   for (const Case& c : std::vector<Case>{{"00000000", " 1"}, {" 41", " 42"},
                                          {" 32767", "-32768"}, {"-32768", "-32767"},
                                          {"-1", " 0"}}) {
-    LaunchMenu m(ProgramText("Games", "D:", "GAME", "PLAY", "01-02-1999", kEightBlanks,
-                             c.stored));
+    LaunchMenu m(zymtest::ProgramRecord({.title = "Games",
+                                         .drive = "D:",
+                                         .directory = "GAME",
+                                         .program = "PLAY",
+                                         .date = "01-02-1999",
+                                         .count = c.stored}));
     Launch(m);
     EXPECT_EQ(m.Record(3).substr(85), c.next) << c.stored;
     EXPECT_EQ(m.Record(3).substr(66, 10), kToday);
@@ -128,7 +139,12 @@ TEST(Launch, StampsTheDateWhateverAutoDateSays) {
   for (const std::string autoDate : {"ON", "OFF", ""}) {
     Settings s;
     s.autoDate = autoDate;
-    LaunchMenu m(ProgramText("Games", "D:", "GAME", "PLAY", "01-02-1999"), s);
+    LaunchMenu m(zymtest::ProgramRecord({.title = "Games",
+                                         .drive = "D:",
+                                         .directory = "GAME",
+                                         .program = "PLAY",
+                                         .date = "01-02-1999"}),
+                 s);
     sim::Result r = Launch(m);
     EXPECT_EQ(r.status, 0) << autoDate;
     EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1")
@@ -138,7 +154,7 @@ TEST(Launch, StampsTheDateWhateverAutoDateSays) {
 }
 
 TEST(Launch, BlankDirectoryChangesToTheDrivesRoot) {
-  LaunchMenu m(ProgramText("Shell", "C:", "", "COMMAND"));
+  LaunchMenu m(zymtest::ProgramRecord({.title = "Shell", .directory = "", .program = "COMMAND"}));
   Launch(m);
   EXPECT_EQ(m.Script(), ScriptFor("C:", "", "COMMAND"));
 }
@@ -150,7 +166,7 @@ TEST(Launch, MemoryOnRemembersTheGroup) {
   WriteLastGroup(m.c, " 2");
   Launch(m);
   EXPECT_EQ(zymtest::ReadBytes(m.c.Menu("Memory.zym")),
-            zymtest::RecordBytes(kLastGroupRecord_bytes, " 12"));
+            zymtest::RecordBytes(zym::kLastGroupRecordLength, " 12"));
 }
 
 TEST(Launch, MemoryOffLeavesTheLastGroupFileAlone) {
@@ -212,8 +228,11 @@ TEST(Launch, FreeSlotLeavesThePointerVisible) {
 
 // --- Passwords --------------------------------------------------------------
 
-const std::string kGuarded =
-    ProgramText("Games", "D:", "GAME", "PLAY", "00-00-0000", zym::PasswordDigest("SECRET  "));
+const std::string kGuarded = zymtest::ProgramRecord({.title = "Games",
+                                                     .drive = "D:",
+                                                     .directory = "GAME",
+                                                     .program = "PLAY",
+                                                     .password = zym::PasswordDigest("SECRET  ")});
 
 TEST(LaunchPassword, RightPasswordInAnyCaseLaunches) {
   for (const std::string typed : {"secret", "SECRET", "SeCrEt"}) {
@@ -273,8 +292,11 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
     }
   }
   for (const std::string& slot : {earlier, zym::PasswordDigest(password)}) {
-    const std::string guarded =
-        ProgramText("Games", "D:", "GAME", "PLAY", "00-00-0000", slot);
+    const std::string guarded = zymtest::ProgramRecord({.title = "Games",
+                                                        .drive = "D:",
+                                                        .directory = "GAME",
+                                                        .program = "PLAY",
+                                                        .password = slot});
     LaunchMenu refused(guarded);
     LaunchFiles before = FilesOf(refused);
     zymtest::Run(refused.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
@@ -332,11 +354,16 @@ TEST(LaunchFaults, AFailureAnywhereLeavesTheRecordAndTheOldScript) {
 // "Bad file name" before anything is stamped, and the old script stays.
 TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
   for (const std::string& program : {
-           ProgramText("Games", "D:", "GAMES\ntouch pwned", "PLAY"),
-           ProgramText("Games", "D:", "GAMES", "PLAY\r\nDEL *.*"),
-           ProgramText("Games", std::string("D\0", 2), "GAMES", "PLAY"),
-           ProgramText("Games", "D:", "GAMES", "PLAY\x7f"),
-           ProgramText("Games", "D:", "GA\x1bMES", "PLAY"),
+           zymtest::ProgramRecord({.title = "Games",
+          .drive = "D:",
+          .directory = "GAMES\ntouch pwned",
+          .program = "PLAY"}),
+           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\r\nDEL *.*"}),
+           zymtest::ProgramRecord(
+               {.title = "Games", .drive = std::string("D\0", 2), .program = "PLAY"}),
+           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\x7f"}),
+           zymtest::ProgramRecord(
+               {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .program = "PLAY"}),
        }) {
     LaunchMenu m(program, MemoryOn());
     WriteLastGroup(m.c, " 3");

@@ -27,8 +27,10 @@ struct ExitMenu {
   explicit ExitMenu(Settings s = {}) {
     LayDownMenu(c, s, {4, 5});
     WriteLastGroup(c, " 4");
-    zymtest::WriteRecords(c.Menu("ZYMMENU.MN4"), kProgramRecord_bytes,
-                          {ProgramText("Games", "D:", "GAME", "PLAY")});
+    zymtest::WriteRecords(
+        c.Menu("ZYMMENU.MN4"), zym::kGroupFileRecordLength,
+        {zymtest::ProgramRecord(
+            {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"})});
   }
   std::string Script() const { return zymtest::ReadBytes(c.Menu("ZYMMENU.BAT")); }
   std::string LastGroup() const { return zymtest::ReadBytes(c.Menu("Memory.zym")); }
@@ -67,7 +69,7 @@ TEST(ExitToDos, MemoryOnWritesTheGroupThenTheThreeLineScript) {
   ExitMenu m(MemoryOn());
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickExitToDos + "wait 2\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(kLastGroupRecord_bytes, " 5"));
+  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(zym::kLastGroupRecordLength, " 5"));
   EXPECT_EQ(m.Script(), kExitScript);
   std::vector<std::string> events = zymtest::EventNames(r);
   ASSERT_GE(events.size(), 2u);
@@ -117,7 +119,7 @@ TEST(ExitToDos, RightDosPasswordExits) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "prompt"), 21, 28, 20), " Enter your Password");
   EXPECT_EQ(m.Script(), kExitScript);
-  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(kLastGroupRecord_bytes, " 5"));
+  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(zym::kLastGroupRecordLength, " 5"));
 }
 
 TEST(ExitToDos, RefusedDosPasswordWritesNothingAtAll) {
@@ -165,7 +167,7 @@ TEST(ExitToDos, AGroupThatCannotBeRememberedStillLeaves) {
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(HasEvent(r, "end"));
   EXPECT_EQ(m.Script(), kExitScript);
-  EXPECT_EQ(zymtest::ReadRecord(m.c.Menu("Memory.zym"), 10, 1), " 4");
+  EXPECT_EQ(zymtest::ReadRecord(m.c.Menu("Memory.zym"), zym::kLastGroupRecordLength, 1), " 4");
 }
 
 // --- End of Session ----------------------------------------------------------
@@ -245,7 +247,7 @@ TEST(EndOfSession, TurnOffRemembersTheGroupAndThenOnlyTheClockRuns) {
                                         "click 330 187\nclick 100 35\nclick 400 108\n"
                                         "key Enter\ntype hello\nwait 1\nshot t3\n");
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(kLastGroupRecord_bytes, " 5"));
+  EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(zym::kLastGroupRecordLength, " 5"));
   EXPECT_EQ(m.Script(), kOldScript);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 1);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 2000 16"), 1);

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace mainscreen {
-
-constexpr int kDat = 50, kMn = 125, kCfg = 30, kMem = 10;
 
 inline std::string Group(const std::string& name, const std::string& flag = "1") {
   std::string n = name;
@@ -16,20 +15,12 @@ inline std::string Group(const std::string& name, const std::string& flag = "1")
   return n + flag;
 }
 
-inline std::string Program(const std::string& title, const std::string& date = "00-00-0000",
-                           const std::string& password = "        ",
-                           const std::string& count = "00000000") {
-  auto pad = [](std::string s, std::size_t w) { s.resize(w, ' '); return s; };
-  return pad(title, 21) + "1" + "C:" + pad("GAMES", 21) + pad("PLAY", 21) + date +
-         password + " " + count;
-}
-
 // Settings records 2 to 7 in order (record 1 is never used).
 inline void WriteSettings(const zymtest::TempDrive& c, const std::string& autoDate,
                           const std::string& memory, const std::string& column,
                           const std::string& savers, const std::string& pwConfig,
                           const std::string& pwDos) {
-  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kCfg,
+  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
                         {"", autoDate, memory, column, savers, pwConfig, pwDos});
 }
 

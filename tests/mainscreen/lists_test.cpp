@@ -15,10 +15,14 @@ void LayDownGroups(const zymtest::TempDrive& c) {
   g[2] = Group("Tools");
   g[3] = Group("Odd", "2");
   g[4] = Group("Office");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn, {Program("Pirate Quest")});
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN3"), kMn, {Program("Editor")});
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN5"), kMn, {Program("Spreadsheet"), Program("Letters")});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
+                        {zymtest::ProgramRecord({.title = "Pirate Quest"})});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN3"), zym::kGroupFileRecordLength,
+                        {zymtest::ProgramRecord({.title = "Editor"})});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN5"), zym::kGroupFileRecordLength,
+                        {zymtest::ProgramRecord({.title = "Spreadsheet"}),
+                         zymtest::ProgramRecord({.title = "Letters"})});
 }
 
 std::string ClickRow(int x, int row) {
@@ -98,7 +102,7 @@ TEST(GroupList, HitRegionBoundsAreStrict) {
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
   g[14] = Group("Last");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   sim::Result r = zymtest::Run(c, "wait 0.5\nclick 100 337\nwait 0.3\nshot in\nclick 100 338\nwait 0.3\n");
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "in"), 15), 14);
 }
@@ -162,14 +166,16 @@ TEST(ProgramList, DateAndFrequencyColumnsAndLamps) {
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
   g[1] = Group("Games");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
-  zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
+  zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   std::string deleted = std::string(21, ' ') + "0" + std::string(58, ' ') + "wxyz 00000012";
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn,
-                        {Program("Fresh"), Program("Thousand", "05-06-2024", "        ", " 1234"),
-                         Program("Max", "01-01-2025", "        ", " 32767"),
-                         Program("Wrapped", "01-02-2025", "        ", "-32768"),
-                         Program("Guarded", "00-00-0000", "SECRET  "), deleted});
+  zymtest::WriteRecords(
+      c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
+      {zymtest::ProgramRecord({.title = "Fresh"}),
+       zymtest::ProgramRecord({.title = "Thousand", .date = "05-06-2024", .count = " 1234"}),
+       zymtest::ProgramRecord({.title = "Max", .date = "01-01-2025", .count = " 32767"}),
+       zymtest::ProgramRecord({.title = "Wrapped", .date = "01-02-2025", .count = "-32768"}),
+       zymtest::ProgramRecord({.title = "Guarded", .password = "SECRET  "}), deleted});
   struct Case {
     const char* column;
     std::vector<std::string> cells;  // rows 1 to 6 at column 69
@@ -204,10 +210,11 @@ TEST(StartUp, LastGroupComesBackOnlyWithMemoryOn) {
     zymtest::TempDrive c;
     std::vector<std::string> g = InstalledGroups();
     g[6] = Group("Seven");
-    zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
-    zymtest::WriteRecords(c.Menu("ZYMMENU.MN7"), kMn, {Program("Seventh")});
+    zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
+    zymtest::WriteRecords(c.Menu("ZYMMENU.MN7"), zym::kGroupFileRecordLength,
+                          {zymtest::ProgramRecord({.title = "Seventh"})});
     WriteSettings(c, "OFF", k.memory, "DATE", "OFF", "OFF", "OFF");
-    zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {k.last});
+    zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {k.last});
     sim::Result r = zymtest::Run(c, "wait 1\n");
     const sim::Shot& s = zymtest::FinalShot(r);
     SCOPED_TRACE(std::string(k.memory) + " '" + k.last + "'");
@@ -245,12 +252,14 @@ TEST(ProgramList, DamagedFilesShowFreeSlotsWithoutCrashing) {
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
   g[1] = Group("Games");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   // A length word far beyond the record, then a file cut in mid-record.
   std::string huge = std::string("\xFF\xFF", 2) + std::string(123, '1');
-  std::string cut = zymtest::RecordBytes(kMn, Program("Whole")).substr(0, 40);
+  std::string cut =
+      zymtest::RecordBytes(zym::kGroupFileRecordLength, zymtest::ProgramRecord({.title = "Whole"}))
+          .substr(0, 40);
   zymtest::WriteBytes(c.Menu("ZYMMENU.MN2"), huge + cut);
-  zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
+  zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   WriteSettings(c, "OFF", "ON", "FREQ", "OFF", "OFF", "OFF");
   sim::Result r = zymtest::Run(c, "wait 1\n");
   EXPECT_EQ(r.status, 3);
@@ -275,11 +284,11 @@ TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
   std::vector<std::string> g = InstalledGroups();
   g[1] = Group("Games");
   g[9] = Group("Tenth");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kDat, g);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   std::vector<std::string> programs(15, std::string(21, ' ') + "0");
-  programs[14] = Program("Fifteenth");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn, programs);
-  zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
+  programs[14] = zymtest::ProgramRecord({.title = "Fifteenth"});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, programs);
+  zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   WriteSettings(c, "OFF", "ON", "DATE", "OFF", "OFF", "OFF");
   sim::Result r = zymtest::Run(c,
       "wait 0.5\nclick 400 66\nwait 1\nmove 360 330\npress\nwait 0.5\nrelease\nwait 0.5\n"

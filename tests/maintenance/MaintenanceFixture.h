@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace maint {
-
-constexpr int kGroupRecord_bytes = 50;
-constexpr int kProgramRecord_bytes = 125;
-constexpr int kSettingsRecord_bytes = 30;
 
 // Colours as the shot shows them (after the palette).
 constexpr int kShownBlack = 0;  // attribute 4
@@ -19,7 +16,6 @@ constexpr int kShownBlue = 1;
 constexpr int kShownGrey = 7;
 constexpr int kGreen = 10, kCyan = 11, kRed = 12, kYellow = 14;
 
-inline const std::string kEightBlanks(8, ' ');
 
 inline std::string Pad(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);
@@ -29,18 +25,6 @@ inline std::string Pad(const std::string& text, std::size_t width) {
 
 inline std::string GroupText(const std::string& name, char flag) {
   return Pad(name, 21) + flag;
-}
-
-// A program record as maintenance adds it, with a stored date, password
-// slot and count of the test's choosing.
-inline std::string ProgramText(const std::string& name, const std::string& drive = "C:",
-                               const std::string& directory = "GAMES",
-                               const std::string& program = "GO.EXE",
-                               const std::string& date = "00-00-0000",
-                               const std::string& password = kEightBlanks,
-                               const std::string& count = "00000000") {
-  return Pad(name, 21) + "1" + drive + Pad(directory, 21) + Pad(program, 21) + date +
-         password + " " + count;
 }
 
 // 15 group records: "Zymware" in use in slot 1, the slots listed in use
@@ -60,20 +44,22 @@ struct Menu {
   zymtest::TempDrive c;
 
   explicit Menu(const std::vector<std::string>& directory, const std::string& column = "DATE") {
-    zymtest::WriteRecords(Dat(), kGroupRecord_bytes, directory);
-    zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
+    zymtest::WriteRecords(Dat(), zym::kGroupDirectoryRecordLength, directory);
+    zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
                           {"", "OFF", "OFF", column, "ON", "OFF", "OFF", "", ""});
     zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), "ZYMSHELL\r\n");
   }
 
   std::string Dat() const { return c.Menu("ZYMMENU.DAT"); }
   std::string GroupFile(char digit) const { return c.Menu(std::string("ZYMMENU.MN") + digit); }
-  std::string Group(int n) const { return zymtest::ReadRecord(Dat(), kGroupRecord_bytes, n); }
+  std::string Group(int n) const {
+    return zymtest::ReadRecord(Dat(), zym::kGroupDirectoryRecordLength, n);
+  }
   std::string Program(char digit, int n) const {
-    return zymtest::ReadRecord(GroupFile(digit), kProgramRecord_bytes, n);
+    return zymtest::ReadRecord(GroupFile(digit), zym::kGroupFileRecordLength, n);
   }
   void WritePrograms(char digit, const std::vector<std::string>& records) const {
-    zymtest::WriteRecords(GroupFile(digit), kProgramRecord_bytes, records);
+    zymtest::WriteRecords(GroupFile(digit), zym::kGroupFileRecordLength, records);
   }
   sim::Result Run(const std::string& script) const { return zymtest::Run(c, script); }
 };

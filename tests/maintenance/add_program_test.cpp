@@ -17,9 +17,10 @@ std::string AddFields(const std::string& title, const std::string& driveKey,
          Type(password);
 }
 
-const std::string kNewRecord = Pad("Pirate Quest", 21) + "1" + "D:" + Pad("GAMES\\APOGEE", 21) +
-                               Pad("PIRATE /APG1", 21) + "00-00-0000" + "        " + " " +
-                               "00000000";
+const std::string kNewRecord = zymtest::ProgramRecord({.title = "Pirate Quest",
+                                                       .drive = "D:",
+                                                       .directory = "GAMES\\APOGEE",
+                                                       .program = "PIRATE /APG1"});
 
 TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
   Menu m(Directory({2}));
@@ -38,7 +39,7 @@ TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
 
   ASSERT_EQ(kNewRecord.size(), 93u);
   std::string bytes = zymtest::ReadBytes(m.GroupFile('2'));
-  EXPECT_EQ(bytes, zymtest::RecordBytes(kProgramRecord_bytes, kNewRecord));
+  EXPECT_EQ(bytes, zymtest::RecordBytes(zym::kGroupFileRecordLength, kNewRecord));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 }
 
@@ -53,7 +54,7 @@ TEST(AddProgram, TheDirectoryAndCommandRefuseControlBytes) {
                         Type(""));
   EXPECT_EQ(zymtest::CountEvents(r, "bell"), 3);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')),
-            zymtest::RecordBytes(kProgramRecord_bytes, kNewRecord));
+            zymtest::RecordBytes(zym::kGroupFileRecordLength, kNewRecord));
 }
 
 TEST(AddProgram, TakesTheLowestFreeSlot) {
@@ -70,15 +71,20 @@ TEST(AddProgram, TakesTheLowestFreeSlot) {
     Menu m(Directory({2}));
     std::vector<std::string> programs;
     for (bool u : c.used)
-      programs.push_back(u ? ProgramText("Used") : std::string(21, ' ') + "0" + "tail");
+      programs.push_back(u ? zymtest::ProgramRecord({.title = "Used"})
+                           : std::string(21, ' ') + "0" + "tail");
     m.WritePrograms('2', programs);
-    std::vector<std::string> before = zymtest::ReadRecords(m.GroupFile('2'), kProgramRecord_bytes);
+    std::vector<std::string> before =
+        zymtest::ReadRecords(m.GroupFile('2'), zym::kGroupFileRecordLength);
     m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + AddFields("New", "c", "DIR", "RUN"));
-    std::vector<std::string> after = zymtest::ReadRecords(m.GroupFile('2'), kProgramRecord_bytes);
+    std::vector<std::string> after =
+        zymtest::ReadRecords(m.GroupFile('2'), zym::kGroupFileRecordLength);
     ASSERT_EQ(after.size(), before.size()) << c.expected;
     for (std::size_t i = 0; i < after.size(); ++i) {
       if (static_cast<int>(i) + 1 == c.expected)
-        EXPECT_EQ(after[i], ProgramText("New", "C:", "DIR", "RUN")) << c.expected;
+        EXPECT_EQ(after[i],
+                  zymtest::ProgramRecord({.title = "New", .directory = "DIR", .program = "RUN"}))
+            << c.expected;
       else
         EXPECT_EQ(after[i], before[i]) << i;
     }
@@ -87,19 +93,20 @@ TEST(AddProgram, TakesTheLowestFreeSlot) {
 
 TEST(AddProgram, AFullGroupShowsTheGroupListAgainAndIsNotWritten) {
   Menu m(Directory({2, 3}));
-  m.WritePrograms('2', std::vector<std::string>(15, ProgramText("Full")));
+  m.WritePrograms('2', std::vector<std::string>(15, zymtest::ProgramRecord({.title = "Full"})));
   std::string fullBefore = zymtest::ReadBytes(m.GroupFile('2'));
   sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Shot("again") +
                         PickSlot(3) + AddFields("Other", "C", "X", "Y"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "again"), 15, 27, 28),
             "S\u00e9lection the propert group.");
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), fullBefore);
-  EXPECT_EQ(m.Program('3', 1), ProgramText("Other", "C:", "X", "Y"));
+  EXPECT_EQ(m.Program('3', 1),
+            zymtest::ProgramRecord({.title = "Other", .directory = "X", .program = "Y"}));
 }
 
 TEST(AddProgram, AFullGroupThenCancelEndsWithoutWriting) {
   Menu m(Directory({2}));
-  m.WritePrograms('2', std::vector<std::string>(15, ProgramText("Full")));
+  m.WritePrograms('2', std::vector<std::string>(15, zymtest::ProgramRecord({.title = "Full"})));
   std::string fullBefore = zymtest::ReadBytes(m.GroupFile('2'));
   sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + kCancel + Shot("menu"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
@@ -130,7 +137,9 @@ TEST(AddProgram, TheDriveKeyTakesOnlyCAndD) {
   EXPECT_EQ(zymtest::Cells(drive, 20, 31, 17), "Select the proper");
   EXPECT_EQ(zymtest::Cells(drive, 22, 33, 10), "EX: C or D");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "still"), 20, 31, 17), "Select the proper");
-  EXPECT_EQ(m.Program('2', 1), ProgramText("T", "D:", "DIR", "CMD"));
+  EXPECT_EQ(
+      m.Program('2', 1),
+      zymtest::ProgramRecord({.title = "T", .drive = "D:", .directory = "DIR", .program = "CMD"}));
 }
 
 TEST(AddProgram, APasswordIsStoredAsItsDigest) {
@@ -141,7 +150,9 @@ TEST(AddProgram, APasswordIsStoredAsItsDigest) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "password"), 21, 28, 20),
             " Enter your Password");
   std::string digest = zym::PasswordDigest("KEY1    ");
-  EXPECT_EQ(m.Program('2', 1), ProgramText("T", "C:", "DIR", "CMD", "00-00-0000", digest));
+  EXPECT_EQ(m.Program('2', 1),
+            zymtest::ProgramRecord(
+                {.title = "T", .directory = "DIR", .program = "CMD", .password = digest}));
   EXPECT_NE(digest, "Key1    ");
 }
 
@@ -157,7 +168,7 @@ TEST(AddProgram, AFreshProgramShowsZeroInTheFreqColumn) {
 
 TEST(AddProgram, AFailedWriteShowsTheErrorAndWritesNoRecord) {
   Menu m(Directory({2}));
-  m.WritePrograms('2', {ProgramText("One")});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "One"})});
   std::string before = zymtest::ReadBytes(m.GroupFile('2'));
   sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") +
                         "type c\nwait 0.3\n" + Type("DIR") + Type("CMD") +

@@ -53,7 +53,7 @@ TEST(MaintenanceCursor, IsShownOnClickScreensAndHiddenInEntriesButTheModifiedTit
   };
   for (const Case& c : cases) {
     Menu m(Directory({2}));
-    m.WritePrograms('2', {ProgramText("P")});
+    m.WritePrograms('2', {zymtest::ProgramRecord({.title = "P"})});
     sim::Result r = m.Run(kOpenMaintenance + c.script + kMark);
     EXPECT_EQ(CursorShownAt(r, kProbe_ms), c.shown) << c.what;
   }

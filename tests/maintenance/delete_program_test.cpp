@@ -7,13 +7,21 @@
 namespace maint {
 namespace {
 
-const std::string kSecondOfGroupOne =
-    ProgramText("Second", "D:", "TOOLS", "EDIT", "03-04-2001", "pass1234").substr(0, 85) + " 321";
+const std::string kSecondOfGroupOne = zymtest::ProgramRecord({.title = "Second",
+                                                              .drive = "D:",
+                                                              .directory = "TOOLS",
+                                                              .program = "EDIT",
+                                                              .date = "03-04-2001",
+                                                              .password = "pass1234"})
+                                          .substr(0, 85) +
+                                      " 321";
 
 TEST(DeleteProgram, DeletesProgramTwoOfGroupOneKeepingPositions81On) {
   Menu m(Directory({2}));
-  m.WritePrograms('1', {ProgramText("First"), kSecondOfGroupOne, ProgramText("Third")});
-  std::vector<std::string> before = zymtest::ReadRecords(m.GroupFile('1'), kProgramRecord_bytes);
+  m.WritePrograms('1', {zymtest::ProgramRecord({.title = "First"}), kSecondOfGroupOne,
+                        zymtest::ProgramRecord({.title = "Third"})});
+  std::vector<std::string> before =
+      zymtest::ReadRecords(m.GroupFile('1'), zym::kGroupFileRecordLength);
   std::string dat = zymtest::ReadBytes(m.Dat());
   sim::Result r = m.Run(kOpenMaintenance + kDeleteProgram + Shot("groups") + PickSlot(1) +
                         Shot("programs") + PickSlot(2) + Shot("menu"));
@@ -28,9 +36,11 @@ TEST(DeleteProgram, DeletesProgramTwoOfGroupOneKeepingPositions81On) {
   std::string expected = std::string(21, ' ') + "0" + std::string(58, ' ') +
                          kSecondOfGroupOne.substr(80);
   EXPECT_EQ(expected.substr(80), "1234  321");  // password end, filler, count
-  EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('1')).substr(kProgramRecord_bytes, kProgramRecord_bytes),
-            zymtest::RecordBytes(kProgramRecord_bytes, expected));
-  std::vector<std::string> after = zymtest::ReadRecords(m.GroupFile('1'), kProgramRecord_bytes);
+  EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('1'))
+                .substr(zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
+            zymtest::RecordBytes(zym::kGroupFileRecordLength, expected));
+  std::vector<std::string> after =
+      zymtest::ReadRecords(m.GroupFile('1'), zym::kGroupFileRecordLength);
   EXPECT_EQ(after[0], before[0]);
   EXPECT_EQ(after[2], before[2]);
   EXPECT_EQ(zymtest::ReadBytes(m.Dat()), dat);
@@ -38,7 +48,7 @@ TEST(DeleteProgram, DeletesProgramTwoOfGroupOneKeepingPositions81On) {
 
 TEST(DeleteProgram, TheSlotShowsEmptyAndRedAndALaterAddOverwritesItWhole) {
   Menu m(Directory({2}));
-  m.WritePrograms('2', {ProgramText("Keep"), kSecondOfGroupOne});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "Keep"}), kSecondOfGroupOne});
   sim::Result r = m.Run(kOpenMaintenance + kDeleteProgram + PickSlot(2) + PickSlot(2) +
                         kDeleteProgram + PickSlot(2) + Shot("programs") + kCancel +
                         kReturnToMain + "click 100 124\nwait 0.5\n" + Shot("main"));
@@ -50,17 +60,18 @@ TEST(DeleteProgram, TheSlotShowsEmptyAndRedAndALaterAddOverwritesItWhole) {
   EXPECT_EQ(zymtest::Cells(main, 16, 47, 21), std::string(21, ' '));
 
   Menu again(Directory({2}));
-  again.WritePrograms('2', {ProgramText("Keep"),
+  again.WritePrograms('2', {zymtest::ProgramRecord({.title = "Keep"}),
                             std::string(21, ' ') + "0" + std::string(58, ' ') +
                                 kSecondOfGroupOne.substr(80) + "  trailing bytes"});
   again.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("New") + "type c\nwait 0.3\n" +
             Type("D") + Type("P") + Type(""));
-  EXPECT_EQ(again.Program('2', 2), ProgramText("New", "C:", "D", "P"));
+  EXPECT_EQ(again.Program('2', 2),
+            zymtest::ProgramRecord({.title = "New", .directory = "D", .program = "P"}));
 }
 
 TEST(DeleteProgram, AGroupWithoutProgramsAndCancelEndWithoutWriting) {
   Menu m(Directory({2, 3}));
-  m.WritePrograms('3', {ProgramText("Only")});
+  m.WritePrograms('3', {zymtest::ProgramRecord({.title = "Only"})});
   std::string before = zymtest::ReadBytes(m.GroupFile('3'));
   sim::Result r = m.Run(kOpenMaintenance + kDeleteProgram + PickSlot(2) + Shot("menu") +
                         kDeleteProgram + PickSlot(3) + PickSlot(4) + kCancel + Shot("again"));
@@ -79,7 +90,9 @@ TEST(DeleteProgram, AShortDamagedRecordIsBlankedOverItsFirst80Positions) {
 
 TEST(DeleteProgram, TheOpeningPressOfTheProgramListPicksNothing) {
   Menu m(Directory({2, 3}));
-  m.WritePrograms('3', {ProgramText("One"), ProgramText("Two"), ProgramText("Three")});
+  m.WritePrograms(
+      '3', {zymtest::ProgramRecord({.title = "One"}), zymtest::ProgramRecord({.title = "Two"}),
+            zymtest::ProgramRecord({.title = "Three"})});
   std::string before = zymtest::ReadBytes(m.GroupFile('3'));
   // Group 3's row of the group list lies over program 3's row.
   sim::Result r = m.Run(kOpenMaintenance + kDeleteProgram +

@@ -33,7 +33,7 @@ TEST(PromptDialogs, ShowTheirThreeLinesInPlace) {
     Line line1, line2, example;
   };
   Menu m(Directory({2}));
-  m.WritePrograms('2', {ProgramText("P")});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "P"})});
   const Case cases[] = {
       {"new group", kAddGroup, {"Enter the new", 32}, {"Name for this group", 30},
        {"EX: DOS Utilities", 28}},
@@ -90,7 +90,7 @@ TEST(SelectionScreen, ShowsAllSixteenButtonsWhateverIsInUse) {
 
 TEST(ModifyDialog, ClearsTheScreenBelowTheTopFrame) {
   Menu m(Directory({2}));
-  m.WritePrograms('2', {ProgramText("P")});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "P"})});
   sim::Result r = m.Run(kOpenMaintenance + kModifyProgram + PickSlot(2) + PickSlot(1) +
                         Shot("dialog"));
   const sim::Shot& s = zymtest::ShotNamed(r, "dialog");

@@ -29,8 +29,10 @@ TEST(AddGroup, FillsTheLowestFreeSlotAndKeepsAddGreenWhileOneIsLeft) {
   EXPECT_EQ(MenuLamp(zymtest::ShotNamed(r, "menu"), 0), kGreen);
   EXPECT_EQ(MenuLamp(zymtest::ShotNamed(r, "full"), 0), kRed);
 
-  EXPECT_EQ(zymtest::ReadBytes(m.Dat()).substr(2 * kGroupRecord_bytes, kGroupRecord_bytes),
-            zymtest::RecordBytes(kGroupRecord_bytes, "Disks" + std::string(16, ' ') + "1"));
+  EXPECT_EQ(
+      zymtest::ReadBytes(m.Dat()).substr(2 * zym::kGroupDirectoryRecordLength,
+                                         zym::kGroupDirectoryRecordLength),
+      zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, "Disks" + std::string(16, ' ') + "1"));
   EXPECT_EQ(m.Group(7), Pad("Games", 21) + "1");
   EXPECT_EQ(m.Group(1), GroupText("Zymware", '1'));
 }
@@ -57,12 +59,12 @@ TEST(AddGroup, ADirectoryShorterThanFifteenRecordsGetsNoNewRecord) {
 
 TEST(AddGroup, ANewGroupInADeletedSlotBringsItsOldProgramsBack) {
   Menu m(Directory(AllBut({})));
-  m.WritePrograms('9', {ProgramText("Old Game")});
+  m.WritePrograms('9', {zymtest::ProgramRecord({.title = "Old Game"})});
   std::string programsBefore = zymtest::ReadBytes(m.GroupFile('9'));
   // Record 9 carries bytes after position 22 that deletion keeps.
   std::vector<std::string> records = Directory(AllBut({}));
   records[8] += "tail";
-  zymtest::WriteRecords(m.Dat(), kGroupRecord_bytes, records);
+  zymtest::WriteRecords(m.Dat(), zym::kGroupDirectoryRecordLength, records);
 
   sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + PickSlot(9) + Shot("menu") +
                         kAddGroup + Type("Again") + kReturnToMain + "click 100 236\nwait 0.5\n" +
@@ -79,16 +81,18 @@ TEST(DeleteGroup, StoresBlanksAndZeroAndKeepsWhatFollowsPosition22) {
   std::vector<std::string> records = Directory({2, 9});
   records[8] += "XYZ";
   Menu m(records);
-  m.WritePrograms('9', {ProgramText("Kept")});
+  m.WritePrograms('9', {zymtest::ProgramRecord({.title = "Kept"})});
   std::string programsBefore = zymtest::ReadBytes(m.GroupFile('9'));
   std::string before = zymtest::ReadBytes(m.Dat());
   m.Run(kOpenMaintenance + kDeleteGroup + PickSlot(9));
   std::string after = zymtest::ReadBytes(m.Dat());
-  EXPECT_EQ(after.substr(8 * kGroupRecord_bytes, kGroupRecord_bytes),
-            zymtest::RecordBytes(kGroupRecord_bytes, std::string(21, ' ') + "0XYZ"));
+  EXPECT_EQ(after.substr(8 * zym::kGroupDirectoryRecordLength, zym::kGroupDirectoryRecordLength),
+            zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, std::string(21, ' ') + "0XYZ"));
   // Every other record byte for byte as it was.
-  EXPECT_EQ(after.substr(0, 8 * kGroupRecord_bytes), before.substr(0, 8 * kGroupRecord_bytes));
-  EXPECT_EQ(after.substr(9 * kGroupRecord_bytes), before.substr(9 * kGroupRecord_bytes));
+  EXPECT_EQ(after.substr(0, 8 * zym::kGroupDirectoryRecordLength),
+            before.substr(0, 8 * zym::kGroupDirectoryRecordLength));
+  EXPECT_EQ(after.substr(9 * zym::kGroupDirectoryRecordLength),
+            before.substr(9 * zym::kGroupDirectoryRecordLength));
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('9')), programsBefore);
 }
 
@@ -146,7 +150,7 @@ TEST(RenameGroup, WritesOnlyTheChosenRecordAndLeavesItsProgramsAlone) {
   std::vector<std::string> records = Directory({2, 4, 12});
   records[3] += "dropped";
   Menu m(records);
-  m.WritePrograms('4', {ProgramText("Four's Game")});
+  m.WritePrograms('4', {zymtest::ProgramRecord({.title = "Four's Game"})});
   std::string programsBefore = zymtest::ReadBytes(m.GroupFile('4'));
   std::string before = zymtest::ReadBytes(m.Dat());
   sim::Result r = m.Run(kOpenMaintenance + kModifyGroup + Shot("list") + PickSlot(4) +
@@ -162,10 +166,12 @@ TEST(RenameGroup, WritesOnlyTheChosenRecordAndLeavesItsProgramsAlone) {
 
   std::string after = zymtest::ReadBytes(m.Dat());
   // "Tools" typed over "Group 4"; what followed position 22 is dropped.
-  EXPECT_EQ(after.substr(3 * kGroupRecord_bytes, kGroupRecord_bytes),
-            zymtest::RecordBytes(kGroupRecord_bytes, Pad("Tools 4", 21) + "1"));
-  EXPECT_EQ(after.substr(0, 3 * kGroupRecord_bytes), before.substr(0, 3 * kGroupRecord_bytes));
-  EXPECT_EQ(after.substr(4 * kGroupRecord_bytes), before.substr(4 * kGroupRecord_bytes));
+  EXPECT_EQ(after.substr(3 * zym::kGroupDirectoryRecordLength, zym::kGroupDirectoryRecordLength),
+            zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, Pad("Tools 4", 21) + "1"));
+  EXPECT_EQ(after.substr(0, 3 * zym::kGroupDirectoryRecordLength),
+            before.substr(0, 3 * zym::kGroupDirectoryRecordLength));
+  EXPECT_EQ(after.substr(4 * zym::kGroupDirectoryRecordLength),
+            before.substr(4 * zym::kGroupDirectoryRecordLength));
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('4')), programsBefore);
 }
 
@@ -182,7 +188,8 @@ TEST(RenameGroup, GroupOneIsNeverOfferedAndAShortRecordIsPadded) {
   EXPECT_EQ(zymtest::Cells(list, 15, 25, 30), "Select the group for modifying");
   EXPECT_EQ(zymtest::Cells(list, 28, 18, 2), "Ab");
   std::string after = zymtest::ReadBytes(m.Dat());
-  EXPECT_EQ(after.substr(0, 6 * kGroupRecord_bytes), before.substr(0, 6 * kGroupRecord_bytes));
+  EXPECT_EQ(after.substr(0, 6 * zym::kGroupDirectoryRecordLength),
+            before.substr(0, 6 * zym::kGroupDirectoryRecordLength));
   EXPECT_EQ(m.Group(7), Pad("Xeven", 21) + "1");
 }
 
@@ -199,7 +206,9 @@ TEST(ListScreens, TheOpeningPressOfAGroupListPicksNothing) {
   };
   for (const Case& c : cases) {
     Menu m(Directory(AllBut({})));
-    for (char d : std::string("23456")) m.WritePrograms(d, {ProgramText("P"), ProgramText("Q")});
+    for (char d : std::string("23456"))
+      m.WritePrograms(
+          d, {zymtest::ProgramRecord({.title = "P"}), zymtest::ProgramRecord({.title = "Q"})});
     std::string groupsBefore = zymtest::ReadBytes(m.Dat());
     std::string programsBefore = zymtest::ReadBytes(m.GroupFile('6'));
     std::string hold = "move " + At(300, 155 + 16 * c.button) + "\npress\nwait 0.5\nrelease\n" +

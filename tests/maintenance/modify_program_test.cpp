@@ -10,8 +10,10 @@ namespace maint {
 namespace {
 
 // A program the launch has stamped: its text ends right after the count.
-const std::string kLaunched = ProgramText("Pirate Quest", "C:", "GAMES", "PIRATE", "12-25-1999")
-                                  .substr(0, 85) + " 7";
+const std::string kLaunched =
+    zymtest::ProgramRecord({.title = "Pirate Quest", .program = "PIRATE", .date = "12-25-1999"})
+        .substr(0, 85) +
+    " 7";
 
 const std::string kOpenProgramTwoOfGroupTwo = kOpenMaintenance + kModifyProgram + PickSlot(2) +
                                               PickSlot(2);
@@ -25,7 +27,8 @@ const std::string kClickQuit = DialogButton(7);
 
 // Groups 2 and 3 in use; `program` is program 2 of group 2.
 void WriteGroupTwo(const Menu& m, const std::string& program) {
-  m.WritePrograms('2', {ProgramText("First"), program, ProgramText("Third")});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "First"}), program,
+                        zymtest::ProgramRecord({.title = "Third"})});
 }
 
 TEST(ModifyProgram, TheDialogShowsEveryStoredValue) {
@@ -52,7 +55,7 @@ TEST(ModifyProgram, TheDialogShowsEveryStoredValue) {
 
 TEST(ModifyProgram, AFreshProgramShowsZeroDateAndCount) {
   Menu m(Directory({2, 3}));
-  WriteGroupTwo(m, ProgramText("Fresh"));
+  WriteGroupTwo(m, zymtest::ProgramRecord({.title = "Fresh"}));
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog"));
   const sim::Shot& s = zymtest::ShotNamed(r, "dialog");
   EXPECT_EQ(zymtest::Cells(s, 28, 41, 10), "00-00-0000");
@@ -62,7 +65,8 @@ TEST(ModifyProgram, AFreshProgramShowsZeroDateAndCount) {
 TEST(ModifyProgram, ChangingTheDirectoryTwiceKeepsDateAndCount) {
   Menu m(Directory({2, 3}));
   WriteGroupTwo(m, kLaunched);
-  std::vector<std::string> before = zymtest::ReadRecords(m.GroupFile('2'), kProgramRecord_bytes);
+  std::vector<std::string> before =
+      zymtest::ReadRecords(m.GroupFile('2'), zym::kGroupFileRecordLength);
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Shot("prompt") +
                         Type("UTILS") + Shot("once") + kClickDirectory + Type("APPS") +
                         Shot("twice") + kClickQuit + Shot("menu"));
@@ -75,9 +79,11 @@ TEST(ModifyProgram, ChangingTheDirectoryTwiceKeepsDateAndCount) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 
   std::string expected = kLaunched.substr(0, 24) + Pad("APPSS", 21) + kLaunched.substr(45);
-  EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')).substr(kProgramRecord_bytes, kProgramRecord_bytes),
-            zymtest::RecordBytes(kProgramRecord_bytes, expected));
-  std::vector<std::string> after = zymtest::ReadRecords(m.GroupFile('2'), kProgramRecord_bytes);
+  EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2'))
+                .substr(zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
+            zymtest::RecordBytes(zym::kGroupFileRecordLength, expected));
+  std::vector<std::string> after =
+      zymtest::ReadRecords(m.GroupFile('2'), zym::kGroupFileRecordLength);
   EXPECT_EQ(after[0], before[0]);
   EXPECT_EQ(after[2], before[2]);
 }
@@ -157,8 +163,8 @@ TEST(ModifyProgram, AClearPasswordFromAnOldFileIsAcceptedInAnyCase) {
 
 TEST(ModifyProgram, GroupOneIsRefusedAndTheRowBelowItPicksGroupTwo) {
   Menu m(Directory({2}));
-  m.WritePrograms('1', {ProgramText("Builtin")});
-  m.WritePrograms('2', {ProgramText("Two")});
+  m.WritePrograms('1', {zymtest::ProgramRecord({.title = "Builtin"})});
+  m.WritePrograms('2', {zymtest::ProgramRecord({.title = "Two"})});
   sim::Result r = m.Run(kOpenMaintenance + kModifyProgram + Shot("list") +
                         "click 200 149\nwait 0.3\nclick 200 163\nwait 0.3\n" + Shot("still") +
                         "click 200 164\nwait 0.5\n" + Shot("programs"));
@@ -264,7 +270,7 @@ TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
 // rather than writing eight blanks into it.
 TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
   for (const std::string& stub : {Pad("Stub", 21) + "1" + "C:" + Pad("GAMES", 21) + "PLAY",
-                                  ProgramText("Stub").substr(0, 80)}) {
+                                  zymtest::ProgramRecord({.title = "Stub"}).substr(0, 80)}) {
     Menu m(Directory({2, 3}));
     WriteGroupTwo(m, stub);
     sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +

@@ -50,13 +50,6 @@ std::string RandomBytes(std::mt19937* random, std::size_t length) {
   return bytes;
 }
 
-std::string SetRecord(std::string file, int recordLength, int n, const std::string& record) {
-  std::size_t at = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
-  if (file.size() < at + record.size()) file.resize(at + record.size(), '\0');
-  file.replace(at, record.size(), record);
-  return file;
-}
-
 std::string TextOf(const std::string& file, int recordLength, int n) {
   std::string record = zym::menutext::RecordOf(file, recordLength, n);
   if (record.size() < 2) return "";
@@ -66,19 +59,19 @@ std::string TextOf(const std::string& file, int recordLength, int n) {
 
 }  // namespace
 
+std::string SetRecord(std::string file, int recordLength, int n, const std::string& record) {
+  std::size_t at = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
+  if (file.size() < at + record.size()) file.resize(at + record.size(), '\0');
+  file.replace(at, record.size(), record);
+  return file;
+}
+
 std::string Record(int recordLength, const std::string& text) {
   return zymtest::RecordBytes(recordLength, text);
 }
 
 std::string GroupText(const std::string& name, bool inUse) {
   return zym::PadRight(name, zym::kNameField.width) + (inUse ? "1" : "0");
-}
-
-std::string AddedProgram(const std::string& title, const std::string& drive,
-                         const std::string& directory, const std::string& program,
-                         const std::string& passwordSlot) {
-  return zym::PadRight(title, 21) + "1" + drive + zym::PadRight(directory, 21) +
-         zym::PadRight(program, 21) + "00-00-0000" + passwordSlot + " " + "00000000";
 }
 
 std::string Launched(const std::string& text, const std::string& date) {
@@ -112,59 +105,77 @@ MenuImage RandomMenu(std::mt19937* random, bool damage) {
     int group = 1 + static_cast<int>((*random)() % 15);
     int slot = 1 + static_cast<int>((*random)() % 15);
     std::optional<std::string>& file = image.files[GroupFileIndex(group)];
-    std::string program = file ? TextOf(*file, 125, slot) : "";
+    std::string program = file ? TextOf(*file, zym::kGroupFileRecordLength, slot) : "";
     switch ((*random)() % 9) {
       case 0:  // add or rename a group
-        directory = SetRecord(directory, 50, group, Record(50, GroupText(TypedText(random, 21), true)));
+        directory = SetRecord(
+            directory, zym::kGroupDirectoryRecordLength, group,
+            Record(zym::kGroupDirectoryRecordLength, GroupText(TypedText(random, 21), true)));
         break;
       case 1: {  // delete a group: its file stays
-        std::string text = TextOf(directory, 50, group);
+        std::string text = TextOf(directory, zym::kGroupDirectoryRecordLength, group);
         text.resize(std::max<std::size_t>(text.size(), 22), ' ');
         text.replace(0, 22, GroupText("", false));
-        directory = SetRecord(directory, 50, group, Record(50, text));
+        directory = SetRecord(directory, zym::kGroupDirectoryRecordLength, group,
+                              Record(zym::kGroupDirectoryRecordLength, text));
         break;
       }
       case 2:
       case 3: {  // add a program; viewing the list creates the file
         if (!file) file = std::string();
         std::string password = (*random)() % 3 == 0 ? RandomDigest(random) : zym::kNoPassword;
-        std::string text = AddedProgram(TypedText(random, 21), (*random)() % 2 ? "C:" : "D:",
-                                        TypedText(random, 21), TypedText(random, 21), password);
-        *file = SetRecord(*file, 125, std::min<int>(slot, static_cast<int>(file->size() / 125) + 1),
-                          Record(125, text));
+        std::string title = TypedText(random, 21);
+        std::string drive = (*random)() % 2 ? "C:" : "D:";
+        std::string directory = TypedText(random, 21);
+        std::string program = TypedText(random, 21);
+        std::string text = zymtest::ProgramRecord({.title = title,
+                                                   .drive = drive,
+                                                   .directory = directory,
+                                                   .program = program,
+                                                   .password = password});
+        *file = SetRecord(
+            *file, zym::kGroupFileRecordLength,
+            std::min<int>(slot, static_cast<int>(file->size() / zym::kGroupFileRecordLength) + 1),
+            Record(zym::kGroupFileRecordLength, text));
         break;
       }
       case 4:
       case 5:  // launch
         if (program.size() >= 86 && program[21] == '1')
-          *file = SetRecord(*file, 125, slot, Record(125, Launched(program, Date(random))));
+          *file = SetRecord(*file, zym::kGroupFileRecordLength, slot,
+                            Record(zym::kGroupFileRecordLength, Launched(program, Date(random))));
         break;
       case 6:  // modify a field: the title
         if (program.size() >= 86) {
           program.replace(0, 22, zym::PadRight(TypedText(random, 21), 21) + "1");
-          *file = SetRecord(*file, 125, slot, Record(125, program));
+          *file = SetRecord(*file, zym::kGroupFileRecordLength, slot,
+                            Record(zym::kGroupFileRecordLength, program));
         }
         break;
       case 7:  // delete a program
-        if (program.size() >= 86) *file = SetRecord(*file, 125, slot, Record(125, Deleted(program)));
+        if (program.size() >= 86)
+          *file = SetRecord(*file, zym::kGroupFileRecordLength, slot,
+                            Record(zym::kGroupFileRecordLength, Deleted(program)));
         break;
       case 8: {  // a setting toggled, or a password set
         std::string& settings = *image.files[kSettingsFile];
         int record = 2 + static_cast<int>((*random)() % 8);
         std::string value = record <= 7 ? ((*random)() % 2 ? "ON" : "OFF") : RandomDigest(random);
         if (record == zym::kSettingProgramColumn) value = (*random)() % 2 ? "DATE" : "FREQ";
-        settings = SetRecord(settings, 30, record, Record(30, value));
+        settings = SetRecord(settings, zym::kSettingsRecordLength, record,
+                             Record(zym::kSettingsRecordLength, value));
         break;
       }
     }
     if (damage && (*random)() % 40 == 0) {  // a record no writer makes
-      std::string bytes = RandomBytes(random, 125);
+      std::string bytes = RandomBytes(random, zym::kGroupFileRecordLength);
       bytes[2 + 76] = '\x01';  // not a password in clear
       if (!file) file = std::string();
-      *file = SetRecord(*file, 125, slot, bytes);
+      *file = SetRecord(*file, zym::kGroupFileRecordLength, slot, bytes);
     }
   }
-  image.files[kLastGroupFile] = Record(10, zym::FormatNumber(static_cast<int>((*random)() % 16)));
+  image.files[kLastGroupFile] =
+      Record(zym::kLastGroupRecordLength, zym::FormatNumber(static_cast<int>((*random)() % 16)));
   return image;
 }
 

@@ -8,6 +8,7 @@
 
 #include "menutext/MenuImage.h"
 #include "platform/common/DosPath.h"
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace menutext_test {
@@ -15,12 +16,10 @@ namespace menutext_test {
 using zym::menutext::MenuImage;
 
 std::string Record(int recordLength, const std::string& text);
+// The file with the bytes `record` put at record n (from 1), grown as needed.
+std::string SetRecord(std::string file, int recordLength, int n, const std::string& record);
 std::string GroupText(const std::string& name, bool inUse);
-// A program as "Add a program" writes it.
-std::string AddedProgram(const std::string& title, const std::string& drive,
-                         const std::string& directory, const std::string& program,
-                         const std::string& passwordSlot);
-// The same record after a launch on `date` (count = old count + 1).
+// A program record after a launch on `date` (count = old count + 1).
 std::string Launched(const std::string& text, const std::string& date);
 // As "Delete a program" leaves it.
 std::string Deleted(const std::string& text);

@@ -63,7 +63,8 @@ TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
   ASSERT_EQ(Backups(drive).size(), 1u);
   std::string backup = Backups(drive)[0];
   EXPECT_NE(said.find("BACKUP\\" + backup), std::string::npos) << said;
-  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), 50, 2), zym::PadRight("Only", 21) + "1");
+  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, 2),
+            zym::PadRight("Only", 21) + "1");
   EXPECT_FALSE(zymtest::FileExists(drive.Menu("ZYMMENU.MN3"))) << "a file the text lacks goes";
 
   testing::internal::CaptureStdout();
@@ -76,7 +77,8 @@ TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
   testing::internal::CaptureStdout();
   ASSERT_EQ(RestoreCommand(DrivesOf(drive), Backups(drive)[1], kNoon + 2), 0);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), 50, 2), zym::PadRight("Only", 21) + "1");
+  EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, 2),
+            zym::PadRight("Only", 21) + "1");
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(RestoreCommand(DrivesOf(drive), "19990101-000000", kNoon + 3), 1);
@@ -112,7 +114,7 @@ TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
 TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
   zymtest::TempDrive drive, outside;
   reliability::LayDownMenu(drive);
-  zymtest::WriteBytes(outside.Path("secret"), Record(10, " 7"));
+  zymtest::WriteBytes(outside.Path("secret"), Record(zym::kLastGroupRecordLength, " 7"));
   std::filesystem::remove(drive.Menu("Memory.zym"));
   std::filesystem::create_symlink(outside.Path("secret"), drive.Menu("Memory.zym"));
   std::string text = Exported(drive);
@@ -129,7 +131,7 @@ TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
     there.push_back(e.path().filename().string());
   std::sort(there.begin(), there.end());
   EXPECT_EQ(there, (std::vector<std::string>{"ZYM", "secret"})) << "nothing written outside";
-  EXPECT_EQ(zymtest::ReadBytes(outside.Path("secret")), Record(10, " 7"));
+  EXPECT_EQ(zymtest::ReadBytes(outside.Path("secret")), Record(zym::kLastGroupRecordLength, " 7"));
 }
 
 TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
@@ -145,9 +147,10 @@ TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 holds a password in clear; the menu keeps "
                   "only its digest, and you may want to remove the password from the file\n");
-  std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), 30, 8);
+  std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength, 8);
   EXPECT_EQ(dos, zym::PasswordDigest("OPENDOOR"));
-  std::string program = zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), 125, 1);
+  std::string program =
+      zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, 1);
   EXPECT_EQ(zym::FieldText(program, zym::kPasswordField), zym::PasswordDigest("SECRET  "));
   for (const auto& bytes : ReadDrive(drive).files)
     EXPECT_EQ(bytes.value_or("").find("Secret"), std::string::npos);

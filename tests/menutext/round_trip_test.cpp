@@ -60,33 +60,44 @@ MenuImage FullMenu() {
   MenuImage image = InstalledMenu();
   std::string directory;
   for (int g = 1; g <= 15; ++g) {
-    directory += Record(50, GroupText("Group " + std::to_string(g), true));
+    directory +=
+        Record(zym::kGroupDirectoryRecordLength, GroupText("Group " + std::to_string(g), true));
     std::string file;
     for (int p = 1; p <= 15; ++p) {
-      std::string text = AddedProgram("Program " + std::to_string(g) + "." + std::to_string(p),
-                                      p % 2 ? "C:" : "D:", "APPS\\P" + std::to_string(p),
-                                      "RUN" + std::to_string(p) + ".EXE",
-                                      p % 3 ? zym::kNoPassword : zym::PasswordDigest("PASS" + std::to_string(p)));
+      std::string text = zymtest::ProgramRecord(
+          {.title = "Program " + std::to_string(g) + "." + std::to_string(p),
+           .drive = p % 2 ? "C:" : "D:",
+           .directory = "APPS\\P" + std::to_string(p),
+           .program = "RUN" + std::to_string(p) + ".EXE",
+           .password = p % 3 ? zym::kNoPassword : zym::PasswordDigest("PASS" + std::to_string(p))});
       for (int launch = 0; launch < p % 4; ++launch) text = Launched(text, "12-23-2026");
-      file += Record(125, text);
+      file += Record(zym::kGroupFileRecordLength, text);
     }
     image.files[GroupFileIndex(g)] = file;
   }
   image.files[kDirectoryFile] = directory;
-  image.files[kLastGroupFile] = Record(10, " 12");
+  image.files[kLastGroupFile] = Record(zym::kLastGroupRecordLength, " 12");
   return image;
 }
 
 MenuImage AccentedMenu() {
   MenuImage image = InstalledMenu();
   std::string directory = *image.files[kDirectoryFile];
-  directory.replace(50, 50, Record(50, GroupText("Jeux vid\x82o \x85 l'\x82t\x82", true)));
+  directory = SetRecord(
+      directory, zym::kGroupDirectoryRecordLength, 2,
+      Record(zym::kGroupDirectoryRecordLength, GroupText("Jeux vid\x82o \x85 l'\x82t\x82", true)));
   image.files[kDirectoryFile] = directory;
   image.files[GroupFileIndex(2)] =
-      Record(125, AddedProgram("Gr\x81n \x9A\x84\x94 \xE1", "C:", "SPI\x90LE", "D\x90MO.EXE",
-                               zym::kNoPassword)) +
-      Record(125, Launched(AddedProgram("  leading blanks", "D:", "A", "B", zym::kNoPassword),
-                           "02-29-2024"));
+      Record(zym::kGroupFileRecordLength,
+             zymtest::ProgramRecord({.title = "Gr\x81n \x9A\x84\x94 \xE1",
+                                     .directory = "SPI\x90LE",
+                                     .program = "D\x90MO.EXE"})) +
+      Record(
+          zym::kGroupFileRecordLength,
+          Launched(
+              zymtest::ProgramRecord(
+                  {.title = "  leading blanks", .drive = "D:", .directory = "A", .program = "B"}),
+              "02-29-2024"));
   return image;
 }
 
@@ -95,30 +106,43 @@ MenuImage AccentedMenu() {
 MenuImage DamagedMenu() {
   MenuImage image = InstalledMenu();
   std::string directory = *image.files[kDirectoryFile];
-  directory.replace(50, 2, "\xFF\xFF");                            // length word too large
-  directory.replace(100, 50, Record(50, GroupText("Flag 7", true).replace(21, 1, "7")));
-  directory.replace(150, 50, std::string(50, '\0'));               // an empty record
-  directory.replace(200, 50, Record(50, "short"));
-  directory.resize(14 * 50 + 20);                                  // a cut last record
+  const int dat = zym::kGroupDirectoryRecordLength;
+  directory = SetRecord(directory, dat, 2, "\xFF\xFF");  // length word too large
+  directory =
+      SetRecord(directory, dat, 3, Record(dat, GroupText("Flag 7", true).replace(21, 1, "7")));
+  directory = SetRecord(directory, dat, 4, std::string(dat, '\0'));  // an empty record
+  directory = SetRecord(directory, dat, 5, Record(dat, "short"));
+  directory.resize(14 * dat + 20);  // a cut last record
   image.files[kDirectoryFile] = directory;
-  std::string added = AddedProgram("Odd", "C:", "DIR", "RUN.EXE", zym::kNoPassword);
+  std::string added =
+      zymtest::ProgramRecord({.title = "Odd", .directory = "DIR", .program = "RUN.EXE"});
   image.files[GroupFileIndex(2)] =
-      Record(125, std::string("Ze\0ro", 5) + added.substr(5)) +     // a zero byte in the title
-      Record(125, added.substr(0, 85) + "abc") +                   // a count that is no number
-      Record(125, added.substr(0, 30)) +                           // too short for its fields
-      Record(125, AddedProgram("Line", "C:", "A\nB", "RUN", zym::kNoPassword)) +  // control byte
-      Record(125, Deleted(Launched(added, "01-02-2003"))) +        // what a deletion leaves
-      Record(125, AddedProgram("Drive", "E:", "X", "Y", zym::kNoPassword)) +
-      std::string(125, '\0') +                                     // a hole
-      Record(125, added).substr(0, 60);                            // the file cut short
+      Record(zym::kGroupFileRecordLength,
+             std::string("Ze\0ro", 5) + added.substr(5)) +  // a zero byte in the title
+      Record(zym::kGroupFileRecordLength,
+             added.substr(0, 85) + "abc") +                       // a count that is no number
+      Record(zym::kGroupFileRecordLength, added.substr(0, 30)) +  // too short for its fields
+      Record(zym::kGroupFileRecordLength,
+             zymtest::ProgramRecord(
+                 {.title = "Line", .directory = "A\nB", .program = "RUN"})) +  // control byte
+      Record(zym::kGroupFileRecordLength,
+             Deleted(Launched(added, "01-02-2003"))) +  // what a deletion leaves
+      Record(zym::kGroupFileRecordLength,
+             zymtest::ProgramRecord(
+                 {.title = "Drive", .drive = "E:", .directory = "X", .program = "Y"})) +
+      std::string(zym::kGroupFileRecordLength, '\0') +             // a hole
+      Record(zym::kGroupFileRecordLength, added).substr(0, 60);    // the file cut short
   image.files[GroupFileIndex(5)] = std::string();                  // an empty file
-  image.files[GroupFileIndex(9)] = Record(125, added);             // a deleted group's file
+  image.files[GroupFileIndex(9)] =
+      Record(zym::kGroupFileRecordLength, added);  // a deleted group's file
   std::string settings = *image.files[kSettingsFile];
-  settings.replace(30 * 1, 30, Record(30, "on"));                  // a value no toggle writes
-  settings.replace(0, 30, Record(30, "first"));                    // record 1 is never written
-  settings.resize(30 * 7 + 3);
+  settings = SetRecord(settings, zym::kSettingsRecordLength, 2,
+                       Record(zym::kSettingsRecordLength, "on"));  // a value no toggle writes
+  settings = SetRecord(settings, zym::kSettingsRecordLength, 1,
+                       Record(zym::kSettingsRecordLength, "first"));  // record 1 is never written
+  settings.resize(zym::kSettingsRecordLength * 7 + 3);
   image.files[kSettingsFile] = settings;
-  image.files[kLastGroupFile] = Record(10, " 99");
+  image.files[kLastGroupFile] = Record(zym::kLastGroupRecordLength, " 99");
   return image;
 }
 
@@ -126,11 +150,13 @@ MenuImage DamagedMenu() {
 MenuImage GuardedMenu(const std::string& programSlot, const std::string& dosPassword,
                       const std::string& configPassword) {
   MenuImage image = InstalledMenu();
-  image.files[GroupFileIndex(1)] =
-      Record(125, AddedProgram("Guarded", "C:", "BIN", "RUN.EXE", programSlot));
+  image.files[GroupFileIndex(1)] = Record(
+      zym::kGroupFileRecordLength,
+      zymtest::ProgramRecord(
+          {.title = "Guarded", .directory = "BIN", .program = "RUN.EXE", .password = programSlot}));
   std::string settings = *image.files[kSettingsFile];
-  settings.replace(30 * 7, 30, Record(30, dosPassword));
-  settings.replace(30 * 8, 30, Record(30, configPassword));
+  settings.replace(30 * 7, 30, Record(zym::kSettingsRecordLength, dosPassword));
+  settings.replace(30 * 8, 30, Record(zym::kSettingsRecordLength, configPassword));
   image.files[kSettingsFile] = settings;
   return image;
 }

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <set>
 
+#include "files/MenuFiles.h"
+
 namespace reliability {
 namespace {
 
@@ -80,12 +82,12 @@ bool IsTemporaryOf(const std::string& upperName) {
 }
 
 int RecordLengthOf(const std::string& upperName) {
-  if (upperName == "ZYMMENU.DAT") return 50;
-  if (upperName == "ZYMMENU.CFG") return 30;
-  if (upperName == "MEMORY.ZYM") return 10;
+  if (upperName == "ZYMMENU.DAT") return zym::kGroupDirectoryRecordLength;
+  if (upperName == "ZYMMENU.CFG") return zym::kSettingsRecordLength;
+  if (upperName == "MEMORY.ZYM") return zym::kLastGroupRecordLength;
   if (upperName.size() == 11 && upperName.compare(0, 10, "ZYMMENU.MN") == 0 &&
       std::isxdigit(static_cast<unsigned char>(upperName[10])) && upperName[10] != '0')
-    return 125;
+    return zym::kGroupFileRecordLength;
   return 0;
 }
 

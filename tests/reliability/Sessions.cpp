@@ -19,13 +19,6 @@ std::string GroupText(const std::string& name, bool inUse) {
   return Pad(name, 21) + (inUse ? "1" : "0");
 }
 
-std::string ProgramText(const std::string& name, const std::string& directory,
-                        const std::string& command, const std::string& date,
-                        const std::string& count) {
-  return Pad(name, 21) + "1" + "C:" + Pad(directory, 21) + Pad(command, 21) + date +
-         std::string(8, ' ') + " " + count;
-}
-
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 // Places on the screens, as a person finds them.
@@ -126,20 +119,30 @@ void LayDownMenu(const zymtest::TempDrive& c) {
   std::vector<std::string> groups;
   for (int n = 1; n <= 15; ++n)
     groups.push_back(GroupText(n == 1 ? "Zymware" : "Group " + std::to_string(n), n <= 3));
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, groups);
-  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecord_bytes,
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, groups);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
                         {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF", "", ""});
-  zymtest::WriteRecords(c.Menu("Memory.zym"), kLastGroupRecord_bytes, {" 2"});
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN1"), kProgramRecord_bytes,
-                        {ProgramText("Editor", "EDIT", "ED.EXE", "01-02-1999", "00000000"),
-                         ProgramText("Sheet", "CALC", "CALC.EXE", "00-00-0000", "00000000")});
+  zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   zymtest::WriteRecords(
-      c.Menu("ZYMMENU.MN2"), kProgramRecord_bytes,
-      {ProgramText("Paint", "PAINT", "PAINT.EXE", "05-06-1998", "00000000").substr(0, 85) + " 41",
-       ProgramText("Games", "GAMES", "PLAY.EXE", "00-00-0000", "00000000"),
-       ProgramText("Mail", "MAIL", "MAIL.EXE", "07-08-1999", "00000003")});
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN3"), kProgramRecord_bytes,
-                        {ProgramText("Disk Tool", "TOOLS", "DT.EXE", "00-00-0000", "00000000")});
+      c.Menu("ZYMMENU.MN1"), zym::kGroupFileRecordLength,
+      {zymtest::ProgramRecord(
+           {.title = "Editor", .directory = "EDIT", .program = "ED.EXE", .date = "01-02-1999"}),
+       zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .program = "CALC.EXE"})});
+  zymtest::WriteRecords(
+      c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
+      {zymtest::ProgramRecord(
+           {.title = "Paint", .directory = "PAINT", .program = "PAINT.EXE", .date = "05-06-1998"})
+               .substr(0, 85) +
+           " 41",
+       zymtest::ProgramRecord({.title = "Games", .program = "PLAY.EXE"}),
+       zymtest::ProgramRecord({.title = "Mail",
+                               .directory = "MAIL",
+                               .program = "MAIL.EXE",
+                               .date = "07-08-1999",
+                               .count = "00000003"})});
+  zymtest::WriteRecords(
+      c.Menu("ZYMMENU.MN3"), zym::kGroupFileRecordLength,
+      {zymtest::ProgramRecord({.title = "Disk Tool", .directory = "TOOLS", .program = "DT.EXE"})});
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldLaunchScript);
 }
 

@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "tests/reliability/FileStates.h"
+#include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace reliability {
-
-constexpr int kGroupRecord_bytes = 50;
-constexpr int kProgramRecord_bytes = 125;
-constexpr int kSettingsRecord_bytes = 30;
-constexpr int kLastGroupRecord_bytes = 10;
 
 // One script line and the virtual time it lets pass.
 struct Step {

@@ -8,6 +8,7 @@
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
 #include "tests/reliability/Containment.h"
+#include "tests/support/MenuRecords.h"
 
 namespace reliability {
 namespace {
@@ -68,10 +69,11 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
       return text;
     };
     std::vector<std::string> groups = {pad("Zymware", 21) + "1", pad("Hostile", 21) + "1"};
-    zymtest::WriteRecords(menu + "ZYMMENU.DAT", 50, groups);
-    zymtest::WriteRecords(menu + "ZYMMENU.MN2", 125,
-                          {pad("Away", 21) + "1" + pad(f.drive, 2) + pad(f.directory, 21) +
-                           pad(f.program, 21) + "00-00-0000" + std::string(8, ' ') + " 00000000"});
+    zymtest::WriteRecords(menu + "ZYMMENU.DAT", zym::kGroupDirectoryRecordLength, groups);
+    zymtest::WriteRecords(
+        menu + "ZYMMENU.MN2", zym::kGroupFileRecordLength,
+        {zymtest::ProgramRecord(
+            {.title = "Away", .drive = f.drive, .directory = f.directory, .program = f.program})});
     zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\n");
     sim::Options options;
     options.driveC = outer.c;

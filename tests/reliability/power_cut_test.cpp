@@ -95,7 +95,7 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
       ++newScripts;
       // A committed launch script: the launched program's record is stamped.
       for (const std::string& name : session.changes) {
-        if (!launches || RecordLengthOf(name) != 125) continue;
+        if (!launches || RecordLengthOf(name) != zym::kGroupFileRecordLength) continue;
         if (now.bytes[name] != after.bytes[name]) {
           ++unstamped;
           ADD_FAILURE() << "cut after step " << steps << ": the script is committed but "

@@ -22,8 +22,10 @@ struct SaverMenu {
     s.screenSavers = screenSavers;
     LayDownMenu(c, s, {4});
     WriteLastGroup(c, " 4");
-    zymtest::WriteRecords(c.Menu("ZYMMENU.MN4"), kProgramRecord_bytes,
-                          {ProgramText("Games", "D:", "GAME", "PLAY")});
+    zymtest::WriteRecords(
+        c.Menu("ZYMMENU.MN4"), zym::kGroupFileRecordLength,
+        {zymtest::ProgramRecord(
+            {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"})});
   }
 };
 

@@ -1,12 +1,8 @@
 #include "tests/setup/SetupScenario.h"
 
+#include "files/MenuFiles.h"
+
 namespace setup_test {
-namespace {
-
-constexpr int kSettingsRecord_bytes = 30;
-constexpr int kGroupRecord_bytes = 50;
-
-}  // namespace
 
 const char* const kOpenSetup = "click 250 35\nwait 0.5\n";
 
@@ -19,12 +15,12 @@ std::string ClickRow(int k) { return "click 150 " + std::to_string(155 + 16 * k)
 MenuDrive::MenuDrive(const Settings* settings) {
   std::vector<std::string> groups = {std::string("Zymware") + std::string(14, ' ') + "1"};
   groups.resize(15, std::string(21, ' ') + "0");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupRecord_bytes, groups);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, groups);
   if (settings != nullptr) zymtest::WriteBytes(SettingsPath(), SettingsFileBytes(*settings));
 }
 
 std::string MenuDrive::Record(int n) const {
-  return zymtest::ReadRecord(SettingsPath(), kSettingsRecord_bytes, n);
+  return zymtest::ReadRecord(SettingsPath(), zym::kSettingsRecordLength, n);
 }
 
 std::string SettingsFileBytes(const Settings& settings) {
@@ -32,19 +28,19 @@ std::string SettingsFileBytes(const Settings& settings) {
   std::string file;
   for (int n = 1; n <= last; ++n) {
     auto it = settings.find(n);
-    file += it == settings.end() ? std::string(kSettingsRecord_bytes, '\0')
+    file += it == settings.end() ? std::string(zym::kSettingsRecordLength, '\0')
                                  : SettingsRecordBytes(it->second);
   }
   return file;
 }
 
 std::string SettingsRecordBytes(const std::string& text) {
-  return zymtest::RecordBytes(kSettingsRecord_bytes, text);
+  return zymtest::RecordBytes(zym::kSettingsRecordLength, text);
 }
 
 std::string RecordOf(const std::string& fileBytes, int n) {
-  std::size_t from = static_cast<std::size_t>((n - 1) * kSettingsRecord_bytes);
-  return from >= fileBytes.size() ? "" : fileBytes.substr(from, kSettingsRecord_bytes);
+  std::size_t from = static_cast<std::size_t>((n - 1) * zym::kSettingsRecordLength);
+  return from >= fileBytes.size() ? "" : fileBytes.substr(from, zym::kSettingsRecordLength);
 }
 
 sim::Result RunMenu(const MenuDrive& drive, const std::string& script,

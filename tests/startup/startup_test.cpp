@@ -70,8 +70,9 @@ TEST(StartUp, AnErrorAfterTheScreenIsUpRestartsCleanly) {
   };
   for (const auto& k : cases) {
     zymtest::TempDrive c;
-    zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), 30, {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF"});
-    zymtest::WriteRecords(c.Menu("Memory.zym"), 10, {" 3"});
+    zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
+                          {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF"});
+    zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 3"});
     std::string before = zymtest::ReadBytes(c.Menu("ZYMMENU.CFG"));
     sim::Result r = zymtest::Run(c, std::string(k.fail) + "\nwait 1\nkey Esc\nwait 1\nshot again\n");
     SCOPED_TRACE(k.fail);
@@ -91,8 +92,9 @@ void LayDownRememberingMenu(const zymtest::TempDrive& c) {
   on.memory = "ON";
   menu_fixture::LayDownMenu(c, on, {3});
   menu_fixture::WriteLastGroup(c, " 3");
-  zymtest::WriteRecords(c.Menu("ZYMMENU.MN3"), 125,
-                        {menu_fixture::ProgramText("Three", "C:", "THREE", "RUN")});
+  zymtest::WriteRecords(
+      c.Menu("ZYMMENU.MN3"), zym::kGroupFileRecordLength,
+      {zymtest::ProgramRecord({.title = "Three", .directory = "THREE", .program = "RUN"})});
 }
 
 // The remembered group's file cannot be read (a directory stands in its
@@ -116,7 +118,7 @@ TEST(StartUp, AnErrorBeforeTheFirstMainScreenTwiceStartsAgainWithoutTheRemembere
   EXPECT_EQ(zymtest::Cells(again, 14, 47, 5), "     ");  // no program list
   EXPECT_TRUE(zymtest::ShotNamed(r, "clicked").graphics);
   // Nothing was forgotten: the next start that succeeds may list it again.
-  EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), 10, 1), " 3");
+  EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, 1), " 3");
 }
 
 // An error that happens once, while the remembered group is listed at

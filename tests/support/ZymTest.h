@@ -1,14 +1,16 @@
 // Helpers for tests that run the launcher on the simulated machine.
 //
 //   zymtest::TempDrive c;                       // <tmp>/ZYM/MENU, removed at the end
-//   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), 30, {"", "OFF", "ON", "DATE"});
+//   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
+//                         {"", "OFF", "ON", "DATE"});
 //   sim::Result r = zymtest::Run(c, "wait 2\nclick 100 50\nwait 1\n");
 //   EXPECT_EQ(r.status, 3);                     // script used up, launcher stopped
 //   const sim::Shot& s = zymtest::FinalShot(r);
 //   EXPECT_EQ(s.ColourAt(20, 33), 14);          // colour index after the palette
 //   EXPECT_EQ(zymtest::Cells(s, 1, 2, 8), "ZYM Menu");  // row 1, column 2, 8 cells
 //   EXPECT_TRUE(zymtest::HasEvent(r, "tone 1000 55"));
-//   EXPECT_EQ(zymtest::ReadRecord(c.Menu("ZYMMENU.DAT"), 50, 1), "...");
+//   EXPECT_EQ(zymtest::ReadRecord(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, 1),
+//             "...");
 //
 // Record texts are code page 437 bytes, as in the files; shot text is UTF-8.
 #pragma once

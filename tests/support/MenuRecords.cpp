@@ -1,0 +1,19 @@
+#include "tests/support/MenuRecords.h"
+
+#include <utility>
+
+namespace zymtest {
+
+std::string ProgramRecord(const ProgramFields& f) {
+  std::string text;
+  const std::pair<zym::FieldSpan, std::string> fields[] = {
+      {zym::kNameField, f.title},        {zym::kInUseField, "1"},
+      {zym::kDriveField, f.drive},       {zym::kDirectoryField, f.directory},
+      {zym::kCommandField, f.program},   {zym::kDateField, f.date},
+      {zym::kPasswordField, f.password}, {zym::kFillerField, " "},
+  };
+  for (const auto& [span, value] : fields) text = zym::WithField(text, span, value);
+  return text + f.count;
+}
+
+}  // namespace zymtest
