@@ -1,6 +1,7 @@
 // The record layer on the simulated machine's drive C:.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,21 +11,16 @@
 
 namespace {
 
-// The program run on the machine writes what it found here.
-std::vector<std::string> g_seen;
-int g_error = 0;
-
-sim::Result RunOnDrive(const zymtest::TempDrive& c, int (*program)()) {
-  g_seen.clear();
-  g_error = 0;
+sim::Result RunOnDrive(const zymtest::TempDrive& c, const std::function<int()>& program) {
   sim::Options o;
   o.driveC = c.root;
   return sim::RunScenario(o, "wait 0.1\n", program);
 }
 
-int ReadAll() {
+// Reads records 1 to 4 into `seen`.
+int ReadAll(std::vector<std::string>* seen) {
   zym::RecordFile f = zym::OpenRecordFile("c:\\zym\\menu\\TEST.DAT", 10);
-  for (int n = 1; n <= 4; ++n) g_seen.push_back(zym::ReadRecordText(f, n));
+  for (int n = 1; n <= 4; ++n) seen->push_back(zym::ReadRecordText(f, n));
   zym::CloseRecordFile(&f);
   return 0;
 }
@@ -35,19 +31,22 @@ TEST(RecordFile, ReadsEveryShapeOfRecordWithoutReadingPastIt) {
   bytes += std::string("\xFF\xFF", 2) + "12345678";            // record 2: huge length
   bytes += std::string("\x05\x00", 2) + "xy";                  // record 3: cut short
   zymtest::WriteBytes(c.Menu("TEST.DAT"), bytes);
-  RunOnDrive(c, ReadAll);
+  std::vector<std::string> seen;
+  RunOnDrive(c, [&] { return ReadAll(&seen); });
   std::vector<std::string> expected = {"abc", "12345678", std::string("xy\0\0\0", 5), ""};
-  EXPECT_EQ(g_seen, expected);
+  EXPECT_EQ(seen, expected);
 }
 
-int WriteSome() {
+// Writes three records; the run-time error of the one too long goes into
+// `error`.
+int WriteSome(int* error) {
   zym::RecordFile f = zym::OpenRecordFile("C:\\ZYM\\MENU\\test.dat", 10);
   zym::WriteRecordText(f, 3, "12345678");   // beyond the end: the file grows
   zym::WriteRecordText(f, 1, "hi");
   try {
     zym::WriteRecordText(f, 2, "123456789");  // 9 > 10 - 2
   } catch (const zym::RunTimeError& e) {
-    g_error = e.code;
+    *error = e.code;
   }
   zym::CloseRecordFile(&f);
   return 0;
@@ -55,8 +54,9 @@ int WriteSome() {
 
 TEST(RecordFile, WritesWholeRecordsAndRefusesTooLongTexts) {
   zymtest::TempDrive c;
-  RunOnDrive(c, WriteSome);
-  EXPECT_EQ(g_error, 59);  // "Bad record length"
+  int error = 0;
+  RunOnDrive(c, [&] { return WriteSome(&error); });
+  EXPECT_EQ(error, 59);  // "Bad record length"
   std::string expected = zymtest::RecordBytes(10, "hi") + std::string(10, '\0') +
                          zymtest::RecordBytes(10, "12345678");
   EXPECT_EQ(zymtest::ReadBytes(c.Menu("test.dat")), expected);  // created as named

@@ -250,14 +250,14 @@ TEST(PasswordCheck, GrantedProgramPasswordLaunches) {
 }
 
 // ConfirmProgramPassword only sets the flag: no sound, no lamps.
-std::string g_slot;
-bool g_confirmed = false;
-int ConfirmProgram() {
+// `confirmed` comes in as the opposite of what is expected, and goes out as
+// the flag the confirmation set.
+int ConfirmProgram(const std::string& slot, bool* confirmed) {
   InitDisplay();
   SessionState s;
-  s.PasswordConfirmed = !g_confirmed;  // shows that it is written either way
-  ConfirmProgramPassword(s, g_slot);
-  g_confirmed = s.PasswordConfirmed;
+  s.PasswordConfirmed = *confirmed;  // shows that it is written either way
+  ConfirmProgramPassword(s, slot);
+  *confirmed = s.PasswordConfirmed;
   return 0;
 }
 
@@ -270,13 +270,12 @@ TEST(PasswordCheck, ConfirmSetsTheFlagSilently) {
                         Case{PasswordDigest("Edit0001"), "type EDIT0002\n", false},
                         Case{"Edit0001", "type eDIT0001\n", true},
                         Case{"", "", false}}) {
-    g_slot = k.slot;
-    g_confirmed = !k.confirmed;
+    bool confirmed = !k.confirmed;
     sim::Result r = sim::RunScenario(sim::Options{},
                                      "wait 0.1\nshot panel\n" + k.script + "key Enter\nwait 1\n",
-                                     ConfirmProgram);
+                                     [&] { return ConfirmProgram(k.slot, &confirmed); });
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(g_confirmed, k.confirmed) << k.script;
+    EXPECT_EQ(confirmed, k.confirmed) << k.script;
     EXPECT_EQ(ToneCount(r), 0);
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20),
               " Enter your Password");

@@ -25,35 +25,46 @@ enum class Kind { New, Edit, Secret, ScriptNew, ScriptEdit };
 struct FieldCall {
   Kind kind = Kind::New;
   int length = 8;
-  std::string text;  // EditText's input
-  std::string result;
+  std::string text{};  // EditText's input
+  std::string result{};
   bool returned = false;
 };
-FieldCall g_call;
 
-int FieldProgram() {
+int FieldProgram(FieldCall* call) {
   InitDisplay();
-  std::string text = g_call.text;
-  switch (g_call.kind) {
-    case Kind::New: EnterNewText(g_call.length, kRow, kColumn, text); break;
-    case Kind::Edit: EditText(g_call.length, kRow, kColumn, text); break;
-    case Kind::Secret: EnterSecretText(g_call.length, kRow, kColumn, text); break;
+  std::string text = call->text;
+  switch (call->kind) {
+    case Kind::New:
+      EnterNewText(call->length, kRow, kColumn, text);
+      break;
+    case Kind::Edit:
+      EditText(call->length, kRow, kColumn, text);
+      break;
+    case Kind::Secret:
+      EnterSecretText(call->length, kRow, kColumn, text);
+      break;
     case Kind::ScriptNew:
-      EnterNewText(g_call.length, kRow, kColumn, text, FieldBytes::ScriptSafe);
+      EnterNewText(call->length, kRow, kColumn, text, FieldBytes::ScriptSafe);
       break;
     case Kind::ScriptEdit:
-      EditText(g_call.length, kRow, kColumn, text, FieldBytes::ScriptSafe);
+      EditText(call->length, kRow, kColumn, text, FieldBytes::ScriptSafe);
       break;
   }
-  g_call.result = text;
-  g_call.returned = true;
+  call->result = text;
+  call->returned = true;
   return 0;
 }
 
+// Runs the field program on `call`, which gets the field's answer.
+sim::Result RunField(FieldCall* call, const std::string& script, const sim::Options& options = {}) {
+  return sim::RunScenario(options, script, [call] { return FieldProgram(call); });
+}
+
+// The same where only the screen matters.
 sim::Result RunField(Kind kind, const std::string& script,
                      const std::string& editText = "", int length = 8) {
-  g_call = FieldCall{kind, length, editText, "", false};
-  return sim::RunScenario(sim::Options{}, script, FieldProgram);
+  FieldCall call{kind, length, editText, "", false};
+  return RunField(&call, script);
 }
 
 // The colours that the 8 x 8 cell at position p of the field shows.
@@ -75,7 +86,7 @@ struct KeyCase {
   const char* what;
   Kind kind;
   std::string script;
-  std::string result;
+  std::string result{};
   int bells;
 };
 
@@ -83,11 +94,11 @@ class KeyTable : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, GivesTheTextAndBeeps) {
   const KeyCase& c = GetParam();
-  sim::Result r = RunField(c.kind, c.script + "key Enter\nwait 0.1\n",
-                           "ABCDEFGH");
-  ASSERT_TRUE(g_call.returned) << c.what;
+  FieldCall call{.kind = c.kind, .text = "ABCDEFGH"};
+  sim::Result r = RunField(&call, c.script + "key Enter\nwait 0.1\n");
+  ASSERT_TRUE(call.returned) << c.what;
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(g_call.result, c.result) << c.what;
+  EXPECT_EQ(call.result, c.result) << c.what;
   EXPECT_EQ(zymtest::CountEvents(r, "bell"), c.bells) << c.what;
 }
 
@@ -152,19 +163,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextEntry, EnterReturnsTheCursorToNothingAfterAFullRound) {
   // Eight characters and eight more: the second round overwrites the first.
-  RunField(Kind::New, "type abcdefgh\ntype ABCDEFGH\nkey Enter\nwait 0.1\n");
-  EXPECT_EQ(g_call.result, "ABCDEFGH");
+  FieldCall call{.kind = Kind::New};
+  RunField(&call, "type abcdefgh\ntype ABCDEFGH\nkey Enter\nwait 0.1\n");
+  EXPECT_EQ(call.result, "ABCDEFGH");
 }
 
 TEST(TextEntry, FieldOfTwentyOneKeepsItsLength) {
-  RunField(Kind::New, "type Word Processor\nkey Enter\nwait 0.1\n", "", 21);
-  EXPECT_EQ(g_call.result, "Word Processor       ");
+  FieldCall call{.kind = Kind::New, .length = 21};
+  RunField(&call, "type Word Processor\nkey Enter\nwait 0.1\n");
+  EXPECT_EQ(call.result, "Word Processor       ");
 }
 
 TEST(TextEntry, WaitsForEnter) {
-  sim::Result r = RunField(Kind::New, "type abc\nwait 3\n");
+  FieldCall call{.kind = Kind::New};
+  sim::Result r = RunField(&call, "type abc\nwait 3\n");
   EXPECT_EQ(r.status, 3);
-  EXPECT_FALSE(g_call.returned);
+  EXPECT_FALSE(call.returned);
 }
 
 // --- Drawing ---------------------------------------------------------------
@@ -224,10 +238,11 @@ TEST(TextEntryDrawing, EditWithABlankFirstCharacterStartsBlank) {
 }
 
 TEST(TextEntryDrawing, SecretFieldShowsOnlyStars) {
-  sim::Result r = RunField(Kind::Secret,
+  FieldCall call{.kind = Kind::Secret};
+  sim::Result r = RunField(&call,
                            "type pw\nkey Right\nkey Right\nwait 0.1\nshot moved\n"
                            "key Enter\nwait 0.1\n");
-  EXPECT_EQ(g_call.result, "pw      ");
+  EXPECT_EQ(call.result, "pw      ");
   const sim::Shot& moved = zymtest::ShotNamed(r, "moved");
   // Typed cells and the untouched cells that the cursor crossed alike.
   EXPECT_EQ(FieldCells(moved), "***** " + std::string("  "));
@@ -253,12 +268,12 @@ TEST(TextEntryDrawing, SecretFieldStartsWithAYellowBlock) {
 // --- Short texts in EditText -------------------------------------------------
 
 TEST(TextEntry, EditNeverWritesPastTheEndOfAShortText) {
-  sim::Result r = RunField(Kind::Edit,
+  FieldCall call{.kind = Kind::Edit, .text = "abc"};
+  sim::Result r = RunField(&call,
                            "type xy\nwait 0.1\nshot short\ntype z\nkey Right\ntype w\n"
-                           "key Enter\nwait 0.1\n",
-                           "abc");
-  ASSERT_TRUE(g_call.returned);
-  EXPECT_EQ(g_call.result, "xyz");
+                           "key Enter\nwait 0.1\n");
+  ASSERT_TRUE(call.returned);
+  EXPECT_EQ(call.result, "xyz");
   // The positions past the end take no character: one beep for "w".
   EXPECT_EQ(zymtest::CountEvents(r, "bell"), 1);
   const sim::Shot& s = zymtest::ShotNamed(r, "short");
@@ -266,9 +281,10 @@ TEST(TextEntry, EditNeverWritesPastTheEndOfAShortText) {
 }
 
 TEST(TextEntry, EditOfAnEmptyTextStaysEmpty) {
-  sim::Result r = RunField(Kind::Edit, "type abc\nkey Enter\nwait 0.1\n", "");
-  ASSERT_TRUE(g_call.returned);
-  EXPECT_EQ(g_call.result, "");
+  FieldCall call{.kind = Kind::Edit};
+  sim::Result r = RunField(&call, "type abc\nkey Enter\nwait 0.1\n");
+  ASSERT_TRUE(call.returned);
+  EXPECT_EQ(call.result, "");
   EXPECT_EQ(zymtest::CountEvents(r, "bell"), 3);
 }
 
@@ -277,9 +293,8 @@ TEST(TextEntry, EditOfAnEmptyTextStaysEmpty) {
 TEST(TextEntry, KeepsTheClockRunningWithoutTouchingItsCells) {
   sim::Options options;
   options.clock = "03-04-2001 10:20:30";
-  g_call = FieldCall{Kind::New, 8, "", "", false};
-  sim::Result r = sim::RunScenario(
-      options, "type ab\nwait 0.1\nshot first\nwait 2\nshot later\n", FieldProgram);
+  FieldCall call{.kind = Kind::New};
+  sim::Result r = RunField(&call, "type ab\nwait 0.1\nshot first\nwait 2\nshot later\n", options);
   // Each call redraws the clock at its first pass.
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "first"), 2, 37, 8), "10:20:30");
   const sim::Shot& later = zymtest::ShotNamed(r, "later");

@@ -44,11 +44,9 @@ TEST(Containment, ChangedDirectoriesStayInsideTheirDrive) {
 // What the launcher could ask of the simulated machine's files with each
 // path: open it as a record file and write a record, create it as a text
 // file and write a line.
-std::vector<HostilePath> g_paths;
-
-int LauncherTryingEveryPath() {
+int LauncherTryingEveryPath(const std::vector<HostilePath>& paths) {
   const std::uint8_t record[4] = {2, 0, 'H', 'I'};
-  for (const HostilePath& p : g_paths) {
+  for (const HostilePath& p : paths) {
     machine::FileHandle handle = -1;
     if (machine::DosOpenRecordFile(p.dos, &handle) == machine::kOk) {
       machine::DosWriteAt(handle, 0, record, sizeof record);
@@ -65,11 +63,12 @@ int LauncherTryingEveryPath() {
 
 TEST(Containment, TheSimulatedMachinesFilesStayInsideTheirDrive) {
   OuterDirectory outer;
-  g_paths = HostilePaths();
+  const std::vector<HostilePath> paths = HostilePaths();
   sim::Options options;
   options.driveC = outer.c;
   options.driveD = outer.d;
-  sim::Result r = sim::RunScenario(options, "wait 1\n", &LauncherTryingEveryPath);
+  sim::Result r =
+      sim::RunScenario(options, "wait 1\n", [&] { return LauncherTryingEveryPath(paths); });
   ASSERT_EQ(r.status, 0) << r.error;
   EXPECT_EQ(outer.EntriesOutsideTheDrives(), outer.planted);
   EXPECT_EQ(zymtest::ReadBytes(outer.secret), kSecret);

@@ -41,23 +41,20 @@ const char* OpName(sim::FileOp op) {
   return "?";
 }
 
-// The failure the next scenario arms before the launcher starts (the same
-// entry the script's fail command makes, with the matching operations to
-// let pass first), and whether it was still pending when the launcher
-// stopped.
-sim::Fault g_fault{sim::FileOp::Open, "", 0};
-bool g_faultArmed = false;
-bool g_faultPending = false;
-
 std::string FailLine(const sim::Fault& f) {
   return std::string("fail ") + OpName(f.op) + " " + f.name + " " + std::to_string(f.code) + "\n";
 }
 
-int LauncherWithFault() {
+// The launcher with `fault` armed before it starts, when there is one (the
+// same entry the script's fail command makes, with the matching operations
+// to let pass first); `pending` says whether it was still waiting when the
+// launcher stopped.
+int LauncherWithFault(const sim::Fault* fault, bool* pending) {
   struct SeeWhatIsLeft {
-    ~SeeWhatIsLeft() { g_faultPending = !sim::Sim().faults.empty(); }
-  } onTheWayOut;
-  if (g_faultArmed) sim::Sim().faults.push_back(g_fault);
+    bool* pending;
+    ~SeeWhatIsLeft() { *pending = !sim::Sim().faults.empty(); }
+  } onTheWayOut{pending};
+  if (fault != nullptr) sim::Sim().faults.push_back(*fault);
   return zym::RunLauncher();
 }
 
@@ -76,14 +73,13 @@ Outcome RunSession(const std::string& script, const sim::Fault* fault) {
   // The first operation of a kind fails through the script's own command;
   // a later one needs the count of those to let pass.
   const bool first = fault != nullptr && fault->skip == 0;
-  g_faultArmed = fault != nullptr && !first;
-  if (fault) g_fault = *fault;
+  const sim::Fault* armed = first ? nullptr : fault;
+  bool pending = false;
   Outcome o;
   o.result = sim::RunScenario(options, first ? FailLine(*fault) + script : script,
-                              &LauncherWithFault);
+                              [&] { return LauncherWithFault(armed, &pending); });
   o.files = Snapshot(c.Menu(""));
-  o.faultMet = fault != nullptr && !g_faultPending;
-  g_faultArmed = false;
+  o.faultMet = fault != nullptr && !pending;
   return o;
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-std::vector<std::string> g_seen;
-
 machine::RegisterBlock Mouse(int function, int cx = 0, int dx = 0) {
   machine::RegisterBlock in, out;
   in.ax = static_cast<std::uint16_t>(function);
@@ -29,13 +27,13 @@ machine::RegisterBlock Mouse(int function, int cx = 0, int dx = 0) {
 
 sim::Result RunSim(const std::string& script, const std::function<int()>& launcher,
                    sim::Options options = {}) {
-  g_seen.clear();
   return sim::RunScenario(options, script, launcher);
 }
 
-int ShowsAndHides() {
+// Resets, shows and hides the pointer; the reset's answer goes into `seen`.
+int ShowsAndHides(std::vector<std::string>* seen) {
   machine::RegisterBlock reset = Mouse(0);
-  g_seen.push_back(std::to_string(reset.ax) + " " + std::to_string(reset.bx));
+  seen->push_back(std::to_string(reset.ax) + " " + std::to_string(reset.bx));
   Mouse(1);  // shown
   Mouse(1);  // stays at 0
   Mouse(2);  // hidden
@@ -49,8 +47,9 @@ int ShowsAndHides() {
 }
 
 TEST(SimMouse, ShowHideCounterNeverGoesAboveZero) {
-  sim::Result r = RunSim("wait 1\n", ShowsAndHides);
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"65535 2"}));
+  std::vector<std::string> seen;
+  sim::Result r = RunSim("wait 1\n", [&] { return ShowsAndHides(&seen); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"65535 2"}));
   EXPECT_EQ(zymtest::EventNames(r),
             (std::vector<std::string>{"cursor shown", "cursor hidden", "cursor shown",
                                       "cursor hidden", "cursor shown", "cursor hidden"}));
@@ -59,23 +58,26 @@ TEST(SimMouse, ShowHideCounterNeverGoesAboveZero) {
 TEST(SimMouse, NoDriverAnswersNoButtonsAndShowsNothing) {
   sim::Options options;
   options.noMouse = true;
-  sim::Result r = RunSim("wait 1\n", ShowsAndHides, options);
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"0 0"}));
+  std::vector<std::string> seen;
+  sim::Result r = RunSim(
+      "wait 1\n", [&] { return ShowsAndHides(&seen); }, options);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 0"}));
   EXPECT_TRUE(r.events.empty());
 }
 
 TEST(SimMouse, VerticalRangeLimitsThePointer) {
-  RunSim("move 10 300\nwait 1\n", [] {
+  std::vector<std::string> seen;
+  RunSim("move 10 300\nwait 1\n", [&] {
     Mouse(0);
     Mouse(8, 0, 199);
-    g_seen.push_back(std::to_string(Mouse(3).dx));
+    seen.push_back(std::to_string(Mouse(3).dx));
     Mouse(8, 349, 250);  // given the wrong way round
-    g_seen.push_back(std::to_string(Mouse(3).dx));
+    seen.push_back(std::to_string(Mouse(3).dx));
     Mouse(0);  // a reset restores the whole screen
-    g_seen.push_back(std::to_string(Mouse(3).dx));
+    seen.push_back(std::to_string(Mouse(3).dx));
     return 0;
   });
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"199", "300", "300"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"199", "300", "300"}));
 }
 
 int DrawsAndPrints() {
@@ -186,27 +188,31 @@ TEST(SimScreen, TextScreenScrollsAtTheBottom) {
 }
 
 TEST(SimEvents, EveryKindIsLoggedWithItsTime) {
+  std::vector<std::string> seen;
   zymtest::TempDrive c;
   std::filesystem::create_directories(c.root + "/games");
   sim::Options options;
   options.driveC = c.root;
-  sim::Result r = RunSim("wait 5\n", [] {
-    machine::VideoSetGraphicsMode();
-    machine::DosWaitOrKey(1.25);
-    machine::DosBell();
-    machine::SpeakerTone(2000, 2);
-    machine::VideoSetTextMode();
-    machine::DosRunCommand("C:");
-    machine::DosRunCommand("CD\\GAMES");
-    machine::DosRunCommand("TETRIS.EXE  ");
-    machine::FileHandle h;
-    g_seen.push_back(std::to_string(machine::DosOpenRecordFile("HI.DAT", &h)));
-    machine::DosRunCommand("CD \\ZYM\\MENU");
-    machine::DosStartShell();
-    machine::DosCloseAllFiles();
-    machine::DosEndProgram();
-    return 0;
-  }, options);
+  sim::Result r = RunSim(
+      "wait 5\n",
+      [&] {
+        machine::VideoSetGraphicsMode();
+        machine::DosWaitOrKey(1.25);
+        machine::DosBell();
+        machine::SpeakerTone(2000, 2);
+        machine::VideoSetTextMode();
+        machine::DosRunCommand("C:");
+        machine::DosRunCommand("CD\\GAMES");
+        machine::DosRunCommand("TETRIS.EXE  ");
+        machine::FileHandle h;
+        seen.push_back(std::to_string(machine::DosOpenRecordFile("HI.DAT", &h)));
+        machine::DosRunCommand("CD \\ZYM\\MENU");
+        machine::DosStartShell();
+        machine::DosCloseAllFiles();
+        machine::DosEndProgram();
+        return 0;
+      },
+      options);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.events, (std::vector<std::string>{
                           "08:00:00.000 graphics", "08:00:01.250 bell",
@@ -215,24 +221,28 @@ TEST(SimEvents, EveryKindIsLoggedWithItsTime) {
                           "08:00:01.360 run TETRIS.EXE  ",
                           "08:00:01.360 run CD \\ZYM\\MENU", "08:00:01.360 shell",
                           "08:00:01.360 end"}));
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0"}));
   EXPECT_TRUE(zymtest::FileExists(c.root + "/games/HI.DAT"));
   EXPECT_FALSE(machine::DosCloseRequested());
 }
 
 TEST(SimDrives, MissingOrNamedDrives) {
+  std::vector<std::string> seen;
   zymtest::TempDrive d;
   sim::Options options;
   options.driveC = "none";
   options.driveD = d.root;
-  RunSim("wait 1\n", [] {
-    machine::FileHandle h;
-    g_seen.push_back(std::to_string(machine::DosOpenRecordFile("C:\\X", &h)));
-    g_seen.push_back(std::to_string(machine::DosOpenRecordFile("D:\\X", &h)));
-    machine::DosCloseAllFiles();
-    return 0;
-  }, options);
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"76", "0"}));
+  RunSim(
+      "wait 1\n",
+      [&] {
+        machine::FileHandle h;
+        seen.push_back(std::to_string(machine::DosOpenRecordFile("C:\\X", &h)));
+        seen.push_back(std::to_string(machine::DosOpenRecordFile("D:\\X", &h)));
+        machine::DosCloseAllFiles();
+        return 0;
+      },
+      options);
+  EXPECT_EQ(seen, (std::vector<std::string>{"76", "0"}));
   EXPECT_TRUE(zymtest::FileExists(d.root + "/X"));
 
   options.driveD = d.root + "/missing";
@@ -242,14 +252,15 @@ TEST(SimDrives, MissingOrNamedDrives) {
 }
 
 TEST(SimDrives, TemporaryDrivesStartEmptyAndAreRemoved) {
-  RunSim("wait 1\n", [] {
+  std::vector<std::string> seen;
+  RunSim("wait 1\n", [&] {
     machine::FileHandle h;
-    g_seen.push_back(std::to_string(machine::DosOpenRecordFile("C:\\X", &h)));
-    g_seen.push_back(std::to_string(machine::DosOpenRecordFile("ZYMMENU.DAT", &h)));
+    seen.push_back(std::to_string(machine::DosOpenRecordFile("C:\\X", &h)));
+    seen.push_back(std::to_string(machine::DosOpenRecordFile("ZYMMENU.DAT", &h)));
     machine::DosCloseAllFiles();
     return 0;
   });
-  EXPECT_EQ(g_seen, (std::vector<std::string>{"0", "76"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "76"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace zymtest {
 // A program record's fields. What a test leaves out is what maintenance
 // writes for a fresh program, with a program of the tests' own.
 struct ProgramFields {
-  std::string title;
+  std::string title{};
   std::string drive = "C:";
   std::string directory = "GAMES";
   std::string program = "GO.EXE";
