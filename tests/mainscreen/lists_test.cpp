@@ -235,13 +235,15 @@ TEST(ProgramList, HitRegionBoundsAreStrict) {
     zymtest::TempDrive c;
     LayDownGroups(c);
     WriteSettings(c, "OFF", "ON", "DATE", "OFF", "OFF", "OFF");
-    zymtest::WriteRecords(c.Menu("Memory.zym"), kMem, {" 2"});
-    zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), kMn, std::vector<std::string>(15, Program("Game")));
+    zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
+    zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
+                          std::vector<std::string>(15, zymtest::ProgramRecord({.title = "Game"})));
     zymtest::Run(c, "wait 0.5\nclick " + std::to_string(k.x) + " " + std::to_string(k.y) +
                         "\nwait 0.3\n");
     int launched = 0;
     for (int n = 1; n <= 15; ++n) {
-      std::string record = zymtest::ReadRecord(c.Menu("ZYMMENU.MN2"), kMn, n);
+      std::string record =
+          zymtest::ReadRecord(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, n);
       if (record.size() >= 2 && record.substr(record.size() - 2) == " 1") launched = n;
     }
     EXPECT_EQ(launched, k.slot) << k.x << "," << k.y;
