@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
 #include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
@@ -149,6 +150,7 @@ bool StartVideo() {
   // No hidden OpenGL probe window: the window surface is all we draw on.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  ScopedEnvironment startEnvironment(DisplayStartSettings(CurrentDisplayStartFacts()));
   // A window on the desktop session, never a console or off-screen
   // driver; a driver the user names in SDL_VIDEODRIVER is theirs to choose.
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
