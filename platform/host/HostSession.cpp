@@ -89,6 +89,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
   if (!g_videoStarted) {
     if (!StartVideo()) return false;
     g_videoStarted = true;
+    PrepareWindow();
   }
   DosFilesAbandonAll(&Files());
   Drives() = drives;

@@ -14,6 +14,7 @@
 
 #include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
+#include "platform/host/HostPrefault.h"
 #include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
 
@@ -89,6 +90,9 @@ void CreateWindow() {
   Layout(kScreenWidth * scale, ShownHeight(scale));
   // The driver's pointer is drawn by us; the system's would cover it.
   SDL_ShowCursor(SDL_DISABLE);
+  if (SDL_Surface* surface = SDL_GetWindowSurface(g_window.window))
+    PrefaultInBackground(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                              static_cast<std::size_t>(surface->h));
 }
 
 void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
@@ -129,6 +133,24 @@ void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int la
       std::memcpy(reinterpret_cast<std::uint8_t*>(first) + row * surface->pitch, first,
                   rowBytes);
   }
+}
+
+// Black around the screen: the bars a window larger than the screen's
+// whole-factor size leaves. The screen's own area is drawn whole anyway,
+// so its pixels are written once.
+void FillBars(SDL_Surface* surface) {
+  const int width = kScreenWidth * g_window.scale;
+  const int right = g_window.offsetX + width;
+  const int bottom = g_window.offsetY + g_window.shownHeight;
+  const SDL_Rect bars[] = {
+      {0, 0, surface->w, g_window.offsetY},
+      {0, bottom, surface->w, surface->h - bottom},
+      {0, g_window.offsetY, g_window.offsetX, g_window.shownHeight},
+      {right, g_window.offsetY, surface->w - right, g_window.shownHeight},
+  };
+  Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
 }
 
 void DrawPointer(SDL_Surface* surface, int px, int py) {
@@ -172,6 +194,10 @@ bool StartVideo() {
                "zymmenu: no display to open the menu's window on "
                "(no X or Wayland session)\n");
   return false;
+}
+
+void PrepareWindow() {
+  if (!g_window.window) CreateWindow();
 }
 
 void ShowWindow() {
@@ -298,8 +324,8 @@ void PresentIfChanged(bool now) {
   SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
   if (!surface) return;
   if (g_window.dirty) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Layout(surface->w, surface->h);
+    FillBars(surface);
   }
   // Only the rows that changed reach the window: a still pointer stays as
   // drawn; one that moved is erased where it was and drawn where it is.

@@ -1,5 +1,6 @@
-// The window that shows the 640 x 350 screen: created on the first switch
-// to graphics mode, hidden in text mode, scaled by a whole factor.
+// The window that shows the 640 x 350 screen: created hidden when the
+// display starts, shown in graphics mode, hidden in text mode, scaled by a
+// whole factor.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,10 @@ bool StartVideo();
 // The screen on a 4:3 area (EGA's tall pixels) rather than square pixels.
 // Called before the window first shows.
 void ShowAtFourByThree(bool fourByThree);
+
+// Creates the window, hidden, with its surface ready to draw on: done
+// while the launcher starts up, not when its first screen is due.
+void PrepareWindow();
 
 void ShowWindow();
 // Text mode hides the window, but only once the terminal is used (text,
