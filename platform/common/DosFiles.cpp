@@ -77,9 +77,9 @@ std::string HostName(const std::string& hostPath) {
 
 // fsync answers EINVAL on files that cannot be synced (pipes, some
 // special file systems); there is nothing to commit then.
-int SyncAndClose(int fd) {
+int SyncAndClose(int fd, bool sync) {
   int code = kOk;
-  if (fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
+  if (sync && fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
   if (close(fd) != 0 && code == kOk && errno != EINTR)
     code = DosErrorFromErrno(errno);
   return code;
@@ -196,6 +196,7 @@ int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
   file.name = path.name;
   file.hostPath = path.hostPath;
   file.hostName = HostName(path.hostPath);
+  file.changed = !path.exists;
   // Where a record that straddles a sector is written whole (WriteAt).
   file.directoryFd = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   *handle = AddFile(table, std::move(file));
@@ -281,6 +282,7 @@ int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
   DosOpenFile* file = Lookup(table, handle);
   if (file == nullptr || file->text) return kErrorIllegalFunction;
   if (!OffsetFits(offset, length)) return kErrorIllegalFunction;
+  file->changed = true;
   if (DosWriteStraddlesSector(offset, length) && ReplacesWhole(*file))
     return ReplaceWhole(file, offset, buffer, length);
   return WriteAll(file->fd, buffer, length, offset, true);
@@ -303,7 +305,7 @@ int DosFilesClose(DosFileTable* table, FileHandle handle) {
   if (file == nullptr) return kErrorIllegalFunction;
   DosOpenFile closing = std::move(*file);
   *file = DosOpenFile{};
-  int code = SyncAndClose(closing.fd);
+  int code = SyncAndClose(closing.fd, closing.text || closing.changed);
   if (!closing.text) {
     if (closing.directoryFd >= 0) close(closing.directoryFd);
     return code;

@@ -32,6 +32,9 @@ struct DosOpenFile {
   // over hostName there. tempPath is the same file by its host path.
   // Record files keep directoryFd for the writes that replace them whole.
   int directoryFd = -1;
+  // Created or written through this handle: its close commits it. A
+  // record file only read has nothing to commit.
+  bool changed = false;
   std::string hostName;
   std::string tempName;
   std::string tempPath;

@@ -123,9 +123,10 @@ int DosCloseFile(FileHandle handle) {
   DosOpenFile file = *open;
   int code = DosFilesClose(&sim::Sim().files, handle);
   if (code != kOk) return code;
-  // A close flushes the file; a text file is then renamed into place and
-  // its directory flushed.
-  sim::NoteCacheEvent(sim::CacheStep::FlushFile, file.text ? file.tempPath : file.hostPath);
+  // A close flushes the file it changed; a text file is then renamed into
+  // place and its directory flushed.
+  if (file.text || file.changed)
+    sim::NoteCacheEvent(sim::CacheStep::FlushFile, file.text ? file.tempPath : file.hostPath);
   if (file.text) {
     sim::NoteCacheEvent(sim::CacheStep::Rename, file.tempPath, 0, "", file.hostPath);
     sim::NoteCacheEvent(sim::CacheStep::FlushDirectory,

@@ -163,5 +163,24 @@ TEST(PageCache, ACutKeepsWhatWasFlushedAndDropsOrTearsTheRest) {
   EXPECT_EQ(cut(8, sim::CutLoss::DropAll).count("T"), 0u);
 }
 
+// A menu only looked at changes no file: closing the files it read waits
+// for no disk (the menu comes back after every program through them).
+TEST(PageCache, AMenuOnlyLookedAtFlushesNothing) {
+  zymtest::TempDrive c;
+  LayDownMenu(c);
+  std::string menu = fs::path(c.Menu("")).lexically_normal().string();
+  if (menu.back() == '/') menu.pop_back();
+  sim::PageCache() = {true, menu, {}};
+  sim::Options options;
+  options.driveC = c.root;
+  options.clock = kClock;
+  sim::Result r = sim::RunScenario(options, "wait 1\nclick 100 104\nwait 0.5\n", &Launcher);
+  std::vector<sim::CacheEvent> trace = sim::PageCache().events;
+  sim::PageCache() = {};
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  for (const sim::CacheEvent& e : trace)
+    ADD_FAILURE() << "step " << static_cast<int>(e.step) << " on " << e.file;
+}
+
 }  // namespace
 }  // namespace reliability
