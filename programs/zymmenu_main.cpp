@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
@@ -60,6 +62,46 @@ LauncherEnd RunLauncherInWindow(const DosDriveTable& drives) {
   return machine::host::EndLauncherRun() ? LauncherEnd::Ended : LauncherEnd::Failed;
 }
 
+// What a session needs before its first line: drive D: checked, the
+// initial files laid down, a menu directory that takes new files and the
+// session's lock. `status` is 0 when all is ready, else what zymmenu ends
+// with; `said` are the lines to say either way.
+struct SessionFiles {
+  int status = 0;
+  std::vector<std::string> said;
+  DosDriveTable drives;
+  MenuLock lock;
+};
+
+SessionFiles PrepareSessionFiles(Options options) {
+  SessionFiles files;
+  std::string reason;
+  if (!options.drives.hostD.empty()) {
+    DriveCheck d = CheckDriveDirectory(options.drives.hostD, !options.driveDGiven, &reason);
+    if (d != DriveCheck::Ready && d != DriveCheck::NotWritable) {
+      files.said.push_back(DriveCheckMessage('D', options.drives.hostD, d, reason) +
+                           "; going on without drive D:");
+      options.drives.hostD.clear();
+    }
+  }
+  files.drives = DriveTableFor(options.drives);
+  std::string problem = LayDownInitialFiles(files.drives);
+  // Not only the drive: the menu's own directory must take new files.
+  if (problem.empty()) problem = WriteProblem(files.drives, kScriptPath, true);
+  if (!problem.empty()) {
+    files.said.push_back(problem);
+    files.status = kCannotStart;
+    return files;
+  }
+  // One session per drive, for as long as this one runs.
+  MenuLockAttempt attempt = LockMenu(files.drives, &files.lock);
+  if (attempt.state != MenuLockState::Held) {
+    files.said.push_back(MenuLockMessage(attempt));
+    files.status = attempt.state == MenuLockState::InUse ? kMenuInUseStatus : kCannotStart;
+  }
+  return files;
+}
+
 bool HaveDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -91,39 +133,21 @@ int main(int argc, char** argv) {
     return kCannotStart;
   }
   if (options.menuCommand != MenuCommand::None) return RunMenuCommand(options);
-  if (!options.drives.hostD.empty()) {
-    DriveCheck d = CheckDriveDirectory(options.drives.hostD, !options.driveDGiven, &reason);
-    if (d != DriveCheck::Ready && d != DriveCheck::NotWritable) {
-      Say(DriveCheckMessage('D', options.drives.hostD, d, reason) +
-          "; going on without drive D:");
-      options.drives.hostD.clear();
-    }
-  }
+
+  // The display opens while the session's files are made ready: both wait
+  // on others (the X server, the disk), and neither needs the other.
+  std::future<SessionFiles> ready = std::async(std::launch::async, PrepareSessionFiles, options);
+  machine::host::OpenDisplay(options.fourByThree);
+  SessionFiles files = ready.get();
+  for (const std::string& line : files.said) Say(line);
+  if (files.status != 0) return files.status;
 
   Interpreter in;
-  in.drives = DriveTableFor(options.drives);
-  std::string problem = LayDownInitialFiles(in.drives);
-  if (!problem.empty()) {
-    Say(problem);
-    return kCannotStart;
-  }
-  // Not only the drive: the menu's own directory must take new files.
-  problem = WriteProblem(in.drives, kScriptPath, true);
-  if (!problem.empty()) {
-    Say(problem);
-    return kCannotStart;
-  }
-  // One session per drive, for as long as this one runs.
-  MenuLock lock;
-  MenuLockAttempt attempt = LockMenu(in.drives, &lock);
-  if (attempt.state != MenuLockState::Held) {
-    Say(MenuLockMessage(attempt));
-    return attempt.state == MenuLockState::InUse ? kMenuInUseStatus : kCannotStart;
-  }
+  in.drives = files.drives;  // files.lock holds the session's lock till the end
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
   in.shell = kProgramShell;
-  machine::host::StartHostSession(options.fourByThree);
+  machine::host::StartHostSession();
 
   int status = RunMenuScript(&in);
   if (status == 0) {

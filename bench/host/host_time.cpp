@@ -66,7 +66,8 @@ void DeadlineLoop(const char* what, double period_s) {
 int main(int argc, char** argv) {
   bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  machine::host::StartHostSession(false);
+  machine::host::StartHostSession();
+  machine::host::OpenDisplay(false);
   zym::interpreter::DosDriveTable drives =
       zym::interpreter::DriveTableFor(zym::interpreter::DriveSettingsFromEnvironment());
   if (!machine::host::BeginLauncherRun(drives)) return 1;

@@ -20,7 +20,8 @@ namespace machine::host {
 namespace {
 
 bool g_ended = false;
-bool g_videoStarted = false;
+enum class DisplayState { NotOpened, Open, Missing };
+DisplayState g_display = DisplayState::NotOpened;
 
 // Signals that end zymmenu from outside, and the faults of a crash.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -69,9 +70,8 @@ void EndOnSignal(int signo) {
 
 }  // namespace
 
-void StartHostSession(bool fourByThree) {
+void StartHostSession() {
   TerminalStart();
-  ShowAtFourByThree(fourByThree);
   struct sigaction action {};
   action.sa_handler = EndOnSignal;
   sigemptyset(&action.sa_mask);
@@ -85,11 +85,17 @@ void StartHostSession(bool fourByThree) {
   for (int signo : kCrashSignals) sigaction(signo, &action, &g_previous[signo]);
 }
 
+void OpenDisplay(bool fourByThree) {
+  if (g_display != DisplayState::NotOpened) return;
+  ShowAtFourByThree(fourByThree);
+  g_display = StartVideo() ? DisplayState::Open : DisplayState::Missing;
+  if (g_display == DisplayState::Open) PrepareWindow();
+}
+
 bool BeginLauncherRun(const DosDriveTable& drives) {
-  if (!g_videoStarted) {
-    if (!StartVideo()) return false;
-    g_videoStarted = true;
-    PrepareWindow();
+  if (g_display != DisplayState::Open) {
+    Say("zymmenu: no display to open the menu's window on (no X or Wayland session)\n");
+    return false;
   }
   DosFilesAbandonAll(&Files());
   Drives() = drives;

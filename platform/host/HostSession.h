@@ -10,14 +10,19 @@ namespace machine::host {
 // Notes the terminal and arms the signals that end zymmenu: whatever ends
 // it, the running child's group goes with it, the terminal is given back
 // as it was, no temporary file stays, and a line says the script stops.
+// Called once by zymmenu's main before the first line runs.
+void StartHostSession();
+
+// Opens the display: SDL's video and the menu's window, hidden;
 // `fourByThree` shows the screen on a 4:3 area. Called once by zymmenu's
-// main before the first line runs.
-void StartHostSession(bool fourByThree);
+// main, while a helper thread readies the session's files, before the
+// first run. A display that will not open is said by BeginLauncherRun.
+void OpenDisplay(bool fourByThree);
 
 // Before a run of the launcher: no open file, the mouse driver and the
 // keyboard buffer empty as after a reset, no close request, no sound
-// queued, `drives` as DOS's drives. Opens the display on the first run;
-// false (the reason on stderr) when there is none.
+// queued, `drives` as DOS's drives. False, said in one line, when the
+// display did not open.
 bool BeginLauncherRun(const DosDriveTable& drives);
 
 // After the run: whether it ended normally (DosEndProgram was called).

@@ -190,9 +190,6 @@ bool StartVideo() {
       if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
     }
   }
-  std::fprintf(stderr,
-               "zymmenu: no display to open the menu's window on "
-               "(no X or Wayland session)\n");
   return false;
 }
 

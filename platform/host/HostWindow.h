@@ -7,12 +7,11 @@
 
 namespace machine::host {
 
-// Starts SDL's video. False (and one line on stderr) when there is no
-// display to show a window on.
+// Starts SDL's video. False when there is no display to show a window on.
 bool StartVideo();
 
 // The screen on a 4:3 area (EGA's tall pixels) rather than square pixels.
-// Called before the window first shows.
+// Called before the window is made (OpenDisplay).
 void ShowAtFourByThree(bool fourByThree);
 
 // Creates the window, hidden, with its surface ready to draw on: done
