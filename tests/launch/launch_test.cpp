@@ -159,6 +159,19 @@ TEST(Launch, BlankDirectoryChangesToTheDrivesRoot) {
   EXPECT_EQ(m.Script(), ScriptFor("C:", "", "COMMAND"));
 }
 
+// A record cut short right after its password slot (a damaged file): the
+// missing blank at position 85 is supplied, so the count lands at position
+// 86, where the next launch and the list read it.
+TEST(Launch, ARecordEndingAtItsPasswordGetsItsCountAtPosition86) {
+  const std::string cut = kGames.substr(0, 84);
+  LaunchMenu m(cut);
+  EXPECT_EQ(Launch(m).status, 0);
+  std::string stamped = cut;
+  stamped.replace(66, 10, kToday);
+  EXPECT_EQ(m.Record(3), stamped + "  1");
+  EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY"));
+}
+
 TEST(Launch, MemoryOnRemembersTheGroup) {
   Settings on;
   on.memory = "ON";
