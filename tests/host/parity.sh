@@ -28,6 +28,8 @@ declare -A keysym=([Enter]=Return [Backspace]=BackSpace [Tab]=Tab [Esc]=Escape
   [Del]=Delete [Ins]=Insert [Home]=Home [End]=End [PgUp]=Prior [PgDn]=Next
   [Left]=Left [Right]=Right [Up]=Up [Down]=Down)
 for n in 1 2 3 4 5 6 7 8 9 10; do keysym[F$n]=F$n; done
+# A few codes that only a combination gives.
+keysym+=([0x01]=ctrl+a [0x1a]=ctrl+z [0,15]=shift+Tab [0,45]=alt+x [0,133]=F11)
 
 # sim_script SCENARIO: the scenario as zymsim runs it, each click followed
 # by the move into the corner, each shot a moment after what came before

@@ -25,7 +25,8 @@ type s
 shot add-group-typed
 key Enter
 shot menu-added
-# "Modify a Group", group 3: the keys that move, store or do nothing.
+# "Modify a Group", group 3: the keys that move, store or do nothing, and
+# Ctrl, Shift and Alt combinations.
 click 300 171
 shot rename-list
 click 200 188
@@ -41,6 +42,11 @@ key Del
 key Tab
 key F1
 type !
+key 0x01
+key 0,15
+key 0,45
+key 0,133
+type ?
 shot rename-typed
 key Enter
 shot menu-renamed
