@@ -197,9 +197,7 @@ parity() {
     local faster
     faster=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketimeMT\.so' | head -n1) ||
       fail "libfaketime (faketime) is not installed"
-    # An instrumented zymmenu lets the preloaded library come first.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-      FAKETIME="+0 x$time_factor" LD_PRELOAD="$faster" start_menu "$name" "$c"
+    FAKETIME="+0 x$time_factor" LD_PRELOAD="$faster" start_menu "$name" "$c"
   else
     start_menu "$name" "$c"
   fi
