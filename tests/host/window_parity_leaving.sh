@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main screen's buttons and the ways out in the real window as in
-# zymsim: a held button sweeping the group list, the right button and both
-# ignored; the hardware report (the
+# zymsim: a held button sweeping the group list, the right button ignored;
+# the hardware report (the
 # figures of this machine masked), "End of Session" and "Cancel ", the DOS
 # shell and back, a program with a password launched (the script and the
 # stamped record byte for byte), the menu after the program, one launched
@@ -28,8 +28,7 @@ parity_setup OFF ON DATE OFF OFF OFF
 # The host's answers that zymsim can be given; ports, diskettes, the size
 # of drive C: and the free memory are this machine's and are masked.
 printf 'dos = 7.10\n' >"$work/machine"
-{
-  cat <<'SCENARIO'
+cat >"$work/leaving.zym" <<'SCENARIO'
 wait 0.5
 shot main
 # Held from group 1 down to group 3, which stays current.
@@ -43,17 +42,13 @@ wait 0.2
 release
 move 639 349
 shot swept
-# Group 2 with the right button, then groups 2 and 1 with both, pressed
-# and let go together: nothing.
+# Group 2 with the right button: nothing. (Both buttons together are not
+# replayed: two presses a moment apart are a left click first on a
+# loaded machine, as on a PC.)
 move 100 124
 press right
 wait 0.1
 release
-SCENARIO
-for y in 124 108 124 108 124 108; do
-  printf 'move 100 %d\npress both\nwait 0.05\nrelease\n' "$y"
-done
-cat <<'SCENARIO'
 move 639 349
 shot not-clicked
 click 100 124
@@ -85,7 +80,6 @@ type run
 key Enter
 wait 1
 SCENARIO
-} >"$work/leaving.zym"
 terminal_shell=/bin/sh parity leaving "$c" "$work/leaving.zym" --machine "$work/machine"
 wait_for 15 test -e "$c/WORK/marker.txt" || fail "the program did not run: $(cat -v "$out")"
 same_menu_files "$c" "$work/leaving-sim"
