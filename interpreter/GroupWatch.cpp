@@ -5,18 +5,22 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <initializer_list>
-
-extern char** environ;
+#include <mutex>
+#include <thread>
 
 namespace zym::interpreter {
 namespace {
 
 // The descriptor the watcher reads its socket on.
 constexpr int kWatchFd = 3;
+// A spare watcher is made this long after it is asked for: while the menu
+// idles, not while it draws its first screen.
+constexpr long kSpareDelay_ms = 200;
 
 // The terminal's signals reach the whole foreground group, the watcher
 // too: it ignores them, and its own hang-up to the group.
@@ -24,20 +28,37 @@ constexpr char kWatcherScript[] =
     "trap '' HUP INT QUIT TSTP TTIN TTOU\n"
     "read -r _ <&3 && exit 0\n"
     "kill -HUP 0; kill -CONT 0; sleep 1; kill -KILL 0\n";
+// Its own environment, so that making it never reads ours while the
+// display's start changes it.
+char kWatcherPath[] = "PATH=/usr/bin:/bin";
 
+std::mutex g_mutex;  // guards the three below
+GroupWatch g_spare;  // made ahead, ready to lead the next line's group
+bool g_makingSpare = false;
 // A watcher stood down is reaped at the next start, long gone by then, so
 // that the menu's return does not wait for a shell to exit.
 pid_t g_unreaped = -1;
 
-void ReapStoodDown() {
+void ReapStoodDownLocked() {
   if (g_unreaped > 0) waitpid(g_unreaped, nullptr, 0);
   g_unreaped = -1;
 }
 
-}  // namespace
+void StandDownLocked(GroupWatch* watch) {
+  if (watch->pid <= 0) return;
+  ssize_t sent;
+  do {
+    sent = send(watch->standDownFd, "\n", 1, MSG_NOSIGNAL);
+  } while (sent < 0 && errno == EINTR);
+  // Without the word, the closing would read as zymmenu's death.
+  if (sent != 1) kill(watch->pid, SIGKILL);
+  close(watch->standDownFd);
+  ReapStoodDownLocked();
+  if (waitpid(watch->pid, nullptr, WNOHANG) == 0) g_unreaped = watch->pid;
+  *watch = GroupWatch{};
+}
 
-bool StartGroupWatch(GroupWatch* watch) {
-  ReapStoodDown();
+bool SpawnWatcher(GroupWatch* watch) {
   // A socket, not a pipe: a word sent to a watcher that is gone must not
   // end zymmenu by SIGPIPE.
   int fds[2];
@@ -64,9 +85,10 @@ bool StartGroupWatch(GroupWatch* watch) {
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   char name[] = "zymmenu-watch", dashC[] = "-c";
   char* argv[] = {name, dashC, const_cast<char*>(kWatcherScript), nullptr};
+  char* envp[] = {kWatcherPath, nullptr};
   pid_t pid = -1;
   bool started = fds[0] >= 0 &&
-                 posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ) == 0;
+                 posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, envp) == 0;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (fds[0] >= 0) close(fds[0]);
@@ -79,17 +101,59 @@ bool StartGroupWatch(GroupWatch* watch) {
   return true;
 }
 
+void MakeSpare() {
+  struct timespec delay{0, kSpareDelay_ms * 1000000L};
+  while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
+  }
+  GroupWatch made;
+  bool ok = SpawnWatcher(&made);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_makingSpare = false;
+  if (!ok) return;
+  if (g_spare.pid > 0)
+    StandDownLocked(&made);
+  else
+    g_spare = made;
+}
+
+}  // namespace
+
+void PrepareGroupWatch() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_spare.pid > 0 || g_makingSpare) return;
+  g_makingSpare = true;
+  // Signals stay with the threads that handle them.
+  sigset_t all, saved;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &saved);
+  std::thread(MakeSpare).detach();
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+bool StartGroupWatch(GroupWatch* watch) {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ReapStoodDownLocked();
+    if (g_spare.pid > 0) {
+      *watch = g_spare;
+      g_spare = GroupWatch{};
+      // Our own unreaped child: its number cannot have gone to another.
+      if (waitpid(watch->pid, nullptr, WNOHANG) == 0) return true;
+      close(watch->standDownFd);
+      *watch = GroupWatch{};
+    }
+  }
+  return SpawnWatcher(watch);
+}
+
 void StandDownGroupWatch(GroupWatch* watch) {
-  if (watch->pid <= 0) return;
-  ssize_t sent;
-  do {
-    sent = send(watch->standDownFd, "\n", 1, MSG_NOSIGNAL);
-  } while (sent < 0 && errno == EINTR);
-  // Without the word, the closing would read as zymmenu's death.
-  if (sent != 1) kill(watch->pid, SIGKILL);
-  close(watch->standDownFd);
-  if (waitpid(watch->pid, nullptr, WNOHANG) == 0) g_unreaped = watch->pid;
-  *watch = GroupWatch{};
+  std::lock_guard<std::mutex> lock(g_mutex);
+  StandDownLocked(watch);
+}
+
+void StandDownSpareGroupWatch() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  StandDownLocked(&g_spare);
 }
 
 }  // namespace zym::interpreter

@@ -20,11 +20,20 @@ struct GroupWatch {
   int standDownFd = -1; // zymmenu's end of the socket
 };
 
-// Starts a watcher in a new process group of its own; the line's processes
-// join that group. False (and nothing started) when it cannot start.
+// Makes a spare watcher ready, a moment later on a thread of its own, so
+// that a launch does not wait for a shell to start; the interpreter asks
+// for one whenever it starts the menu. Nothing when one is ready.
+void PrepareGroupWatch();
+
+// A watcher in a new process group of its own, the spare when one is
+// ready; the line's processes join that group. False (and nothing
+// started) when it cannot start.
 bool StartGroupWatch(GroupWatch* watch);
 
 // The line has ended: the watcher leaves without touching the group.
 void StandDownGroupWatch(GroupWatch* watch);
+
+// The script has ended: the spare leaves too.
+void StandDownSpareGroupWatch();
 
 }  // namespace zym::interpreter

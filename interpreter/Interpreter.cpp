@@ -6,6 +6,7 @@
 #include "interpreter/CommandLine.h"
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
+#include "interpreter/GroupWatch.h"
 #include "interpreter/Processes.h"
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
@@ -37,6 +38,8 @@ std::string ShellQuote(const std::string& s) {
 }
 
 LineOutcome StartLauncher(Interpreter* in) {
+  // The watcher of the program line the menu may leave behind.
+  PrepareGroupWatch();
   LauncherEnd end = in->launcher ? in->launcher(in->drives) : LauncherEnd::Failed;
   switch (end) {
     case LauncherEnd::Ended:
@@ -139,7 +142,9 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
   return {};
 }
 
-int RunMenuScript(Interpreter* in) {
+namespace {
+
+int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
   for (;;) {
     DosResolvedPath script;
@@ -187,6 +192,14 @@ int RunMenuScript(Interpreter* in) {
     if (outcome.result == LineResult::Stop) return outcome.status;
     offset = outcome.result == LineResult::RestartScript ? 0 : next;
   }
+}
+
+}  // namespace
+
+int RunMenuScript(Interpreter* in) {
+  int status = RunScriptLines(in);
+  StandDownSpareGroupWatch();
+  return status;
 }
 
 }  // namespace zym::interpreter
