@@ -121,20 +121,33 @@ zym_ns=$(printf '%s\n' "${zym[@]}" | median)
 bare_ns=$(printf '%s\n' "${bare[@]}" | median)
 dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 
-# One session: launches of R, each timed from the click to R's start and
-# from R's exit to the menu's first complete frame; the floor between them.
-printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-log="$work/session-presents"
-rm -f "$log"
-ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
-  "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
-session=$!
+# Two sessions of launches of R. With the present probe: each return timed
+# from R's exit to the menu's first complete frame. Without it (its hash of
+# every frame would weigh on the launch's own present): each launch timed
+# from the click to R's start, and the floor between them.
 visible_window() { timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1; }
-w=$(visible_window)
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$w")"
-scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
-px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + 108 * scale))
+log="$work/session-presents"
+start_session() {  # [probe]
+  printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
+  rm -f "$log"
+  if [[ ${1:-} == probe ]]; then
+    ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
+      "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
+  else
+    "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
+  fi
+  session=$!
+  w=$(visible_window)
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+  px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + 108 * scale))
+}
+end_session() {
+  kill "$session"
+  wait "$session" 2>/dev/null || true
+  session=""
+}
 launch() {  # prints the click's time; R has run and the menu is back
   local attempt pressed
   for attempt in 1 2 3; do
@@ -149,24 +162,28 @@ launch() {  # prints the click's time; R has run and the menu is back
   visible_window >/dev/null
   sleep 0.7
 }
-launch >/dev/null  # the first launch stamps today's date into the list
 click_ns=() return_ns=() floor_ns=()
+start_session probe
+launch >/dev/null  # the first launch stamps today's date into the list
 for _ in $(seq "$runs"); do
-  pressed=$(launch)
-  click_ns+=($(($(cat "$work/started") - pressed)))
+  launch >/dev/null
   ended=$(cat "$work/ended")
   settled=$(tail -n1 "$log" | cut -d' ' -f2)
   return_ns+=("$(awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log")")
+done
+end_session
+start_session
+for _ in $(seq "$runs"); do
+  pressed=$(launch)
+  click_ns+=($(($(cat "$work/started") - pressed)))
   rm -f "$work/started"
   began=$("$tools/launch_floor" "$c/ZYM/MENU" "$c/WORK" "./R")
   floor_ns+=($(($(cat "$work/started") - began)))
 done
+end_session
 click_ns=$(printf '%s\n' "${click_ns[@]}" | median)
 return_ns=$(printf '%s\n' "${return_ns[@]}" | median)
 floor_ns=$(printf '%s\n' "${floor_ns[@]}" | median)
-
-kill "$session"
-wait "$session" 2>/dev/null || true
 
 # A session without the probe, idle on its main screen: CPU and memory.
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
