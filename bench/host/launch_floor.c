@@ -1,9 +1,10 @@
 /* The floor of a launch: the file work the launcher does for it, with the
  * same flushes (the program's record read and written back, the launch
  * script written under a temporary name and renamed, Memory.zym, every
- * file committed on close, the directory after the rename), then the
- * program line run through sh as zymmenu runs it. Prints the monotonic
- * time (ns) at its start; the program stamps its own start.
+ * file written committed on close, the directory after the rename; the
+ * group directory and the settings only read, closed without a flush),
+ * then the program line run through /bin/sh as zymmenu runs it. Prints
+ * the monotonic time (ns) at its start; the program stamps its own start.
  *   launch_floor MENU_DIR WORK_DIR COMMAND */
 #include <fcntl.h>
 #include <stdio.h>
@@ -45,11 +46,10 @@ int main(int argc, char** argv) {
   if (memory < 0 || pwrite(memory, "\x02\x00 2", 4, 0) != 4) return 1;
   fsync(memory);
   close(memory);
-  int committed[] = {mn2, dat, cfg};
-  for (int i = 0; i < 3; ++i) {
-    fsync(committed[i]);
-    close(committed[i]);
-  }
+  fsync(mn2);
+  close(mn2);
+  close(dat);
+  close(cfg);
   printf("%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
   fflush(stdout);
   pid_t pid = fork();
