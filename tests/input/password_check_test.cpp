@@ -34,9 +34,8 @@ struct Guards {
 // Group 1 in use and, in group 2, one program whose slot is `programSlot`.
 void LayDownMenu(const zymtest::TempDrive& c, const Guards& g,
                  const std::string& programSlot = kBlanks) {
-  std::vector<std::string> groups = {PadRight("Main", 21) + "1",
-                                     PadRight("Tools", 21) + "1"};
-  while (groups.size() < 15) groups.push_back(std::string(21, ' ') + "0");
+  std::vector<std::string> groups = {zymtest::GroupRecord("Main"), zymtest::GroupRecord("Tools")};
+  while (groups.size() < 15) groups.push_back(zymtest::GroupRecord("", "0"));
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupDirectoryRecordLength, groups);
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecordLength,
                         {"", "OFF", "OFF", "DATE", "OFF", g.passwordConfig,

@@ -13,11 +13,7 @@ namespace menu_fixture {
 // What the interpreter would run next if the launcher left it alone.
 inline const std::string kOldScript = "ZYMSHELL\r\nOLDPROG\r\n";
 
-inline std::string Pad(const std::string& text, std::size_t width) {
-  std::string padded = text.substr(0, width);
-  padded.resize(width, ' ');
-  return padded;
-}
+using zym::PadRight;
 
 struct Settings {
   std::string autoDate = "OFF";
@@ -38,8 +34,8 @@ inline void LayDownMenu(const zymtest::TempDrive& c, const Settings& s,
   for (int n = 1; n <= 15; ++n) {
     bool inUse = n == 1;
     for (int g : groups) inUse = inUse || g == n;
-    directory.push_back(Pad(n == 1 ? "Zymware" : "Group " + std::to_string(n), 21) +
-                        (inUse ? "1" : "0"));
+    directory.push_back(
+        zymtest::GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), inUse ? "1" : "0"));
   }
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, directory);
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,

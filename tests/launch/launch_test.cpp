@@ -61,8 +61,8 @@ sim::Result Launch(const LaunchMenu& m, int row = 3, const std::string& before =
 
 std::string ScriptFor(const std::string& drive, const std::string& directory,
                       const std::string& program) {
-  return "ZYMSHELL\r\n" + drive + "\r\nCD\\" + Pad(directory, 21) + "\r\n" +
-         Pad(program, 21) + "\r\nC:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
+  return "ZYMSHELL\r\n" + drive + "\r\nCD\\" + PadRight(directory, 21) + "\r\n" +
+         PadRight(program, 21) + "\r\nC:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
 }
 
 Settings MemoryOn() {
@@ -296,7 +296,7 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
   // Backspace, Tab or Enter in it) and which is not all ASCII.
   std::string password, earlier;
   for (int n = 0; password.empty(); ++n) {
-    std::string candidate = Pad("PASS" + std::to_string(n), 8);
+    std::string candidate = PadRight("PASS" + std::to_string(n), 8);
     std::string digest = zym::EarlierPasswordDigest(candidate);
     if (digest.find_first_of(std::string("\0\b\t\r", 4)) == std::string::npos &&
         zym::StoredFormOf(digest) == zym::StoredForm::EarlierDigest) {

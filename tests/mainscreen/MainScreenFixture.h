@@ -9,12 +9,6 @@
 
 namespace mainscreen {
 
-inline std::string Group(const std::string& name, const std::string& flag = "1") {
-  std::string n = name;
-  n.resize(21, ' ');
-  return n + flag;
-}
-
 // Settings records 2 to 7 in order (record 1 is never used).
 inline void WriteSettings(const zymtest::TempDrive& c, const std::string& autoDate,
                           const std::string& memory, const std::string& column,
@@ -26,8 +20,8 @@ inline void WriteSettings(const zymtest::TempDrive& c, const std::string& autoDa
 
 // Group 1 in use and slots 2 to 15 free, as installed.
 inline std::vector<std::string> InstalledGroups() {
-  std::vector<std::string> g{Group("Zymware")};
-  for (int n = 2; n <= 15; ++n) g.push_back(Group("", "0"));
+  std::vector<std::string> g{zymtest::GroupRecord("Zymware")};
+  for (int n = 2; n <= 15; ++n) g.push_back(zymtest::GroupRecord("", "0"));
   return g;
 }
 

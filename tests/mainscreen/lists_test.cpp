@@ -11,10 +11,10 @@ namespace {
 // Groups 1 (in use), 2 "Games", 3 "Tools", 4 flag "2", 5 "Office", rest free.
 void LayDownGroups(const zymtest::TempDrive& c) {
   std::vector<std::string> g = InstalledGroups();
-  g[1] = Group("Games");
-  g[2] = Group("Tools");
-  g[3] = Group("Odd", "2");
-  g[4] = Group("Office");
+  g[1] = zymtest::GroupRecord("Games");
+  g[2] = zymtest::GroupRecord("Tools");
+  g[3] = zymtest::GroupRecord("Odd", "2");
+  g[4] = zymtest::GroupRecord("Office");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
                         {zymtest::ProgramRecord({.title = "Pirate Quest"})});
@@ -101,7 +101,7 @@ TEST(GroupList, HitRegionBoundsAreStrict) {
   }
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
-  g[14] = Group("Last");
+  g[14] = zymtest::GroupRecord("Last");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   sim::Result r = zymtest::Run(c, "wait 0.5\nclick 100 337\nwait 0.3\nshot in\nclick 100 338\nwait 0.3\n");
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "in"), 15), 14);
@@ -165,7 +165,7 @@ TEST(GroupList, FreeSlotsAndTheCurrentGroupIgnoreClicks) {
 TEST(ProgramList, DateAndFrequencyColumnsAndLamps) {
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
-  g[1] = Group("Games");
+  g[1] = zymtest::GroupRecord("Games");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   std::string deleted = std::string(21, ' ') + "0" + std::string(58, ' ') + "wxyz 00000012";
@@ -209,7 +209,7 @@ TEST(StartUp, LastGroupComesBackOnlyWithMemoryOn) {
   for (const Case& k : cases) {
     zymtest::TempDrive c;
     std::vector<std::string> g = InstalledGroups();
-    g[6] = Group("Seven");
+    g[6] = zymtest::GroupRecord("Seven");
     zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
     zymtest::WriteRecords(c.Menu("ZYMMENU.MN7"), zym::kGroupFileRecordLength,
                           {zymtest::ProgramRecord({.title = "Seventh"})});
@@ -253,7 +253,7 @@ TEST(ProgramList, HitRegionBoundsAreStrict) {
 TEST(ProgramList, DamagedFilesShowFreeSlotsWithoutCrashing) {
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
-  g[1] = Group("Games");
+  g[1] = zymtest::GroupRecord("Games");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   // A length word far beyond the record, then a file cut in mid-record.
   std::string huge = std::string("\xFF\xFF", 2) + std::string(123, '1');
@@ -284,8 +284,8 @@ TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
   // of the setup screen over group row 10.
   zymtest::TempDrive c;
   std::vector<std::string> g = InstalledGroups();
-  g[1] = Group("Games");
-  g[9] = Group("Tenth");
+  g[1] = zymtest::GroupRecord("Games");
+  g[9] = zymtest::GroupRecord("Tenth");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
   std::vector<std::string> programs(15, std::string(21, ' ') + "0");
   programs[14] = zymtest::ProgramRecord({.title = "Fifteenth"});

@@ -16,16 +16,7 @@ constexpr int kShownBlue = 1;
 constexpr int kShownGrey = 7;
 constexpr int kGreen = 10, kCyan = 11, kRed = 12, kYellow = 14;
 
-
-inline std::string Pad(const std::string& text, std::size_t width) {
-  std::string padded = text.substr(0, width);
-  padded.resize(width, ' ');
-  return padded;
-}
-
-inline std::string GroupText(const std::string& name, char flag) {
-  return Pad(name, 21) + flag;
-}
+using zym::PadRight;
 
 // 15 group records: "Zymware" in use in slot 1, the slots listed in use
 // with the name "Group n", every other slot free.
@@ -34,8 +25,8 @@ inline std::vector<std::string> Directory(const std::vector<int>& used) {
   for (int n = 1; n <= 15; ++n) {
     bool inUse = n == 1;
     for (int u : used) inUse = inUse || u == n;
-    records.push_back(GroupText(n == 1 ? "Zymware" : "Group " + std::to_string(n),
-                                inUse ? '1' : '0'));
+    records.push_back(
+        zymtest::GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), inUse ? "1" : "0"));
   }
   return records;
 }

@@ -83,7 +83,7 @@ TEST(DeleteProgram, AGroupWithoutProgramsAndCancelEndWithoutWriting) {
 
 TEST(DeleteProgram, AShortDamagedRecordIsBlankedOverItsFirst80Positions) {
   Menu m(Directory({2}));
-  m.WritePrograms('2', {Pad("Stub", 21) + "1C:"});
+  m.WritePrograms('2', {PadRight("Stub", 21) + "1C:"});
   m.Run(kOpenMaintenance + kDeleteProgram + PickSlot(2) + PickSlot(1));
   EXPECT_EQ(m.Program('2', 1), std::string(21, ' ') + "0" + std::string(58, ' '));
 }

@@ -33,14 +33,14 @@ TEST(AddGroup, FillsTheLowestFreeSlotAndKeepsAddGreenWhileOneIsLeft) {
       zymtest::ReadBytes(m.Dat()).substr(2 * zym::kGroupDirectoryRecordLength,
                                          zym::kGroupDirectoryRecordLength),
       zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, "Disks" + std::string(16, ' ') + "1"));
-  EXPECT_EQ(m.Group(7), Pad("Games", 21) + "1");
-  EXPECT_EQ(m.Group(1), GroupText("Zymware", '1'));
+  EXPECT_EQ(m.Group(7), zymtest::GroupRecord("Games"));
+  EXPECT_EQ(m.Group(1), zymtest::GroupRecord("Zymware"));
 }
 
 TEST(AddGroup, AnEmptyEntryStoresBlanksAndShowsAnEmptyGreenRow) {
   Menu m(Directory({}));
   sim::Result r = m.Run(kOpenMaintenance + kAddGroup + Type("") + kReturnToMain + Shot("main"));
-  EXPECT_EQ(m.Group(2), std::string(21, ' ') + "1");
+  EXPECT_EQ(m.Group(2), zymtest::GroupRecord(""));
   const sim::Shot& s = zymtest::ShotNamed(r, "main");
   EXPECT_EQ(zymtest::Cells(s, 16, 7, 21), std::string(21, ' '));
   EXPECT_EQ(s.ColourAt(10 + 15, 115 + 7), kGreen);
@@ -71,7 +71,7 @@ TEST(AddGroup, ANewGroupInADeletedSlotBringsItsOldProgramsBack) {
                         Shot("main"));
   EXPECT_EQ(MenuLamp(zymtest::ShotNamed(r, "menu"), 0), kGreen);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('9')), programsBefore);
-  EXPECT_EQ(m.Group(9), Pad("Again", 21) + "1");
+  EXPECT_EQ(m.Group(9), zymtest::GroupRecord("Again"));
   const sim::Shot& s = zymtest::ShotNamed(r, "main");
   EXPECT_EQ(zymtest::Cells(s, 30, 7, 5), "Again");
   EXPECT_EQ(s.ColourAt(330 + 15, 99 + 7), kGreen);  // program 1 of group 9
@@ -87,7 +87,8 @@ TEST(DeleteGroup, StoresBlanksAndZeroAndKeepsWhatFollowsPosition22) {
   m.Run(kOpenMaintenance + kDeleteGroup + PickSlot(9));
   std::string after = zymtest::ReadBytes(m.Dat());
   EXPECT_EQ(after.substr(8 * zym::kGroupDirectoryRecordLength, zym::kGroupDirectoryRecordLength),
-            zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, std::string(21, ' ') + "0XYZ"));
+            zymtest::RecordBytes(zym::kGroupDirectoryRecordLength,
+                                 zymtest::GroupRecord("", "0") + "XYZ"));
   // Every other record byte for byte as it was.
   EXPECT_EQ(after.substr(0, 8 * zym::kGroupDirectoryRecordLength),
             before.substr(0, 8 * zym::kGroupDirectoryRecordLength));
@@ -166,8 +167,9 @@ TEST(RenameGroup, WritesOnlyTheChosenRecordAndLeavesItsProgramsAlone) {
 
   std::string after = zymtest::ReadBytes(m.Dat());
   // "Tools" typed over "Group 4"; what followed position 22 is dropped.
-  EXPECT_EQ(after.substr(3 * zym::kGroupDirectoryRecordLength, zym::kGroupDirectoryRecordLength),
-            zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, Pad("Tools 4", 21) + "1"));
+  EXPECT_EQ(
+      after.substr(3 * zym::kGroupDirectoryRecordLength, zym::kGroupDirectoryRecordLength),
+      zymtest::RecordBytes(zym::kGroupDirectoryRecordLength, zymtest::GroupRecord("Tools 4")));
   EXPECT_EQ(after.substr(0, 3 * zym::kGroupDirectoryRecordLength),
             before.substr(0, 3 * zym::kGroupDirectoryRecordLength));
   EXPECT_EQ(after.substr(4 * zym::kGroupDirectoryRecordLength),
@@ -179,7 +181,7 @@ TEST(RenameGroup, GroupOneIsNeverOfferedAndAShortRecordIsPadded) {
   std::vector<std::string> records = Directory({});
   records[4] = "Ab";  // damaged: no flag
   records[5] = "Cd    1";  // damaged: "1" at position 7, not 22
-  records[6] = GroupText("Seven", '1').substr(0, 22);
+  records[6] = zymtest::GroupRecord("Seven");
   Menu m(records);
   std::string before = zymtest::ReadBytes(m.Dat());
   sim::Result r = m.Run(kOpenMaintenance + kModifyGroup + "click 200 150\nwait 0.3\n" +
@@ -190,7 +192,7 @@ TEST(RenameGroup, GroupOneIsNeverOfferedAndAShortRecordIsPadded) {
   std::string after = zymtest::ReadBytes(m.Dat());
   EXPECT_EQ(after.substr(0, 6 * zym::kGroupDirectoryRecordLength),
             before.substr(0, 6 * zym::kGroupDirectoryRecordLength));
-  EXPECT_EQ(m.Group(7), Pad("Xeven", 21) + "1");
+  EXPECT_EQ(m.Group(7), zymtest::GroupRecord("Xeven"));
 }
 
 TEST(ListScreens, TheOpeningPressOfAGroupListPicksNothing) {
@@ -230,7 +232,7 @@ TEST(ListScreens, ThePressThatEndsAnOperationDoesNotRunAMenuCommand) {
   Menu m(Directory({2, 4}));
   sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup +
                         "move 260 203\npress\nwait 0.5\nrelease\nwait 0.5\n" + Shot("menu"));
-  EXPECT_EQ(m.Group(4), std::string(21, ' ') + "0");
+  EXPECT_EQ(m.Group(4), zymtest::GroupRecord("", "0"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 }
 

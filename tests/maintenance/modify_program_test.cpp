@@ -37,10 +37,10 @@ TEST(ModifyProgram, TheDialogShowsEveryStoredValue) {
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog"));
   const sim::Shot& s = zymtest::ShotNamed(r, "dialog");
   EXPECT_EQ(zymtest::Cells(s, 17, 30, 19), "Modifying a Program");
-  EXPECT_EQ(zymtest::Cells(s, 20, 41, 21), Pad("Pirate Quest", 21));
+  EXPECT_EQ(zymtest::Cells(s, 20, 41, 21), PadRight("Pirate Quest", 21));
   EXPECT_EQ(zymtest::Cells(s, 22, 41, 2), "C:");
-  EXPECT_EQ(zymtest::Cells(s, 24, 41, 21), Pad("GAMES", 21));
-  EXPECT_EQ(zymtest::Cells(s, 26, 41, 21), Pad("PIRATE", 21));
+  EXPECT_EQ(zymtest::Cells(s, 24, 41, 21), PadRight("GAMES", 21));
+  EXPECT_EQ(zymtest::Cells(s, 26, 41, 21), PadRight("PIRATE", 21));
   EXPECT_EQ(zymtest::Cells(s, 28, 41, 10), "12-25-1999");
   EXPECT_EQ(zymtest::Cells(s, 30, 41, 8), "        ");
   EXPECT_EQ(zymtest::Cells(s, 32, 41, 3), " 7 ");
@@ -72,13 +72,13 @@ TEST(ModifyProgram, ChangingTheDirectoryTwiceKeepsDateAndCount) {
                         Shot("twice") + kClickQuit + Shot("menu"));
   const sim::Shot& prompt = zymtest::ShotNamed(r, "prompt");
   EXPECT_EQ(zymtest::Cells(prompt, 21, 33, 9), "Directory");
-  EXPECT_EQ(zymtest::Cells(prompt, 27, 28, 21), Pad("GAMES", 21));
+  EXPECT_EQ(zymtest::Cells(prompt, 27, 28, 21), PadRight("GAMES", 21));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "once"), 24, 41, 5), "UTILS");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "twice"), 24, 41, 5), "APPSS");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "twice"), 32, 41, 2), " 7");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 
-  std::string expected = kLaunched.substr(0, 24) + Pad("APPSS", 21) + kLaunched.substr(45);
+  std::string expected = kLaunched.substr(0, 24) + PadRight("APPSS", 21) + kLaunched.substr(45);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2'))
                 .substr(zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
             zymtest::RecordBytes(zym::kGroupFileRecordLength, expected));
@@ -95,11 +95,11 @@ TEST(ModifyProgram, EachFieldIsWrittenAtItsOwnPositions) {
     std::string expected;
   } cases[] = {
       {"title", kClickProgram + Type("Ninja"),
-       Pad("Ninjae Quest", 21) + "1" + kLaunched.substr(22)},
+       PadRight("Ninjae Quest", 21) + "1" + kLaunched.substr(22)},
       {"drive", kClickDrive + "key F2\ntype q\ntype d\nwait 0.3\n",
        kLaunched.substr(0, 22) + "D:" + kLaunched.substr(24)},
       {"command", kClickCommand + Type("RUN /X"),
-       kLaunched.substr(0, 45) + Pad("RUN /X", 21) + kLaunched.substr(66)},
+       kLaunched.substr(0, 45) + PadRight("RUN /X", 21) + kLaunched.substr(66)},
   };
   for (const Case& c : cases) {
     Menu m(Directory({2, 3}));
@@ -129,7 +129,7 @@ TEST(ModifyProgram, APasswordIsSetShownAsAsterisksAndConfirmedInAnotherCase) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20), " Enter your Password");
   std::string digest = zym::PasswordDigest("SECRET  ");
   std::string stars(digest.find_last_not_of(' ') + 1, '*');
-  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "set"), 30, 41, 8), Pad(stars, 8));
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "set"), 30, 41, 8), PadRight(stars, 8));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20), " Enter your Password");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "new"), 21, 28, 20), " Enter your Password");
   std::string expected = kLaunched.substr(0, 76) + zym::PasswordDigest("OTHER   ") +
@@ -257,11 +257,12 @@ TEST(ModifyProgram, TheOpeningPressesPickNoProgramAndPressNoButton) {
 
 TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
   Menu m(Directory({2, 3}));
-  WriteGroupTwo(m, Pad("Stub", 21) + "1" + "C:GAM");
+  WriteGroupTwo(m, PadRight("Stub", 21) + "1" + "C:GAM");
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickCommand +
                         Type("GO") + kClickQuit);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "dialog"), 24, 41, 3), "GAM");
-  EXPECT_EQ(m.Program('2', 2), Pad("Stub", 21) + "1" + "C:" + Pad("GAM", 21) + Pad("GO", 21));
+  EXPECT_EQ(m.Program('2', 2),
+            PadRight("Stub", 21) + "1" + "C:" + PadRight("GAM", 21) + PadRight("GO", 21));
 }
 
 // A record that ends before its password slot is whole is guarded, as the
@@ -269,8 +270,9 @@ TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
 // that nothing matches, and editing another field keeps the slot cut short
 // rather than writing eight blanks into it.
 TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
-  for (const std::string& stub : {Pad("Stub", 21) + "1" + "C:" + Pad("GAMES", 21) + "PLAY",
-                                  zymtest::ProgramRecord({.title = "Stub"}).substr(0, 80)}) {
+  for (const std::string& stub :
+       {PadRight("Stub", 21) + "1" + "C:" + PadRight("GAMES", 21) + "PLAY",
+        zymtest::ProgramRecord({.title = "Stub"}).substr(0, 80)}) {
     Menu m(Directory({2, 3}));
     WriteGroupTwo(m, stub);
     sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
@@ -282,7 +284,7 @@ TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "refused"), 17, 30, 19),
               "Modifying a Program");
     std::string expected = stub;
-    expected.replace(24, 21, Pad("UTILS", 21));
+    expected.replace(24, 21, PadRight("UTILS", 21));
     EXPECT_EQ(m.Program('2', 2), expected);
     EXPECT_TRUE(zym::IsGuardedSlot(zym::PasswordSlot(m.Program('2', 2))));
   }

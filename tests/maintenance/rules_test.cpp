@@ -8,15 +8,10 @@
 #include "maintenance/ProgramRecords.h"
 #include "maintenance/SelectSlot.h"
 #include "maintenance/SlotVariants.h"
+#include "tests/support/MenuRecords.h"
 
 namespace zym {
 namespace {
-
-std::string Pad(const std::string& t, std::size_t w) {
-  std::string p = t.substr(0, w);
-  p.resize(w, ' ');
-  return p;
-}
 
 TEST(LeftSlotAt, FollowsEachVariantsFormula) {
   struct Case {
@@ -53,25 +48,26 @@ TEST(SlotInUseValue, IsTheDigitAtPosition22) {
     std::string record;
     int value;
   } cases[] = {
-      {Pad("A", 21) + "1", 1}, {Pad("A", 21) + "0", 0}, {Pad("A", 21) + "2", 2},
-      {Pad("A", 21) + " ", 0}, {Pad("A", 21) + "x", 0}, {"", 0}, {"short1", 0},
+      {zymtest::GroupRecord("A", "1"), 1}, {zymtest::GroupRecord("A", "0"), 0},
+      {zymtest::GroupRecord("A", "2"), 2}, {zymtest::GroupRecord("A", " "), 0},
+      {zymtest::GroupRecord("A", "x"), 0}, {"", 0}, {"short1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SlotInUseValue(c.record), c.value) << c.record;
 }
 
 TEST(GroupSlots, OnlyZeroIsFreeAndOnlyOneIsUsed) {
-  EXPECT_TRUE(IsFreeGroupRecord(Pad("", 21) + "0"));
+  EXPECT_TRUE(IsFreeGroupRecord(zymtest::GroupRecord("", "0")));
   EXPECT_FALSE(IsFreeGroupRecord(""));
-  EXPECT_FALSE(IsFreeGroupRecord(Pad("", 21) + " "));
-  EXPECT_TRUE(IsUsedGroupRecord(Pad("G", 21) + "1tail"));
-  EXPECT_FALSE(IsUsedGroupRecord(Pad("G", 21) + "2"));
+  EXPECT_FALSE(IsFreeGroupRecord(zymtest::GroupRecord("", " ")));
+  EXPECT_TRUE(IsUsedGroupRecord(zymtest::GroupRecord("G") + "tail"));
+  EXPECT_FALSE(IsUsedGroupRecord(zymtest::GroupRecord("G", "2")));
   EXPECT_FALSE(IsUsedGroupRecord("G"));
 }
 
 TEST(GroupRecords, AreTwentyTwoCharactersOrKeepTheirTail) {
   EXPECT_EQ(GroupRecordFor("Disks"), "Disks" + std::string(16, ' ') + "1");
   EXPECT_EQ(GroupRecordFor(""), std::string(21, ' ') + "1");
-  EXPECT_EQ(DeletedGroupRecord(Pad("Old", 21) + "1abc"), std::string(21, ' ') + "0abc");
+  EXPECT_EQ(DeletedGroupRecord(zymtest::GroupRecord("Old") + "abc"), std::string(21, ' ') + "0abc");
   EXPECT_EQ(DeletedGroupRecord("Old"), std::string(21, ' ') + "0");
   EXPECT_EQ(DeletedGroupRecord(""), std::string(21, ' ') + "0");
 }
@@ -79,10 +75,10 @@ TEST(GroupRecords, AreTwentyTwoCharactersOrKeepTheirTail) {
 TEST(ProgramRecords, ANewRecordIsNinetyThreeCharacters) {
   std::string r = NewProgramRecord("Title", "C:", "DIR", "RUN.EXE", "        ");
   ASSERT_EQ(r.size(), 93u);
-  EXPECT_EQ(r.substr(0, 22), Pad("Title", 21) + "1");
+  EXPECT_EQ(r.substr(0, 22), PadRight("Title", 21) + "1");
   EXPECT_EQ(r.substr(22, 2), "C:");
-  EXPECT_EQ(r.substr(24, 21), Pad("DIR", 21));
-  EXPECT_EQ(r.substr(45, 21), Pad("RUN.EXE", 21));
+  EXPECT_EQ(r.substr(24, 21), PadRight("DIR", 21));
+  EXPECT_EQ(r.substr(45, 21), PadRight("RUN.EXE", 21));
   EXPECT_EQ(r.substr(66), "00-00-0000" + std::string(8, ' ') + " 00000000");
 }
 
@@ -95,8 +91,8 @@ TEST(ProgramRecords, AChangedFieldKeepsEveryOtherPosition) {
     int from, width;
   } cases[] = {
       {ProgramField::Drive, "D:", 23, 2},
-      {ProgramField::Directory, Pad("NEWDIR", 21), 25, 21},
-      {ProgramField::Command, Pad("NEW", 21), 46, 21},
+      {ProgramField::Directory, PadRight("NEWDIR", 21), 25, 21},
+      {ProgramField::Command, PadRight("NEW", 21), 46, 21},
       {ProgramField::Password, "ZZZZZZZZ", 77, 8},
   };
   for (const Case& c : cases) {
@@ -109,14 +105,14 @@ TEST(ProgramRecords, AChangedFieldKeepsEveryOtherPosition) {
   }
   std::string unused = stored;
   unused[21] = '0';
-  EXPECT_EQ(WithProgramField(unused, ProgramField::Title, "New"), Pad("New", 21) + "1" +
-                                                                      stored.substr(22));
+  EXPECT_EQ(WithProgramField(unused, ProgramField::Title, "New"),
+            PadRight("New", 21) + "1" + stored.substr(22));
 }
 
 TEST(ProgramRecords, ShortRecordsArePaddedOnlyUpToTheChangedField) {
   EXPECT_EQ(WithProgramField("", ProgramField::Drive, "C:"), std::string(22, ' ') + "C:");
-  EXPECT_EQ(WithProgramField(Pad("T", 21) + "1C", ProgramField::Command, Pad("X", 21)),
-            Pad("T", 21) + "1" + Pad("C", 23) + Pad("X", 21));
+  EXPECT_EQ(WithProgramField(PadRight("T", 21) + "1C", ProgramField::Command, PadRight("X", 21)),
+            PadRight("T", 21) + "1" + PadRight("C", 23) + PadRight("X", 21));
   // What follows the changed field stays as stored: a slot cut short is
   // not filled with blanks.
   std::string cut = NewProgramRecord("T", "C:", "D", "P", "abcdefgh").substr(0, 80);

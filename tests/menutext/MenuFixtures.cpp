@@ -70,10 +70,6 @@ std::string Record(int recordLength, const std::string& text) {
   return zymtest::RecordBytes(recordLength, text);
 }
 
-std::string GroupText(const std::string& name, bool inUse) {
-  return zym::PadRight(name, zym::kNameField.width) + (inUse ? "1" : "0");
-}
-
 std::string Launched(const std::string& text, const std::string& date) {
   std::int16_t count = zym::LaunchCount(text);
   std::string head = text.substr(0, 85);
@@ -110,12 +106,12 @@ MenuImage RandomMenu(std::mt19937* random, bool damage) {
       case 0:  // add or rename a group
         directory = SetRecord(
             directory, zym::kGroupDirectoryRecordLength, group,
-            Record(zym::kGroupDirectoryRecordLength, GroupText(TypedText(random, 21), true)));
+            Record(zym::kGroupDirectoryRecordLength, zymtest::GroupRecord(TypedText(random, 21))));
         break;
       case 1: {  // delete a group: its file stays
         std::string text = TextOf(directory, zym::kGroupDirectoryRecordLength, group);
         text.resize(std::max<std::size_t>(text.size(), 22), ' ');
-        text.replace(0, 22, GroupText("", false));
+        text.replace(0, 22, zymtest::GroupRecord("", "0"));
         directory = SetRecord(directory, zym::kGroupDirectoryRecordLength, group,
                               Record(zym::kGroupDirectoryRecordLength, text));
         break;

@@ -18,7 +18,6 @@ using zym::menutext::MenuImage;
 std::string Record(int recordLength, const std::string& text);
 // The file with the bytes `record` put at record n (from 1), grown as needed.
 std::string SetRecord(std::string file, int recordLength, int n, const std::string& record);
-std::string GroupText(const std::string& name, bool inUse);
 // A program record after a launch on `date` (count = old count + 1).
 std::string Launched(const std::string& text, const std::string& date);
 // As "Delete a program" leaves it.

@@ -64,7 +64,7 @@ TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
   std::string backup = Backups(drive)[0];
   EXPECT_NE(said.find("BACKUP\\" + backup), std::string::npos) << said;
   EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, 2),
-            zym::PadRight("Only", 21) + "1");
+            zymtest::GroupRecord("Only"));
   EXPECT_FALSE(zymtest::FileExists(drive.Menu("ZYMMENU.MN3"))) << "a file the text lacks goes";
 
   testing::internal::CaptureStdout();
@@ -78,7 +78,7 @@ TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
   ASSERT_EQ(RestoreCommand(DrivesOf(drive), Backups(drive)[1], kNoon + 2), 0);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(zymtest::ReadRecord(drive.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, 2),
-            zym::PadRight("Only", 21) + "1");
+            zymtest::GroupRecord("Only"));
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(RestoreCommand(DrivesOf(drive), "19990101-000000", kNoon + 3), 1);

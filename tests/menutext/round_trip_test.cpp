@@ -60,8 +60,8 @@ MenuImage FullMenu() {
   MenuImage image = InstalledMenu();
   std::string directory;
   for (int g = 1; g <= 15; ++g) {
-    directory +=
-        Record(zym::kGroupDirectoryRecordLength, GroupText("Group " + std::to_string(g), true));
+    directory += Record(zym::kGroupDirectoryRecordLength,
+                        zymtest::GroupRecord("Group " + std::to_string(g)));
     std::string file;
     for (int p = 1; p <= 15; ++p) {
       std::string text = zymtest::ProgramRecord(
@@ -83,9 +83,9 @@ MenuImage FullMenu() {
 MenuImage AccentedMenu() {
   MenuImage image = InstalledMenu();
   std::string directory = *image.files[kDirectoryFile];
-  directory = SetRecord(
-      directory, zym::kGroupDirectoryRecordLength, 2,
-      Record(zym::kGroupDirectoryRecordLength, GroupText("Jeux vid\x82o \x85 l'\x82t\x82", true)));
+  directory = SetRecord(directory, zym::kGroupDirectoryRecordLength, 2,
+                        Record(zym::kGroupDirectoryRecordLength,
+                               zymtest::GroupRecord("Jeux vid\x82o \x85 l'\x82t\x82")));
   image.files[kDirectoryFile] = directory;
   image.files[GroupFileIndex(2)] =
       Record(zym::kGroupFileRecordLength,
@@ -108,8 +108,7 @@ MenuImage DamagedMenu() {
   std::string directory = *image.files[kDirectoryFile];
   const int dat = zym::kGroupDirectoryRecordLength;
   directory = SetRecord(directory, dat, 2, "\xFF\xFF");  // length word too large
-  directory =
-      SetRecord(directory, dat, 3, Record(dat, GroupText("Flag 7", true).replace(21, 1, "7")));
+  directory = SetRecord(directory, dat, 3, Record(dat, zymtest::GroupRecord("Flag 7", "7")));
   directory = SetRecord(directory, dat, 4, std::string(dat, '\0'));  // an empty record
   directory = SetRecord(directory, dat, 5, Record(dat, "short"));
   directory.resize(14 * dat + 20);  // a cut last record

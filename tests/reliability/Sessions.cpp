@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/support/MenuRecords.h"
+
 namespace reliability {
 namespace {
 
 constexpr std::int64_t kPressed_ms = 50;
 constexpr std::int64_t kMoment_ms = 1;
-
-std::string Pad(const std::string& text, std::size_t width) {
-  std::string padded = text.substr(0, width);
-  padded.resize(width, ' ');
-  return padded;
-}
-
-std::string GroupText(const std::string& name, bool inUse) {
-  return Pad(name, 21) + (inUse ? "1" : "0");
-}
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
@@ -118,7 +110,8 @@ std::string Script::CutAt(std::int64_t at_ms, double settle_s) const {
 void LayDownMenu(const zymtest::TempDrive& c) {
   std::vector<std::string> groups;
   for (int n = 1; n <= 15; ++n)
-    groups.push_back(GroupText(n == 1 ? "Zymware" : "Group " + std::to_string(n), n <= 3));
+    groups.push_back(zymtest::GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n),
+                                          n <= 3 ? "1" : "0"));
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, groups);
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
                         {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF", "", ""});

@@ -64,11 +64,8 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
   for (const Fields& f : records) {
     OuterDirectory outer;
     std::string menu = outer.c + "/ZYM/MENU/";
-    auto pad = [](std::string text, std::size_t width) {
-      text.resize(width, ' ');
-      return text;
-    };
-    std::vector<std::string> groups = {pad("Zymware", 21) + "1", pad("Hostile", 21) + "1"};
+    std::vector<std::string> groups = {zymtest::GroupRecord("Zymware"),
+                                       zymtest::GroupRecord("Hostile")};
     zymtest::WriteRecords(menu + "ZYMMENU.DAT", zym::kGroupDirectoryRecordLength, groups);
     zymtest::WriteRecords(
         menu + "ZYMMENU.MN2", zym::kGroupFileRecordLength,

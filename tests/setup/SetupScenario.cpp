@@ -1,6 +1,7 @@
 #include "tests/setup/SetupScenario.h"
 
 #include "files/MenuFiles.h"
+#include "tests/support/MenuRecords.h"
 
 namespace setup_test {
 
@@ -13,8 +14,8 @@ std::string OpenSetupTyping(const std::string& password) {
 std::string ClickRow(int k) { return "click 150 " + std::to_string(155 + 16 * k) + "\n"; }
 
 MenuDrive::MenuDrive(const Settings* settings) {
-  std::vector<std::string> groups = {std::string("Zymware") + std::string(14, ' ') + "1"};
-  groups.resize(15, std::string(21, ' ') + "0");
+  std::vector<std::string> groups = {zymtest::GroupRecord("Zymware")};
+  groups.resize(15, zymtest::GroupRecord("", "0"));
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, groups);
   if (settings != nullptr) zymtest::WriteBytes(SettingsPath(), SettingsFileBytes(*settings));
 }

@@ -16,4 +16,8 @@ std::string ProgramRecord(const ProgramFields& f) {
   return text + f.count;
 }
 
+std::string GroupRecord(const std::string& name, const std::string& inUse) {
+  return zym::WithField(zym::WithField("", zym::kNameField, name), zym::kInUseField, inUse);
+}
+
 }  // namespace zymtest

@@ -3,6 +3,7 @@
 //
 //   zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY"})
 //   zymtest::ProgramRecord({.title = "Max", .date = "01-01-2025", .count = " 32767"})
+//   zymtest::GroupRecord("Games"), zymtest::GroupRecord("", "0")
 #pragma once
 
 #include <string>
@@ -28,5 +29,10 @@ struct ProgramFields {
 // The record in use: every field padded (or cut) to its width, the blank
 // at position 85, then the count text as given, which ends the record.
 std::string ProgramRecord(const ProgramFields& fields);
+
+// A group record: the name padded (or cut) to its width, then the in-use
+// flag as given ("1" in use, "0" free, or any other character a test
+// stores there).
+std::string GroupRecord(const std::string& name, const std::string& inUse = "1");
 
 }  // namespace zymtest
