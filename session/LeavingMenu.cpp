@@ -46,21 +46,28 @@ void DrawEndOfSessionDialog() {
   MouseCall(kMouseShowCursor);
 }
 
-// The script a way out leaves: the launcher's own line, then `lines`. A
-// script that cannot be written ends the launcher without one.
+// The script a way out leaves: the launcher's own line, then `lines`.
 void WriteExitScript(const std::vector<std::string>& lines) {
+  LaunchScript script = CreateLaunchScript();
+  WriteScriptLine(script, kLauncherCommand);
+  for (const std::string& line : lines) WriteScriptLine(script, line);
+  CloseLaunchScript(&script);
+}
+
+// The same for the window's close button, which must end the session: a
+// script that cannot be written ends the launcher without one, where the
+// error handler would only start the menu over on a full disk.
+void WriteExitScriptOrEnd(const std::vector<std::string>& lines) {
   try {
-    LaunchScript script = CreateLaunchScript();
-    WriteScriptLine(script, kLauncherCommand);
-    for (const std::string& line : lines) WriteScriptLine(script, line);
-    CloseLaunchScript(&script);
+    WriteExitScript(lines);
   } catch (const RunTimeError& error) {
     throw ExitScriptUnwritten{error.code};
   }
 }
 
-// On the way out a group that cannot be remembered stays as it was before:
-// leaving matters more than the group the next start comes up with.
+// On the way out by the close button a group that cannot be remembered
+// stays as it was before: leaving matters more than the group the next
+// start comes up with.
 void RememberOnTheWayOut(SessionState& s) {
   try {
     RememberCurrentGroup(s);
@@ -83,7 +90,7 @@ Next TurnOff(SessionState& s) {
     if (machine::DosCloseRequested()) {
       // Only the launcher's line: the interpreter then has nothing left to
       // run, and its next start brings the launcher up again.
-      WriteExitScript({});
+      WriteExitScriptOrEnd({});
       CloseEveryFile(s);
       machine::VideoSetTextMode();
       return Next::EndProgram;
@@ -91,22 +98,35 @@ Next TurnOff(SessionState& s) {
   }
 }
 
-}  // namespace
+enum class Leaving { ByClick, ByCloseRequest };
 
-Next ExitToDos(SessionState& s) {
+Next LeaveForDos(SessionState& s, Leaving how) {
   if (s.PasswordDos == kOn) {
     ShowPasswordPanel();
     if (!CheckDosPassword(s)) return Next::RedrawWorkArea;
   }
-  RememberOnTheWayOut(s);
+  if (how == Leaving::ByClick)
+    RememberCurrentGroup(s);
+  else
+    RememberOnTheWayOut(s);
   DrawLed(kExitToDosButton.x, kExitToDosButton.y, kLampYellow);
   // The interpreter goes on with these lines: to the root of drive C.
-  WriteExitScript({"C:", "CD\\"});
+  const std::vector<std::string> toRootOfC{"C:", "CD\\"};
+  if (how == Leaving::ByClick)
+    WriteExitScript(toRootOfC);
+  else
+    WriteExitScriptOrEnd(toRootOfC);
   CloseEveryFile(s);
   machine::DosWaitOrKey(kExitPause_s);
   machine::VideoSetTextMode();
   return Next::EndProgram;
 }
+
+}  // namespace
+
+Next ExitToDos(SessionState& s) { return LeaveForDos(s, Leaving::ByClick); }
+
+Next ExitOnCloseRequest(SessionState& s) { return LeaveForDos(s, Leaving::ByCloseRequest); }
 
 Next EndOfSession(SessionState& s) {
   LightOpenCommand(kEndOfSessionButton);
@@ -118,7 +138,7 @@ Next EndOfSession(SessionState& s) {
     MouseReading m = ReadMouse(s);
     KeepClockRunning(s.ClockText);
     // The window's close button asks for what "Exit to DOS" does.
-    if (machine::DosCloseRequested()) return ExitToDos(s);
+    if (machine::DosCloseRequested()) return ExitOnCloseRequest(s);
     if (!IsFreshClick(gate, m)) continue;
     if (kTurnOffArea.Holds(m.x, m.y)) return TurnOff(s);
     if (kCancelArea.Holds(m.x, m.y)) {

@@ -8,6 +8,9 @@ namespace zym {
 
 // EndProgram, or RedrawWorkArea when the DOS password is refused.
 Next ExitToDos(SessionState& s);
+// The window's close button: "Exit to DOS" behind its guard, except that a
+// menu directory that cannot be written ends the session all the same.
+Next ExitOnCloseRequest(SessionState& s);
 // RedrawWorkArea after "Cancel "; after "Turn OFF" it keeps only the clock
 // running and returns EndProgram only when the machine is closed.
 Next EndOfSession(SessionState& s);

@@ -104,7 +104,7 @@ Next MainLoop(SessionState& s) {
     }
     KeepClockRunning(s.ClockText);
     // The window's close button asks for what "Exit to DOS" does.
-    if (machine::DosCloseRequested()) return ExitToDos(s);
+    if (machine::DosCloseRequested()) return ExitOnCloseRequest(s);
     if (s.mainScreenWaitsForRelease) {
       if (m.buttons & kLeftButtonAlone) continue;
       s.mainScreenWaitsForRelease = false;

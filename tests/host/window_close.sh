@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's close button is answered within half a second even during
 # the wrong-password alarm (as "Exit to DOS", behind its password) and
-# after "Turn OFF" (the session ends).
+# after "Turn OFF" (the session ends); on a menu directory that has become
+# full it still ends the session, saying which file cannot be written.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -19,12 +20,24 @@ ends_within() {
   ! kill -0 "$2" 2>/dev/null
 }
 
-for case in alarm turn-off; do
+# A file size limit of 0 set on the running menu stands in for a full disk
+# (for root too); the menu inherits the ignored signal, so the write fails.
+trap '' XFSZ
+for case in alarm turn-off full-disk; do
   c="$work/C-$case"
   lay_down_menu "$c"
   { record "" 30; for s in OFF OFF DATE OFF OFF ON "SECRET  "; do record "$s" 30; done; } \
     >"$c/ZYM/MENU/ZYMMENU.CFG"
-  start_menu "$case" "$c"
+  if [[ $case == full-disk ]]; then
+    # Its words through a pipe: a file could not grow either.
+    SDL_AUDIODRIVER=dummy "$zymmenu" --drive-c "$c" --no-drive-d \
+      > >(cat >"$work/$case.out") 2>&1 </dev/null &
+    menu=$!
+    pids+=("$menu")
+    w=$(menu_window) || fail "full-disk: the menu's window did not appear"
+  else
+    start_menu "$case" "$c"
+  fi
   sleep 0.5
   if [[ $case == alarm ]]; then
     click "$w" 100 50 # Exit to DOS: the password panel
@@ -38,6 +51,20 @@ for case in alarm turn-off; do
     xdotool type --window "$w" SECRET
     xdotool key --window "$w" Return
     ends_within 1.5 "$menu" || fail "alarm: the close was not answered at once"
+  elif [[ $case == full-disk ]]; then
+    prlimit --pid "$menu" --fsize=0:0
+    "$close_window" "$w"
+    sleep 0.5
+    xdotool type --window "$w" SECRET
+    xdotool key --window "$w" Return
+    ends_within 1.5 "$menu" || fail "full-disk: the close did not end the session"
+    status=0
+    wait "$menu" || status=$?
+    [[ $status != 0 ]] || fail "full-disk: zymmenu ended as if the script had been written"
+    sleep 0.2 # the pipe's reader writes what it was given
+    grep -q 'ZYMMENU.BAT (.*) cannot be written: File too large; the session ends' \
+      "$work/$case.out" || fail "full-disk: no reason given (status $status): $(cat "$work/$case.out")"
+    continue
   else
     click "$w" 100 34 # End of Session
     sleep 0.5

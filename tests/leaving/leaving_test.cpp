@@ -142,32 +142,26 @@ bool HasEvent(const sim::Result& r, const std::string& name) {
                      [&](const std::string& e) { return e.substr(13) == name; });
 }
 
-// On a full or read-only menu directory the way out still ends the
-// launcher, at once and not normally (so the interpreter stops and says
-// why), instead of showing the error and starting over for ever.
-TEST(ExitToDos, AScriptThatCannotBeWrittenEndsTheLauncherWithoutStartingOver) {
-  for (const char* fault : {"fail open ZYMMENU.BAT 70\n", "fail write ZYMMENU.BAT 61\n"}) {
+// A file that cannot be written on the way out is a run-time error like
+// any other: its number, then the menu starts over, the old script kept.
+TEST(ExitToDos, AFileThatCannotBeWrittenShowsItsErrorAndStartsOver) {
+  struct Case {
+    const char* fault;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"fail open ZYMMENU.BAT 70\n", "Error Number  70 "},
+                        Case{"fail write ZYMMENU.BAT 61\n", "Error Number  61 "},
+                        Case{"fail open Memory.zym 70\n", "Error Number  70 "},
+                        Case{"fail write Memory.zym 61\n", "Error Number  61 "}}) {
     ExitMenu m(MemoryOn());
-    sim::Result r = zymtest::Run(m.c, std::string("wait 0.5\n") + fault + kClickExitToDos +
-                                          "wait 20\nkey Enter\nwait 1\n");
-    EXPECT_EQ(r.status, 0) << fault;
-    EXPECT_FALSE(ConsoleHas(r, "Error Number  70 ")) << fault;
-    EXPECT_FALSE(ConsoleHas(r, "Error Number  61 ")) << fault;
-    EXPECT_EQ(std::count(r.console.begin(), r.console.end(), kLoadingLine), 1) << fault;
-    EXPECT_FALSE(HasEvent(r, "end")) << fault;
-    EXPECT_FALSE(zymtest::FinalShot(r).graphics) << fault;
-    EXPECT_EQ(m.Script(), kOldScript) << fault;
+    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + c.fault +
+                                          kClickExitToDos + "wait 1\nkey Enter\nwait 1\n");
+    EXPECT_TRUE(ConsoleHas(r, c.shown)) << c.fault;
+    EXPECT_EQ(std::count(r.console.begin(), r.console.end(), kLoadingLine), 2) << c.fault;
+    EXPECT_FALSE(HasEvent(r, "end")) << c.fault;
+    EXPECT_TRUE(zymtest::FinalShot(r).graphics) << c.fault;
+    EXPECT_EQ(m.Script(), kOldScript) << c.fault;
   }
-}
-
-TEST(ExitToDos, AGroupThatCannotBeRememberedStillLeaves) {
-  ExitMenu m(MemoryOn());
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + "fail open Memory.zym 70\n" +
-                                        kClickExitToDos + "wait 2\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(HasEvent(r, "end"));
-  EXPECT_EQ(m.Script(), kExitScript);
-  EXPECT_EQ(zymtest::ReadRecord(m.c.Menu("Memory.zym"), zym::kLastGroupRecordLength, 1), " 4");
 }
 
 // --- End of Session ----------------------------------------------------------

@@ -104,17 +104,6 @@ bool ShowsErrorThenStartsOver(const sim::Result& r, int code) {
   return errors == 1 && startsOver;
 }
 
-// A failure on the way out ends the session instead of starting over: the
-// launcher leaves, with the script written when only the group could not
-// be remembered, without it otherwise (the interpreter then says why).
-bool EndsOnTheWayOut(const Session& session, const std::string& name, const sim::Result& r) {
-  if (session.name != "ExitToDos" || (name != "Memory.zym" && name != "ZYMMENU.BAT"))
-    return false;
-  for (const std::string& line : r.console)
-    if (line.rfind("Error Number", 0) == 0) return false;
-  return !zymtest::FinalShot(r).graphics;
-}
-
 class FaultSweep : public ::testing::TestWithParam<Session> {};
 
 TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
@@ -130,7 +119,7 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
   const MenuFiles& after = clean.files;
 
   std::map<std::string, int> operations;
-  int injected = 0, damaged = 0, checked = 0, endedOnTheWayOut = 0;
+  int injected = 0, damaged = 0, checked = 0;
   for (sim::FileOp op : kOps) {
     for (const std::string& name : FileNames()) {
       for (int skip = 0;; ++skip) {
@@ -148,13 +137,9 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
           std::string what = where + " failing with " + std::to_string(code);
           ++injected;
           EXPECT_TRUE(o.faultMet) << what;
-          if (EndsOnTheWayOut(session, name, o.result)) {
-            ++endedOnTheWayOut;
-          } else {
-            EXPECT_TRUE(ShowsErrorThenStartsOver(o.result, code)) << what;
-            const sim::Shot& last = zymtest::FinalShot(o.result);
-            EXPECT_TRUE(last.graphics) << what << ": no main screen after the start over";
-          }
+          EXPECT_TRUE(ShowsErrorThenStartsOver(o.result, code)) << what;
+          const sim::Shot& last = zymtest::FinalShot(o.result);
+          EXPECT_TRUE(last.graphics) << what << ": no main screen after the start over";
           Verdict v = Compare(before, after, o.files);
           checked += v.recordsChecked;
           damaged += static_cast<int>(v.damage.size());
@@ -171,7 +156,7 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
             << " file operations (open " << operations["open"] << ", read "
             << operations["read"] << ", write " << operations["write"] << "), " << injected
             << " faults injected, " << checked << " records checked, " << damaged
-            << " damaged, " << endedOnTheWayOut << " ended the session on the way out\n";
+            << " damaged\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FaultSweep, ::testing::ValuesIn(AllSessions()),
