@@ -32,7 +32,7 @@ using Launcher = std::function<LauncherEnd(const DosDriveTable& drives)>;
 struct Interpreter {
   DosDriveTable drives;
   Launcher launcher;  // what ZYMSHELL starts
-  std::string shell;  // what runs program lines: kProgramShell
+  std::string shell;  // the user's shell, for program lines
   // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run.
   bool insideLauncher = false;
 };

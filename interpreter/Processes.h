@@ -16,14 +16,7 @@ struct ProcessEnd {
   bool started = true;  // false: it could not be started at all
 };
 
-// The shell that runs program lines: the system's command shell, the one
-// system(3) uses, so that a line in the menu means the same whoever runs
-// it (a login shell may be csh or fish, which read `a; b`, quotes and
-// redirections otherwise) and starts in a millisecond.
-constexpr char kProgramShell[] = "/bin/sh";
-
-// $SHELL when it names a program, else /bin/sh: the interactive DOS shell,
-// the user's own.
+// $SHELL when it names a program, else /bin/sh.
 std::string UserShell();
 
 // Runs `command` (UTF-8) with `shell -c` in `hostDirectory`.

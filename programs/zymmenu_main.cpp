@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   in.drives = files.drives;  // files.lock holds the session's lock till the end
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
-  in.shell = kProgramShell;
+  in.shell = UserShell();
   machine::host::StartHostSession();
 
   int status = RunMenuScript(&in);

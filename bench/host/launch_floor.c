@@ -3,11 +3,13 @@
  * script written under a temporary name and renamed, Memory.zym, every
  * file written committed on close, the directory after the rename; the
  * group directory and the settings only read, closed without a flush),
- * then the program line run through /bin/sh as zymmenu runs it. Prints
+ * then the program line run through the user's shell as zymmenu runs it
+ * ($SHELL when it is an absolute path to a program, else /bin/sh). Prints
  * the monotonic time (ns) at its start; the program stamps its own start.
  *   launch_floor MENU_DIR WORK_DIR COMMAND */
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -55,7 +57,9 @@ int main(int argc, char** argv) {
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(argv[2]) != 0) _exit(127);
-    execl("/bin/sh", "sh", "-c", argv[3], (char*)NULL);
+    const char* shell = getenv("SHELL");
+    if (!shell || shell[0] != '/' || access(shell, X_OK) != 0) shell = "/bin/sh";
+    execl(shell, shell, "-c", argv[3], (char*)NULL);
     _exit(127);
   }
   int status = 0;

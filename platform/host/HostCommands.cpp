@@ -17,7 +17,7 @@ namespace {
 zym::interpreter::Interpreter InterpreterOverOurDrives() {
   zym::interpreter::Interpreter in;
   in.drives = host::Drives();
-  in.shell = zym::interpreter::kProgramShell;
+  in.shell = zym::interpreter::UserShell();
   in.insideLauncher = true;
   return in;
 }

@@ -18,8 +18,12 @@ for mode in windowed full; do
   record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'sleep 1; touch m.txt')00-00-0000         00000000" 125 \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 
-  # Program lines run through /bin/sh, whatever the login shell is.
-  SHELL=/bin/false start_menu zymmenu "$c" --drive-d "$d"
+  # Program lines run through the user's shell: one that notes its
+  # arguments, then hands them to /bin/sh.
+  printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\nexec /bin/sh "$@"\n' "$work/shell.log" \
+    >"$work/noting-shell"
+  chmod +x "$work/noting-shell"
+  SHELL="$work/noting-shell" start_menu zymmenu "$c" --drive-d "$d"
   sleep 0.3
   if [[ $mode == full ]]; then
     xdotool key --window "$w" alt+Return
@@ -36,6 +40,8 @@ for mode in windowed full; do
     fail "$mode: the window stayed up while the program ran"
   wait_for 15 test -e "$c/WORK/m.txt" ||
     fail "$mode: the program did not run: $(cat "$work/zymmenu.out")"
+  grep -qxF -- "-c sleep 1; touch m.txt" "$work/shell.log" ||
+    fail "$mode: the line did not run through \$SHELL: $(cat "$work/shell.log" 2>&1)"
 
   # The record: positions 1-85 kept, the date stamped, the count " 1" from 86.
   mn2="$c/ZYM/MENU/ZYMMENU.MN2"
