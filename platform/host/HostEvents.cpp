@@ -93,13 +93,11 @@ void HandleEvent(const SDL_Event& e) {
       MoveMouse(e.button.x, e.button.y);
       MousePress(&s.mouse, DriverButton(e.button.button));
       s.mousePressedAt_ms = e.button.timestamp;
-      s.mouseButtonChangedAt_ms = e.button.timestamp;
       break;
     case SDL_MOUSEBUTTONUP:
       NoteInput();
       MoveMouse(e.button.x, e.button.y);
       MouseRelease(&s.mouse, DriverButton(e.button.button));
-      s.mouseButtonChangedAt_ms = e.button.timestamp;
       break;
     case SDL_KEYDOWN:
       NoteInput();

@@ -12,26 +12,6 @@
 namespace machine {
 namespace {
 
-// Buttons pressed or let go together reach the window as separate events
-// a moment apart: a read between them would see one button alone, a
-// click nobody made. A read that finds one button held, a moment after a
-// button went down or up, waits that moment for the other.
-constexpr Uint32 kChordGap_ms = 3;
-
-bool OneButtonHeld(const MouseDriver& m) {
-  return m.buttons == kLeftButton || m.buttons == kRightButton;
-}
-
-void AwaitChord() {
-  host::PumpEvents();
-  const host::HostState& s = host::State();
-  while (OneButtonHeld(s.mouse)) {
-    Uint32 since = SDL_GetTicks() - s.mouseButtonChangedAt_ms;
-    if (since >= kChordGap_ms) return;
-    host::SleepUntilInputOr((kChordGap_ms - since) / 1000.0);
-  }
-}
-
 // A press the loop did not read within the latch time is forgotten.
 void ForgetStalePresses() {
   host::HostState& s = host::State();
@@ -40,7 +20,6 @@ void ForgetStalePresses() {
 
 // Also what a read that slept until input answers on waking.
 std::string MouseAnswer() {
-  AwaitChord();
   ForgetStalePresses();
   const MouseDriver& m = host::State().mouse;
   return std::to_string(MouseReportedButtons(m)) + ' ' + std::to_string(MouseReportedX(m)) + ' ' +

@@ -22,7 +22,6 @@ struct HostState {
   FrameBuffer frame;
   MouseDriver mouse;
   std::uint32_t mousePressedAt_ms = 0;  // the latest press, SDL ticks
-  std::uint32_t mouseButtonChangedAt_ms = 0;  // the latest press or release
   std::deque<std::string> keys;  // DOS key codes, oldest first
   bool closeRequested = false;
   std::uint64_t presentedChange = ~std::uint64_t{0};
