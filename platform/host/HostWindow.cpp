@@ -172,6 +172,9 @@ bool StartVideo() {
   // No hidden OpenGL probe window: the window surface is all we draw on.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A press does not grab the pointer (a round trip to the X server on
+  // every click): the menu reads its buttons only inside its own window.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   ScopedEnvironment startEnvironment(DisplayStartSettings(CurrentDisplayStartFacts()));
   // A window on the desktop session, never a console or off-screen
   // driver; a driver the user names in SDL_VIDEODRIVER is theirs to choose.
