@@ -9,6 +9,12 @@ record() {
 
 pad21() { printf '%-21s' "$1"; }
 
+# program_record TITLE COMMAND: a program of drive C's WORK directory,
+# never launched, without a password.
+program_record() {
+  record "$(pad21 "$1")1C:$(pad21 WORK)$(pad21 "$2")00-00-0000         00000000" 125
+}
+
 # Drive C with group 2 "Tools" holding program 1 "Marker", whose command
 # writes C:\WORK\marker.txt.
 lay_down_menu() {
@@ -19,6 +25,6 @@ lay_down_menu() {
     record "$(pad21 Tools)1" 50
     for i in $(seq 13); do record "$(pad21 '')0" 50; done
   } >"$c/ZYM/MENU/ZYMMENU.DAT"
-  record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'touch marker.txt')00-00-0000         00000000" 125 \
+  program_record Marker 'touch marker.txt' \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 }

@@ -10,7 +10,7 @@ zymmenu=$1
 start_x
 c="$work/C"
 lay_down_menu "$c"
-record "$(pad21 Env)1C:$(pad21 WORK)$(pad21 'env >env.txt')00-00-0000         00000000" 125 \
+program_record Env 'env >env.txt' \
   >"$c/ZYM/MENU/ZYMMENU.MN2"
 
 # The user's locale is UTF-8; no bus, input method or compose file of theirs.

@@ -15,7 +15,7 @@ for mode in windowed full; do
   mkdir -p "$d"
   lay_down_menu "$c"
   # The program takes a moment, so the window is seen hidden meanwhile.
-  record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'sleep 1; touch m.txt')00-00-0000         00000000" 125 \
+  program_record Marker 'sleep 1; touch m.txt' \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 
   # Program lines run through the user's shell: one that notes its

@@ -8,7 +8,7 @@ zymmenu=$1
 start_x
 c="$work/C"
 lay_down_menu "$c"
-record "$(pad21 Counter)1C:$(pad21 WORK)$(pad21 'echo x >> runs.txt')00-00-0000         00000000" 125 \
+program_record Counter 'echo x >> runs.txt' \
   >"$c/ZYM/MENU/ZYMMENU.MN2"
 start_menu zymmenu "$c"
 sleep 0.3

@@ -23,7 +23,7 @@ parity_setup OFF ON DATE OFF OFF OFF
 # without a password, taking longer than a click.
 {
   record "$(pad21 Marker)1C:$(pad21 WORK)$(pad21 'touch marker.txt')00-00-0000RUN      00000000" 125
-  record "$(pad21 Second)1C:$(pad21 WORK)$(pad21 'sleep 1;touch s.txt')00-00-0000         00000000" 125
+  program_record Second 'sleep 1;touch s.txt'
 } >"$c/ZYM/MENU/ZYMMENU.MN2"
 # The host's answers that zymsim can be given; ports, diskettes, the size
 # of drive C: and the free memory are this machine's and are masked.
