@@ -126,12 +126,17 @@ bool ParseSpace(const std::string& v, SimDriveSpace* space) {
          ParseUnsigned(v.substr(slash + 1), UINT64_MAX, &space->free_bytes);
 }
 
+// DOS names its versions as decimals: 3.3 is 3.30, which function 30h
+// answers with minor 30; two digits after the point stand as they are.
 bool ParseDos(const std::string& v, SimBios& b) {
   const auto dot = v.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string decimals = v.substr(dot + 1);
   std::uint64_t major = 0, minor = 0;
-  if (dot == std::string::npos || !ParseUnsigned(v.substr(0, dot), 255, &major) ||
-      !ParseUnsigned(v.substr(dot + 1), 99, &minor))
+  if (decimals.empty() || decimals.size() > 2 || !ParseUnsigned(v.substr(0, dot), 255, &major) ||
+      !ParseUnsigned(decimals, 99, &minor))
     return false;
+  if (decimals.size() == 1) minor *= 10;
   b.dosMajor = static_cast<std::uint8_t>(major);
   b.dosMinor = static_cast<std::uint8_t>(minor);
   return true;

@@ -180,7 +180,8 @@ TEST(HardwareReport, ExpandedMemory) {
 
 TEST(HardwareReport, DosVersions) {
   const struct { const char* dos; const char* text; } rows[] = {
-      {"5.0", "5.00"}, {"3.30", "3.30"}, {"6.22", "6.22"}, {"10.0", "%10.00"}};
+      {"5.0", "5.00"}, {"3.30", "3.30"}, {"6.22", "6.22"}, {"10.0", "%10.00"},
+      {"3.3", "3.30"}, {"6.2", "6.20"}, {"4.01", "4.01"}};
   for (const auto& row : rows) {
     const sim::Result r = RunReport({{"dos", row.dos}});
     EXPECT_EQ(Cell(zymtest::ShotNamed(r, "report"), 39, 22, std::string(row.text).size()), row.text);

@@ -49,6 +49,7 @@ TEST_F(SimHardwareKeys, UnknownKeysAndValuesAreRefusedWithTheirName) {
       {"disk.b", "missing"}, {"parallel", "4"}, {"serial", "8"}, {"game", "2"},
       {"memory.base", "65536"}, {"memory.base", "-1"}, {"memory.free", "lots"},
       {"xms.total", "15 MB"}, {"ems.total", "65536"}, {"dos", "6"}, {"dos", "6.100"},
+      {"dos", "6."}, {"dos", "6.022"}, {"dos", ".5"},
       {"free.c", "100"}, {"free.d", "1/x"},
   };
   for (const auto& row : bad) {
@@ -82,9 +83,10 @@ TEST_F(SimHardwareKeys, FloppyKeysSetTheCmosTypeAndGeometry) {
   }
 }
 
-TEST_F(SimHardwareKeys, DosVersionMinorIsTheNumberAfterThePoint) {
+TEST_F(SimHardwareKeys, DosVersionIsADecimalNumber) {
   const struct { const char* value; int major, minor; } rows[] = {
-      {"6.22", 6, 22}, {"5.0", 5, 0}, {"3.30", 3, 30}, {"3.3", 3, 3}};
+      {"6.22", 6, 22}, {"5.0", 5, 0}, {"3.30", 3, 30}, {"3.3", 3, 30},
+      {"6.2", 6, 20},  {"4.01", 4, 1}, {"4.00", 4, 0}, {"10.1", 10, 10}};
   for (const auto& row : rows) {
     ASSERT_TRUE(Configure("dos", row.value));
     int major = 0, minor = 0;
