@@ -198,13 +198,15 @@ bool ApplyKey(SimBios& b, const std::string& key, const std::string& v, bool* kn
   if (key == "xms.largest" || key == "xms.total") {
     if (!ParseOptional(v, UINT32_MAX, &present, &n)) return false;
     (key == "xms.largest" ? b.xmsLargest_kb : b.xmsTotal_kb) = static_cast<std::uint32_t>(n);
+    // Each key comes once, after the reset to no driver: the driver is there
+    // when either of its keys holds a number.
     b.xms = b.xms || present;
     return true;
   }
   if (key == "ems.total" || key == "ems.free") {
     if (!ParseOptional(v, UINT16_MAX, &present, &n)) return false;
     (key == "ems.total" ? b.emsTotalPages : b.emsFreePages) = static_cast<std::uint16_t>(n);
-    b.ems = b.ems || present;
+    b.ems = b.ems || present;  // as for XMS
     return true;
   }
   if (key == "dos") return ParseDos(v, b);

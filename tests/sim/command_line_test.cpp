@@ -117,4 +117,26 @@ TEST_F(CommandLine, MachineFileSetsTheHardware) {
     EXPECT_NE(report.find(shown), std::string::npos) << shown << "\n" << report;
 }
 
+// A key given again takes its last value, and a driver is there when either
+// of its two keys ends up holding a number.
+TEST_F(CommandLine, MemoryDriversFollowTheLastValueOfTheirKeys) {
+  const struct { const char* machine; const char* xms; const char* ems; } rows[] = {
+      {"xms.total = 1024\nxms.total = none\n"
+       "ems.total = 64\nems.free = 10\nems.total = none\nems.free = none\n",
+       "XMS Memory     | Not Installed ", "EMS Memory     | Not Installed "},
+      {"xms.total = 1024\nxms.largest = none\nems.total = 64\nems.free = 32\nems.total = none\n",
+       "XMS Memory     |          0 Bytes Continue          1,048,576 Bytes Free",
+       "EMS Memory     |          0 Bytes Total               524,288 Bytes Free"},
+  };
+  zymtest::WriteBytes(work.Path("s.txt"), "wait 1\nclick 400 67\nwait 1\n");
+  for (const auto& row : rows) {
+    zymtest::WriteBytes(work.Path("m.txt"), row.machine);
+    Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --out o --machine m.txt s.txt");
+    EXPECT_EQ(o.status, 3) << o.stderrText;
+    const std::string report = zymtest::ReadBytes(work.Path("o/final.txt"));
+    for (const char* shown : {row.xms, row.ems})
+      EXPECT_NE(report.find(shown), std::string::npos) << row.machine << shown << "\n" << report;
+  }
+}
+
 }  // namespace
