@@ -98,24 +98,25 @@ Next TurnOff(SessionState& s) {
   }
 }
 
-enum class Leaving { ByClick, ByCloseRequest };
+// The two ways out differ only in how they remember the group and write the
+// script: a close request must end the session even where either fails.
+struct Leaving {
+  void (*remember)(SessionState&);
+  void (*writeScript)(const std::vector<std::string>&);
+};
 
-Next LeaveForDos(SessionState& s, Leaving how) {
+constexpr Leaving kLeavingByClick{RememberCurrentGroup, WriteExitScript};
+constexpr Leaving kLeavingByCloseRequest{RememberOnTheWayOut, WriteExitScriptOrEnd};
+
+Next LeaveForDos(SessionState& s, const Leaving& how) {
   if (s.PasswordDos == kOn) {
     ShowPasswordPanel();
     if (!CheckDosPassword(s)) return Next::RedrawWorkArea;
   }
-  if (how == Leaving::ByClick)
-    RememberCurrentGroup(s);
-  else
-    RememberOnTheWayOut(s);
+  how.remember(s);
   DrawLed(kExitToDosButton.x, kExitToDosButton.y, kLampYellow);
   // The interpreter goes on with these lines: to the root of drive C.
-  const std::vector<std::string> toRootOfC{"C:", "CD\\"};
-  if (how == Leaving::ByClick)
-    WriteExitScript(toRootOfC);
-  else
-    WriteExitScriptOrEnd(toRootOfC);
+  how.writeScript({"C:", "CD\\"});
   CloseEveryFile(s);
   machine::DosWaitOrKey(kExitPause_s);
   machine::VideoSetTextMode();
@@ -124,9 +125,9 @@ Next LeaveForDos(SessionState& s, Leaving how) {
 
 }  // namespace
 
-Next ExitToDos(SessionState& s) { return LeaveForDos(s, Leaving::ByClick); }
+Next ExitToDos(SessionState& s) { return LeaveForDos(s, kLeavingByClick); }
 
-Next ExitOnCloseRequest(SessionState& s) { return LeaveForDos(s, Leaving::ByCloseRequest); }
+Next ExitOnCloseRequest(SessionState& s) { return LeaveForDos(s, kLeavingByCloseRequest); }
 
 Next EndOfSession(SessionState& s) {
   LightOpenCommand(kEndOfSessionButton);
