@@ -17,8 +17,13 @@ namespace {
 
 constexpr int kStopStatus = 1;
 
+void TerminalInUse(Interpreter* in) {
+  if (in->terminalInUse) in->terminalInUse();
+}
+
 // Messages name DOS paths and lines, which are code page 437 bytes.
-void Say(const std::string& cp437) {
+void Say(Interpreter* in, const std::string& cp437) {
+  TerminalInUse(in);
   std::fprintf(stderr, "zymmenu: %s\n", machine::Cp437ToUtf8(cp437).c_str());
 }
 
@@ -52,15 +57,16 @@ LineOutcome StartLauncher(Interpreter* in) {
   // A way out that could not write its script ends the menu this way too.
   std::string unwritable = WriteProblem(in->drives, kScriptPath, false);
   if (!unwritable.empty()) {
-    Say(unwritable + "; the session ends");
+    Say(in, unwritable + "; the session ends");
     return {LineResult::Stop, kStopStatus};
   }
-  Say("the menu did not end normally; the rest of ZYMMENU.BAT is not run");
+  Say(in, "the menu did not end normally; the rest of ZYMMENU.BAT is not run");
   return {LineResult::Stop, kStopStatus};
 }
 
 void ChangeDirectory(Interpreter* in, const Command& c) {
   if (c.argument.empty()) {
+    TerminalInUse(in);
     std::printf("%s\n", machine::Cp437ToUtf8(
                             CurrentDirectoryText(in->drives, in->drives.current))
                             .c_str());
@@ -69,10 +75,10 @@ void ChangeDirectory(Interpreter* in, const Command& c) {
   int code = DosChangeDirectory(&in->drives, c.argument);
   if (code == machine::kOk) return;
   if (code == machine::kErrorDiskNotReady)
-    Say(c.text + ": the directory of drive " + DriveName(in->drives.current) +
+    Say(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
         " is gone");
   else
-    Say(c.text + ": no such directory");
+    Say(in, c.text + ": no such directory");
 }
 
 // A program line runs through the shell as one command line. When it
@@ -82,7 +88,7 @@ void RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
   std::string hostDirectory = CurrentHostDirectory(in->drives);
   if (hostDirectory.empty()) {
-    Say(where + " does not exist; " + c.text + " is not run");
+    Say(in, where + " does not exist; " + c.text + " is not run");
     WaitForKeyAfterFailure();
     return;
   }
@@ -92,14 +98,17 @@ void RunProgramLine(Interpreter* in, const Command& c) {
   // A program in the current directory runs by its name, as on DOS.
   std::string local = FindExecutableIgnoringCase(hostDirectory, command.substr(0, wordEnd));
   if (!local.empty()) command = "./" + ShellQuote(local) + command.substr(wordEnd);
-  ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory);
+  // The terminal is the program's from its start; what else hands it over
+  // (the menu's window going) runs alongside the program's own start.
+  ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory,
+                                   [in] { TerminalInUse(in); });
   if (end.started && end.status == 0) return;
   if (!end.started)
-    Say(c.text + ": the shell " + in->shell + " could not be started");
+    Say(in, c.text + ": the shell " + in->shell + " could not be started");
   else if (end.signalled)
-    Say(c.text + ": ended by signal " + std::to_string(end.signal));
+    Say(in, c.text + ": ended by signal " + std::to_string(end.signal));
   else
-    Say(c.text + ": ended with status " + std::to_string(end.status));
+    Say(in, c.text + ": ended with status " + std::to_string(end.status));
   WaitForKeyAfterFailure();
 }
 
@@ -112,28 +121,30 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
       break;
     case CommandKind::SelectDrive:
       if (!DosSelectDrive(&in->drives, DosDriveIndex(c.argument[0])))
-        Say("drive " + c.argument + ": does not exist");
+        Say(in, "drive " + c.argument + ": does not exist");
       break;
     case CommandKind::ChangeDirectory:
       ChangeDirectory(in, c);
       break;
     case CommandKind::StartLauncher:
       if (in->insideLauncher) {
-        Say(c.text + ": the menu is already running");
+        Say(in, c.text + ": the menu is already running");
         break;
       }
       return StartLauncher(in);
     case CommandKind::RestartScript:
       if (in->insideLauncher) {
-        Say(c.text + ": the menu is already running");
+        Say(in, c.text + ": the menu is already running");
         break;
       }
       return {LineResult::RestartScript, 0};
     case CommandKind::SetMode:
-      if (c.argument == "CO80")
+      if (c.argument == "CO80") {
+        TerminalInUse(in);
         ResetTerminal();
-      else
-        Say(c.text + ": only MODE CO80 is known");
+      } else {
+        Say(in, c.text + ": only MODE CO80 is known");
+      }
       break;
     case CommandKind::Program:
       RunProgramLine(in, c);
@@ -149,7 +160,7 @@ int RunScriptLines(Interpreter* in) {
   for (;;) {
     DosResolvedPath script;
     if (DosResolveFile(in->drives, kScriptPath, &script) != machine::kOk) {
-      Say(std::string("cannot reach C:\\ZYM\\MENU on drive C: (") +
+      Say(in, std::string("cannot reach C:\\ZYM\\MENU on drive C: (") +
           in->drives.drives[kDriveC].hostRoot + ")");
       return kStopStatus;
     }
@@ -157,7 +168,7 @@ int RunScriptLines(Interpreter* in) {
     std::uint64_t next = 0;
     BatchRead read = ReadBatchLine(in->drives, script, offset, &line, &next);
     if (read == BatchRead::Missing || (read == BatchRead::End && offset == 0)) {
-      Say(std::string(kScriptPath) +
+      Say(in, std::string(kScriptPath) +
           (read == BatchRead::Missing ? " is missing" : " is empty") +
           "; starting the menu without it");
       LineOutcome started = StartLauncher(in);
@@ -165,7 +176,7 @@ int RunScriptLines(Interpreter* in) {
       // The menu has written a new script: go on after its first line.
       read = ReadBatchLine(in->drives, script, 0, &line, &next);
       if (read != BatchRead::Line) {
-        Say(std::string(kScriptPath) + " is still missing or empty; stopping");
+        Say(in, std::string(kScriptPath) + " is still missing or empty; stopping");
         return kStopStatus;
       }
       offset = next;
@@ -173,15 +184,15 @@ int RunScriptLines(Interpreter* in) {
     }
     switch (read) {
       case BatchRead::NotAFile:
-        Say(std::string(kScriptPath) + " is not a file (" + script.hostPath + ")");
+        Say(in, std::string(kScriptPath) + " is not a file (" + script.hostPath + ")");
         return kStopStatus;
       case BatchRead::TooLong:
-        Say("the line at byte " + std::to_string(offset) + " of " + kScriptPath +
+        Say(in, "the line at byte " + std::to_string(offset) + " of " + kScriptPath +
             " is longer than " + std::to_string(kMaxBatchLine_chars) +
             " characters; it and the rest are not run");
         return kStopStatus;
       case BatchRead::Unreadable:
-        Say(std::string("cannot read ") + kScriptPath + " (" + script.hostPath + ")");
+        Say(in, std::string("cannot read ") + kScriptPath + " (" + script.hostPath + ")");
         return kStopStatus;
       case BatchRead::End:
         return 0;

@@ -35,6 +35,9 @@ struct Interpreter {
   std::string shell;  // the user's shell, for program lines
   // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run.
   bool insideLauncher = false;
+  // Called whenever the terminal comes into use: before a line says
+  // something, and once a program line's process has started.
+  std::function<void()> terminalInUse;
 };
 
 enum class LineResult { Continue, RestartScript, Stop };

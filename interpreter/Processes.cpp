@@ -155,7 +155,7 @@ int WaitForChild(pid_t pid, pid_t group) {
 ProcessEnd Spawn(const std::vector<std::string>& argv,
                  const std::string& hostDirectory,
                  const std::vector<std::string>& environment, bool watched,
-                 int startUpFd = -1) {
+                 int startUpFd = -1, const std::function<void()>& started = {}) {
   std::fflush(stdout);
   std::fflush(stderr);
   struct termios terminal {};
@@ -179,6 +179,7 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
   if (pid < 0) {
     sigprocmask(SIG_SETMASK, &saved, nullptr);
     StandDownGroupWatch(&watch);
+    if (started) started();
     end.started = false;
     end.status = kCannotExecute;
     return end;
@@ -192,6 +193,7 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
   g_childGroup = group;
   g_childPid = pid;
   sigprocmask(SIG_SETMASK, &saved, nullptr);
+  if (started) started();
 
   int status = WaitForChild(pid, group);
 
@@ -247,8 +249,9 @@ std::string UserShell() {
 }
 
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           const std::string& hostDirectory) {
-  return Spawn({shell, "-c", command}, hostDirectory, {}, true);
+                           const std::string& hostDirectory,
+                           const std::function<void()>& started) {
+  return Spawn({shell, "-c", command}, hostDirectory, {}, true, -1, started);
 }
 
 ProcessEnd RunInteractiveShell(const std::string& shell,

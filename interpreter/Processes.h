@@ -3,6 +3,7 @@
 // that has the terminal (its interrupt keys with it) until it ends.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace zym::interpreter {
@@ -19,9 +20,12 @@ struct ProcessEnd {
 // $SHELL when it names a program, else /bin/sh.
 std::string UserShell();
 
-// Runs `command` (UTF-8) with `shell -c` in `hostDirectory`.
+// Runs `command` (UTF-8) with `shell -c` in `hostDirectory`; `started`
+// (if any) is called once the shell is running (or could not be started),
+// while it runs.
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           const std::string& hostDirectory);
+                           const std::string& hostDirectory,
+                           const std::function<void()>& started = {});
 
 // Runs `shell` interactively in `hostDirectory` until the user leaves it;
 // EXIT in capitals leaves it too.

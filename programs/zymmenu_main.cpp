@@ -147,10 +147,12 @@ int main(int argc, char** argv) {
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
   in.shell = UserShell();
+  in.terminalInUse = machine::host::TerminalInUse;
   machine::host::StartHostSession();
 
   int status = RunMenuScript(&in);
   if (status == 0) {
+    machine::host::TerminalInUse();
     std::printf("zymmenu: the menu has ended at %s (%s)\n",
                 machine::Cp437ToUtf8(CurrentDirectoryText(in.drives, in.drives.current)).c_str(),
                 CurrentHostDirectory(in.drives).c_str());

@@ -119,11 +119,13 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
 bool EndLauncherRun() {
   DosFilesAbandonAll(&Files());
   State().mode = DisplayMode::Text;
-  HideWindowNow();
+  HideWindowWhenTerminalIsUsed();
   TerminalResetColours();
   TerminalRestore();
   return g_ended;
 }
+
+void TerminalInUse() { HideWindowIfPending(); }
 
 }  // namespace machine::host
 

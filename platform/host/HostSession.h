@@ -26,8 +26,14 @@ void OpenDisplay(bool fourByThree);
 bool BeginLauncherRun(const DosDriveTable& drives);
 
 // After the run: whether it ended normally (DosEndProgram was called).
-// Every file is closed, the terminal is as it was and the window hidden,
-// keeping its place, size and full-screen state for the next run.
+// Every file is closed and the terminal is as it was. The window keeps its
+// place, size and full-screen state for the next run; it goes once the
+// terminal is used (TerminalInUse), so that a launched program's start
+// does not wait for it.
 bool EndLauncherRun();
+
+// The terminal is in use between runs (a line says something, a program
+// has started): the window of the last run goes, if it has not yet.
+void TerminalInUse();
 
 }  // namespace machine::host

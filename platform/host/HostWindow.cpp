@@ -35,7 +35,10 @@ struct Window {
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownPixels{};
   std::array<std::uint8_t, 16> shownPalette{};
   bool hidePending = false;
-  Uint32 presentedAt_ms = 0;
+  // A change not yet on the window, and since when: it waits for the
+  // launcher to idle, or this long at most.
+  bool changeHeld = false;
+  Uint32 changeHeldSince_ms = 0;
   bool fullScreen = false;
   // Full screen without a window manager: the window made as large as the
   // screen, and where it was before.
@@ -43,8 +46,10 @@ struct Window {
   SDL_Rect windowed{};
 };
 
-// A busy launcher's changes reach the window at most this often.
-constexpr Uint32 kFrameInterval_ms = 16;
+// A busy launcher's changes reach the window when it next waits for input,
+// or this long after the first of them at the latest: work that ends the
+// picture (a launch hides the window) does not wait on a present first.
+constexpr Uint32 kLongestHeldChange_ms = 16;
 Window g_window;
 
 // The height of the area a screen `scale` pixels wide takes.
@@ -209,7 +214,8 @@ void ShowWindow() {
   ReleaseButtonsLetGoWhileHidden(g_window.window);
   g_window.dirty = true;
   // The screen being drawn now shows when it is done, or a frame from now.
-  g_window.presentedAt_ms = SDL_GetTicks();
+  g_window.changeHeld = true;
+  g_window.changeHeldSince_ms = SDL_GetTicks();
 }
 
 void HideWindowWhenTerminalIsUsed() { g_window.hidePending = true; }
@@ -221,11 +227,6 @@ void HideWindowIfPending() {
 }
 
 void ShowAtFourByThree(bool fourByThree) { g_window.fourByThree = fourByThree; }
-
-void HideWindowNow() {
-  g_window.hidePending = true;
-  HideWindowIfPending();
-}
 
 void ToggleFullScreen() {
   SDL_Window* w = g_window.window;
@@ -319,8 +320,18 @@ void PresentIfChanged(bool now) {
   bool pointerChanged = pointerVisible != s.presentedPointerVisible ||
                         (pointerVisible && (s.mouse.x != s.presentedPointerX ||
                                             s.mouse.y != s.presentedPointerY));
-  if (!g_window.dirty && s.frame.changeCount == s.presentedChange && !pointerChanged) return;
-  if (!now && SDL_GetTicks() - g_window.presentedAt_ms < kFrameInterval_ms) return;
+  if (!g_window.dirty && s.frame.changeCount == s.presentedChange && !pointerChanged) {
+    g_window.changeHeld = false;
+    return;
+  }
+  if (!now) {
+    Uint32 now_ms = SDL_GetTicks();
+    if (!g_window.changeHeld) {
+      g_window.changeHeld = true;
+      g_window.changeHeldSince_ms = now_ms;
+    }
+    if (now_ms - g_window.changeHeldSince_ms < kLongestHeldChange_ms) return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(g_window.window);
   if (!surface) return;
   if (g_window.dirty) {
@@ -359,7 +370,7 @@ void PresentIfChanged(bool now) {
     g_window.shownPalette = s.frame.palette;
   }
   g_window.dirty = false;
-  g_window.presentedAt_ms = SDL_GetTicks();
+  g_window.changeHeld = false;
   s.presentedChange = s.frame.changeCount;
   s.presentedPointerVisible = pointerVisible;
   s.presentedPointerX = s.mouse.x;

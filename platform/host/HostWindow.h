@@ -24,13 +24,12 @@ void ShowWindow();
 // at once, and its window with it.
 void HideWindowWhenTerminalIsUsed();
 void HideWindowIfPending();
-// Hides the window at once (the launcher has ended).
-void HideWindowNow();
 void ToggleFullScreen();
 
 // Presents the frame and the pointer when either changed since the last
-// present. While the launcher is busy drawing, presents are spaced out to
-// one a frame; `now` presents any change at once (before a sleep).
+// present. While the launcher is busy drawing, a change waits until it
+// idles, a frame's length at most; `now` presents any change at once
+// (before a sleep).
 void PresentIfChanged(bool now);
 
 // A window position (in window pixels) as a screen pixel, clamped to the
