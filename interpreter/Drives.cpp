@@ -59,10 +59,9 @@ std::string CurrentDirectoryText(const DosDriveTable& table, int drive) {
 }
 
 std::string CurrentHostDirectory(const DosDriveTable& table) {
-  // Resolving any name in the current directory walks to that directory.
-  DosResolvedPath resolved;
-  if (DosResolveFile(table, "X", &resolved) != machine::kOk) return "";
-  return resolved.hostDirectory;
+  std::string directory;
+  if (DosResolveCurrentDirectory(table, &directory) != machine::kOk) return "";
+  return directory;
 }
 
 }  // namespace zym::interpreter

@@ -155,18 +155,33 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
 
 namespace {
 
+// Lines that run nothing but the interpreter: the script stays as it is.
+bool LeavesTheScriptAlone(const std::string& line) {
+  switch (ParseCommandLine(line).kind) {
+    case CommandKind::Nothing:
+    case CommandKind::SelectDrive:
+    case CommandKind::ChangeDirectory:
+    case CommandKind::SetMode:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
+  DosResolvedPath script;
+  KeptBatchFile kept;
   for (;;) {
-    DosResolvedPath script;
-    if (DosResolveFile(in->drives, kScriptPath, &script) != machine::kOk) {
+    if (!kept.IsOpen() && DosResolveFile(in->drives, kScriptPath, &script) != machine::kOk) {
       Say(in, std::string("cannot reach C:\\ZYM\\MENU on drive C: (") +
           in->drives.drives[kDriveC].hostRoot + ")");
       return kStopStatus;
     }
     std::string line;
     std::uint64_t next = 0;
-    BatchRead read = ReadBatchLine(in->drives, script, offset, &line, &next);
+    BatchRead read = ReadBatchLine(in->drives, script, offset, &line, &next, &kept);
+    if (read != BatchRead::Line || !LeavesTheScriptAlone(line)) kept.Close();
     if (read == BatchRead::Missing || (read == BatchRead::End && offset == 0)) {
       Say(in, std::string(kScriptPath) +
           (read == BatchRead::Missing ? " is missing" : " is empty") +

@@ -305,6 +305,8 @@ void EndChildOnSignal() {
 std::string FindExecutableIgnoringCase(const std::string& hostDirectory,
                                        const std::string& word) {
   if (word.empty() || word.find('/') != std::string::npos) return "";
+  // The exact spelling wins the listing below.
+  if (IsExecutableFile(hostDirectory + "/" + word)) return word;
   DIR* dir = opendir(hostDirectory.c_str());
   if (!dir) return "";
   std::string found;

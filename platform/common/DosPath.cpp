@@ -221,6 +221,17 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   return kOk;
 }
 
+int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDirectory) {
+  const DosDrive& d = table.Drive(table.current);
+  if (!d.present) return kErrorPathNotFound;
+  Descriptor root(OpenRoot(d));
+  std::string directory;
+  int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
+  if (code != kOk) return code;
+  *hostDirectory = HostPathOf(d, directory);
+  return kOk;
+}
+
 int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
                     bool directory, int flags, mode_t mode) {
   Descriptor root(OpenRoot(table.Drive(resolved.drive)));

@@ -59,6 +59,11 @@ struct DosResolvedPath {
 int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
                    DosResolvedPath* resolved);
 
+// The host directory of the current drive's current directory, walked
+// afresh (it may have gone or changed case since CD). kOk, or
+// kErrorPathNotFound or kErrorDiskNotReady as DosResolveFile says them.
+int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDirectory);
+
 // Opens the resolved file (or, when `directory`, the directory that holds
 // it) with open(2)'s flags beneath its drive's root, by the kernel's
 // guarantee that no link leads out of the drive. The descriptor, or -1 with

@@ -42,6 +42,21 @@ TEST(MenuScript, GoesOnWithLineTwoOfTheRewrittenScript) {
   EXPECT_FALSE(FileExists(drives.c + "/WORK/stale.txt"));
 }
 
+// The interpreter's own lines read the script they came from; a program
+// line may put a new one in its place, and the next line is read from that.
+TEST(MenuScript, AScriptReplacedByAProgramLineGoesOnInTheNewFile) {
+  TempDrives drives;
+  const std::string replace = "mv next.bat ZYMMENU.BAT";
+  // The same lines up to the program's, then what only the new file holds.
+  WriteFile(drives.c + "/ZYM/MENU/next.bat",
+            "C:\r\n" + std::string(replace.size(), 'X') + "\r\necho new > new.txt\r\n");
+  WriteFile(Script(drives), "C:\r\n" + replace + "\r\nC:\r\necho stale > stale.txt\r\n");
+  Interpreter in = MakeInterpreter(drives);
+  EXPECT_EQ(RunMenuScript(&in), 0);
+  EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/new.txt"));
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
+}
+
 TEST(MenuScript, ChangesDrivesAndKeepsEachDrivesDirectory) {
   TempDrives drives;
   MakeDirectory(drives.d + "/GAMES");
@@ -251,6 +266,38 @@ TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
             "zymmenu: CD\\NOWHERE: no such directory\n"
             "zymmenu: drive E: does not exist\n");
   EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/on.txt"));
+}
+
+// The menu's window gives way to the terminal when the terminal is used: a
+// word of the interpreter's, MODE, or a program line, while the program
+// runs. The drive and CD lines before a launch's program use nothing.
+TEST(MenuScript, TellsWhenTheTerminalComesIntoUse) {
+  struct Case {
+    const char* script;
+    int calls;
+  };
+  const Case cases[] = {
+      {"C:\r\nCD\\ZYM\r\nCD\\ZYM\\MENU\r\n", 0},
+      {"C:\r\nCD\\ZYM\\MENU\r\nsleep 0.2; touch ended\r\n", 1},
+      {"CD\\NOWHERE\r\n", 1},
+      {"CD\r\nMODE CO80\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    WriteFile(Script(drives), c.script);
+    Interpreter in = MakeInterpreter(drives);
+    int calls = 0;
+    in.terminalInUse = [&] {
+      ++calls;
+      EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/ended")) << "only once the program has ended";
+    };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMenuScript(&in), 0);
+    ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(calls, c.calls) << c.script;
+  }
 }
 
 TEST(ExecuteLine, InsideTheLauncherZymshellAndZymmenuDoNotRun) {
