@@ -79,13 +79,15 @@ Next LaunchProgram(SessionState& s) {
   // interpreter must not run stops the launch before anything is stamped.
   LaunchScript script = CreateLaunchScript();
   for (const std::string& line : LaunchLines(kept)) WriteScriptLine(script, line);
-  RememberCurrentGroup(s);
   // Then the stamp, on the disk before the script is committed, so every
   // script the interpreter runs has its launch counted. The commit is the
   // last step that can fail; any failure from the stamp on puts the record
-  // back, so a launch that never ran is not counted.
+  // back, so a launch that never ran is not counted. The current group is
+  // remembered between the stamp's write and its flush: the first flush
+  // then takes both to the disk's journal at once.
   try {
     WriteRecordText(groupFile, row, StampedRecord(kept, LaunchCount(record)));
+    RememberCurrentGroup(s);
     CloseRecordFile(&groupFile);
     CloseRecordFile(&s.GroupDirectory);
     CloseRecordFile(&s.SettingsFile);
