@@ -298,7 +298,8 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
     r.Error(r.Where(root, "last_group_raw"), "give either \"last_group\" or \"last_group_raw\", not both");
   if (auto group = r.Number(root, "last_group", 0, kGroupCount))
     lastGroup = RecordBytes(FormatNumber(static_cast<std::int32_t>(*group)), kLastGroupRecordLength);
-  if (auto raw = r.Raw(root, "last_group_raw", kLastGroupRecordLength)) lastGroup = *raw;
+  // The menu's first start leaves the file empty until a group is remembered.
+  if (auto raw = r.Raw(root, "last_group_raw", kLastGroupRecordLength, 0)) lastGroup = *raw;
 
   CheckCutRecords(r, groups.directory, "group directory");
   CheckCutRecords(r, settings, "settings");

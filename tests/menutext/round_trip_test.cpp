@@ -190,6 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                                return empty;
                              }},
                     MenuCase{"FirstStart", InstalledMenu, nullptr},
+                    MenuCase{"FirstMainScreen",
+                             [] {
+                               // The main screen opens the group memory, empty until a way out.
+                               MenuImage image = InstalledMenu();
+                               image.files[kLastGroupFile] = "";
+                               return image;
+                             },
+                             nullptr},
                     MenuCase{"Full225Programs", FullMenu, nullptr},
                     MenuCase{"AccentedNames", AccentedMenu, nullptr},
                     MenuCase{"DamagedRecords", DamagedMenu, nullptr},
