@@ -8,6 +8,8 @@ source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
 start_x
+bind_keys "eacute Eacute" "ntilde Ntilde" "Greek_alpha Greek_ALPHA" dead_acute dead_diaeresis \
+  Multi_key
 c="$work/C"
 lay_down_menu "$c"
 program_record Env 'env >env.txt' \

@@ -11,6 +11,7 @@ source "$(dirname "$0")/parity.sh"
 zymmenu=$1
 zymsim=$2
 parity_setup OFF ON DATE OFF OFF OFF
+bind_keys "eacute Eacute"
 cat >"$work/maintenance.zym" <<'SCENARIO'
 wait 0.5
 shot main

@@ -36,6 +36,19 @@ start_x() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# bind_keys KEYSYM...: each keysym on a key of its own, for as long as the
+# server runs. xdotool types a character missing from the keyboard by
+# binding it to a spare key for that one press and unbinding it at once:
+# a client slower than that reads the unbound key, and the character is
+# lost.
+bind_keys() {
+  command -v xmodmap >/dev/null || fail "xmodmap is not installed"
+  local k
+  for k in "$@"; do
+    xmodmap -e "keycode any = $k" || fail "no spare key for $k"
+  done
+}
+
 # The visible menu window (waits for it).
 menu_window() {
   timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' 2>/dev/null | head -n1
