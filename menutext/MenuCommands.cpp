@@ -1,5 +1,6 @@
 #include "menutext/MenuCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -158,17 +159,26 @@ int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::t
             const std::string& what) {
   MenuImage current;
   std::string backup, failed;
-  if (!ReadMenu(drives, kMenuDirectoryPath, &current) || !BackUp(drives, current, now, &backup))
-    return kCommandFailed;
+  if (!ReadMenu(drives, kMenuDirectoryPath, &current)) return kCommandFailed;
+  // A drive without a menu has nothing to keep: no empty backup to restore.
+  bool anyFile = std::any_of(current.files.begin(), current.files.end(),
+                             [](const std::optional<std::string>& f) { return f.has_value(); });
+  if (anyFile && !BackUp(drives, current, now, &backup)) return kCommandFailed;
   machine::DosFileTable table;
   int code = WriteMenuImage(&table, drives, kMenuDirectoryPath, image, &failed);
   machine::DosFilesCloseAll(&table);
   if (code != machine::kOk) {
     Say("cannot write " + failed + ": " + ErrorText(code) + "; the files before it hold the new " +
-        "menu, the others the old one (zymmenu --restore puts back the old one from " + backup + ")");
+        "menu, " +
+        (anyFile ? "the others the old one (zymmenu --restore puts back the old one from " +
+                       backup + ")"
+                 : "the others are missing"));
     return kCommandFailed;
   }
-  std::cout << "zymmenu: " << what << "; the menu it replaced is in " << backup << "\n";
+  if (anyFile)
+    std::cout << "zymmenu: " << what << "; the menu it replaced is in " << backup << "\n";
+  else
+    std::cout << "zymmenu: " << what << "; there was no menu to replace\n";
   return 0;
 }
 

@@ -46,9 +46,11 @@ TEST(MenuCommands, ImportOnAnEmptyDriveGivesTheSameRecordFiles) {
   zymtest::WriteBytes(file, text);
   testing::internal::CaptureStdout();
   EXPECT_EQ(ImportCommand(DrivesOf(to), file, kNoon), 0);
-  testing::internal::GetCapturedStdout();
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("there was no menu to replace"),
+            std::string::npos);
   EXPECT_EQ(ReadDrive(to).files, ReadDrive(from).files);
   EXPECT_EQ(Exported(to), text);
+  EXPECT_FALSE(std::filesystem::exists(to.Menu("BACKUP"))) << "nothing to back up";
 }
 
 TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
