@@ -1,6 +1,7 @@
 // Asks the X server whether a window manager runs (the EWMH check window
-// on the root); without one, full screen is the window made as large as
-// the screen by hand. Tells the window of button releases it missed.
+// named on the root, which names itself); without one, full screen is the
+// window made as large as the screen by hand. Tells the window of button
+// releases it missed.
 #include "platform/host/HostDesktop.h"
 
 #include <SDL_syswm.h>
@@ -18,6 +19,24 @@ Display* X11DisplayOf(SDL_Window* window, Window* x11Window) {
   return info.info.x11.display;
 }
 
+// The window that `of`'s check property names; None when it names none
+// (or `of` is gone).
+Window CheckWindowNamedBy(Display* display, Window of, Atom check) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int status = XGetWindowProperty(display, of, check, 0, 1, False, XA_WINDOW, &type, &format,
+                                  &count, &after, &data);
+  Window named = None;
+  if (status == Success && type == XA_WINDOW && format == 32 && count == 1)
+    named = *reinterpret_cast<Window*>(data);
+  if (data) XFree(data);
+  return named;
+}
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 bool WindowManagerCanFullScreen(SDL_Window* window) {
@@ -26,15 +45,16 @@ bool WindowManagerCanFullScreen(SDL_Window* window) {
   if (!display) return true;
   Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
   if (check == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                  XA_WINDOW, &type, &format, &count, &after, &data);
-  bool present = status == Success && type == XA_WINDOW && count == 1;
-  if (data) XFree(data);
-  return present;
+  Window named = CheckWindowNamedBy(display, DefaultRootWindow(display), check);
+  if (named == None) return false;
+  // A window manager that has quit leaves the root's word behind, naming a
+  // window that is gone: asking it must not end the menu by X's error.
+  XSync(display, False);
+  XErrorHandler previous = XSetErrorHandler(IgnoreError);
+  Window self = CheckWindowNamedBy(display, named, check);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return self == named;
 }
 
 void ReleaseButtonsLetGoWhileHidden(SDL_Window* window) {

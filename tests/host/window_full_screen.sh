@@ -2,7 +2,8 @@
 # Alt+Enter fills the screen with the picture at the largest whole scale,
 # centred, and Alt+Enter again gives the window back as it was; the picture
 # is the same at every size and a click lands on the pixel under the
-# pointer. Without a window manager and under openbox.
+# pointer. Without a window manager, under openbox, and after openbox has
+# quit (its check window named on the root, gone).
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -31,7 +32,7 @@ geometry() { xdotool getwindowgeometry "$1" | grep Geometry | awk '{print $2}'; 
 
 start_x
 command -v openbox >/dev/null || fail "openbox is not installed"
-for wm in none openbox; do
+for wm in none openbox gone; do
   wm_pid=""
   if [[ $wm == openbox ]]; then
     openbox --sm-disable >/dev/null 2>&1 &
