@@ -53,6 +53,14 @@ void SetAspect(Options* o, const std::string& value, const std::string& from) {
     o->error = from + " takes 4:3 or 1:1, not \"" + value + "\"";
 }
 
+// "1" or "0" into `fullScreen`; anything else is an error.
+void SetFullScreen(Options* o, const std::string& value) {
+  if (value == "1" || value == "0")
+    o->fullScreen = value == "1";
+  else
+    o->error = std::string(kFullScreenVariable) + " takes 1 or 0, not \"" + value + "\"";
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
@@ -62,6 +70,8 @@ Options ParseOptions(int argc, char** argv) {
   o.driveDGiven = std::getenv(kDriveDVariable) != nullptr;
   const char* aspect = std::getenv(kAspectVariable);
   if (aspect && *aspect) SetAspect(&o, aspect, kAspectVariable);
+  const char* fullScreen = std::getenv(kFullScreenVariable);
+  if (fullScreen && *fullScreen) SetFullScreen(&o, fullScreen);
   for (int i = 1; i < argc && o.error.empty(); ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -75,6 +85,8 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--aspect" || arg.rfind("--aspect=", 0) == 0) {
       SetAspect(&o, arg == "--aspect" ? OptionalValue(argc, argv, &i) : arg.substr(9),
                 "--aspect");
+    } else if (arg == "--full-screen" || arg == "--windowed") {
+      o.fullScreen = arg == "--full-screen";
     } else if (arg == "--export") {
       SetMenuCommand(&o, MenuCommand::Export);
       o.menuArgument = OptionalValue(argc, argv, &i);
@@ -105,6 +117,7 @@ Options ParseOptions(int argc, char** argv) {
 
 std::string HelpText(const Options& o) {
   return "Usage: zymmenu [--drive-c DIR] [--drive-d DIR | --no-drive-d] [--aspect 4:3]\n"
+         "               [--full-screen | --windowed]\n"
          "       zymmenu [--drive-c DIR] --export [FILE|-] | --import FILE|- |\n"
          "               --list [--by count] | --restore [BACKUP]\n"
          "\n"
@@ -127,6 +140,8 @@ std::string HelpText(const Options& o) {
          "  --aspect 4:3    the screen on a 4:3 area, its pixels taller than wide as\n"
          "                  on an EGA monitor (or $" + std::string(kAspectVariable) + "=4:3); 1:1, square\n"
          "                  pixels, is the default\n"
+         "  --full-screen   full screen from the start (or $" + std::string(kFullScreenVariable) + "=1);\n"
+         "  --windowed      in a window, the default\n"
          "\n"
          "The menu as a text file (TOML), instead of running the menu:\n"
          "  --export [FILE|-]  write the whole menu of drive C: to FILE (or to\n"

@@ -22,13 +22,18 @@ struct Options {
   // The 640 x 350 screen shown on a 4:3 area, its pixels taller than wide
   // as on an EGA monitor; square pixels otherwise.
   bool fourByThree = false;
+  // The window in full screen from its first showing (a kiosk's screen).
+  bool fullScreen = false;
   std::string error;  // a bad command line, in one line
 };
 
 // The environment's say on the aspect: "4:3" or "1:1".
 constexpr char kAspectVariable[] = "ZYM_ASPECT";
+// And on full screen: "1" or "0".
+constexpr char kFullScreenVariable[] = "ZYM_FULL_SCREEN";
 
-// Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT),
+// Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT,
+// ZYM_FULL_SCREEN),
 // which wins over the defaults under the data directory.
 Options ParseOptions(int argc, char** argv);
 

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   // The display opens while the session's files are made ready: both wait
   // on others (the X server, the disk), and neither needs the other.
   std::future<SessionFiles> ready = std::async(std::launch::async, PrepareSessionFiles, options);
-  machine::host::OpenDisplay(options.fourByThree);
+  machine::host::OpenDisplay(options.fourByThree, options.fullScreen);
   SessionFiles files = ready.get();
   for (const std::string& line : files.said) Say(line);
   if (files.status != 0) return files.status;

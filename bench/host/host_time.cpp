@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   machine::host::StartHostSession();
-  machine::host::OpenDisplay(false);
+  machine::host::OpenDisplay(false, false);
   zym::interpreter::DosDriveTable drives =
       zym::interpreter::DriveTableFor(zym::interpreter::DriveSettingsFromEnvironment());
   if (!machine::host::BeginLauncherRun(drives)) return 1;

@@ -85,9 +85,10 @@ void StartHostSession() {
   for (int signo : kCrashSignals) sigaction(signo, &action, &g_previous[signo]);
 }
 
-void OpenDisplay(bool fourByThree) {
+void OpenDisplay(bool fourByThree, bool fullScreen) {
   if (g_display != DisplayState::NotOpened) return;
   ShowAtFourByThree(fourByThree);
+  ShowInFullScreenFirst(fullScreen);
   g_display = StartVideo() ? DisplayState::Open : DisplayState::Missing;
   if (g_display == DisplayState::Open) PrepareWindow();
 }

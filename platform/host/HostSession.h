@@ -14,10 +14,11 @@ namespace machine::host {
 void StartHostSession();
 
 // Opens the display: SDL's video and the menu's window, hidden;
-// `fourByThree` shows the screen on a 4:3 area. Called once by zymmenu's
+// `fourByThree` shows the screen on a 4:3 area; `fullScreen` shows the
+// window in full screen from its first showing. Called once by zymmenu's
 // main, while a helper thread readies the session's files, before the
 // first run. A display that will not open is said by BeginLauncherRun.
-void OpenDisplay(bool fourByThree);
+void OpenDisplay(bool fourByThree, bool fullScreen);
 
 // Before a run of the launcher: no open file, the mouse driver and the
 // keyboard buffer empty as after a reset, no close request, no sound

@@ -40,6 +40,7 @@ struct Window {
   bool changeHeld = false;
   Uint32 changeHeldSince_ms = 0;
   bool fullScreen = false;
+  bool fullScreenAtFirstShow = false;
   // Full screen without a window manager: the window made as large as the
   // screen, and where it was before.
   bool coversScreenByHand = false;
@@ -209,6 +210,9 @@ void ShowWindow() {
   g_window.hidePending = false;
   if (!g_window.window) CreateWindow();
   if (!g_window.window) return;
+  // Before the window maps, so that it never shows at its own size first.
+  if (g_window.fullScreenAtFirstShow && !g_window.fullScreen) ToggleFullScreen();
+  g_window.fullScreenAtFirstShow = false;
   SDL_ShowWindow(g_window.window);
   SDL_RaiseWindow(g_window.window);
   ReleaseButtonsLetGoWhileHidden(g_window.window);
@@ -227,6 +231,8 @@ void HideWindowIfPending() {
 }
 
 void ShowAtFourByThree(bool fourByThree) { g_window.fourByThree = fourByThree; }
+
+void ShowInFullScreenFirst(bool fullScreen) { g_window.fullScreenAtFirstShow = fullScreen; }
 
 void ToggleFullScreen() {
   SDL_Window* w = g_window.window;

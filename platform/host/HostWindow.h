@@ -13,6 +13,9 @@ bool StartVideo();
 // The screen on a 4:3 area (EGA's tall pixels) rather than square pixels.
 // Called before the window is made (OpenDisplay).
 void ShowAtFourByThree(bool fourByThree);
+// Full screen from the window's first showing on; Alt+Enter then gives
+// the window its own size. Called before the window is shown.
+void ShowInFullScreenFirst(bool fullScreen);
 
 // Creates the window, hidden, with its surface ready to draw on: done
 // while the launcher starts up, not when its first screen is due.

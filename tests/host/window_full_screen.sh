@@ -2,8 +2,9 @@
 # Alt+Enter fills the screen with the picture at the largest whole scale,
 # centred, and Alt+Enter again gives the window back as it was; the picture
 # is the same at every size and a click lands on the pixel under the
-# pointer. Without a window manager, under openbox, and after openbox has
-# quit (its check window named on the root, gone).
+# pointer. --full-screen starts so, and Alt+Enter then gives the window
+# its own size. Without a window manager, under openbox, and after openbox
+# has quit (its check window named on the root, gone).
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -70,6 +71,15 @@ for wm in none openbox gone; do
   sleep 0.3
   click "$w" 100 50
   wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "$wm: the click on Exit to DOS missed"
+
+  start_menu "$wm-full" "$c" --no-drive-d --full-screen
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 1 ]]" ||
+    fail "$wm: --full-screen started at $(geometry "$w")"
+  xdotool key --window "$w" alt+Return
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep Geometry | awk '{print \$2}') == '$first' ]]" ||
+    fail "$wm: Alt+Enter after --full-screen left the window at $(geometry "$w"), not $first"
+  kill "$menu"
+  wait "$menu" 2>/dev/null || true
   [[ -z $wm_pid ]] || { kill "$wm_pid"; wait "$wm_pid" 2>/dev/null || true; }
 done
 echo "PASS"

@@ -1,0 +1,59 @@
+#include "interpreter/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace zym::interpreter {
+namespace {
+
+struct DisplayCase {
+  const char* aspectVariable;      // nullptr: unset
+  const char* fullScreenVariable;  // nullptr: unset
+  std::vector<const char*> args;
+  bool fourByThree;
+  bool fullScreen;
+  const char* error;  // "" when the line is good
+};
+
+// The window's choices from the environment and the command line, the
+// option winning.
+TEST(ParseOptions, TakesTheDisplayChoicesFromOptionsOverTheEnvironment) {
+  const DisplayCase cases[] = {
+      {nullptr, nullptr, {}, false, false, ""},
+      {nullptr, nullptr, {"--aspect", "4:3"}, true, false, ""},
+      {nullptr, nullptr, {"--aspect=4:3", "--full-screen"}, true, true, ""},
+      {"4:3", "1", {}, true, true, ""},
+      {"4:3", "1", {"--aspect", "1:1", "--windowed"}, false, false, ""},
+      {"", "", {}, false, false, ""},
+      {nullptr, "0", {"--full-screen"}, false, true, ""},
+      {nullptr, "yes", {}, false, false, "ZYM_FULL_SCREEN takes 1 or 0, not \"yes\""},
+      {"16:9", nullptr, {}, false, false, "ZYM_ASPECT takes 4:3 or 1:1, not \"16:9\""},
+      {nullptr, nullptr, {"--aspect"}, false, false, "--aspect takes 4:3 or 1:1, not \"\""},
+  };
+  for (const DisplayCase& c : cases) {
+    for (auto [name, value] : {std::pair{kAspectVariable, c.aspectVariable},
+                               std::pair{kFullScreenVariable, c.fullScreenVariable}}) {
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+    std::vector<char*> argv{const_cast<char*>("zymmenu")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    Options o = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    std::string what = std::string("aspect ") + (c.aspectVariable ? c.aspectVariable : "unset") +
+                       ", full screen " + (c.fullScreenVariable ? c.fullScreenVariable : "unset") +
+                       ", " + std::to_string(c.args.size()) + " arguments";
+    EXPECT_EQ(o.error, c.error) << what;
+    if (*c.error) continue;
+    EXPECT_EQ(o.fourByThree, c.fourByThree) << what;
+    EXPECT_EQ(o.fullScreen, c.fullScreen) << what;
+  }
+  unsetenv(kAspectVariable);
+  unsetenv(kFullScreenVariable);
+}
+
+}  // namespace
+}  // namespace zym::interpreter
