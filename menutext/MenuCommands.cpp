@@ -154,6 +154,11 @@ bool BackUp(const machine::DosDriveTable& drives, const MenuImage& current, std:
   return true;
 }
 
+int NoBackup() {
+  Say("there is no backup in " + kBackupPath);
+  return kCommandFailed;
+}
+
 // Backs up the current menu, then puts `image` in its place file by file.
 int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::time_t now,
             const std::string& what) {
@@ -242,16 +247,20 @@ int ListCommand(const machine::DosDriveTable& drives, bool byCount) {
 
 int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
                    std::time_t now) {
+  // The backups live in the menu directory: a drive without one has none,
+  // and no directory to lock.
+  machine::DosResolvedPath menuDirectory;
+  int resolved = machine::DosResolveFile(drives, kMenuDirectoryPath, &menuDirectory);
+  if (resolved == machine::kErrorPathNotFound ||
+      (resolved == machine::kOk && !menuDirectory.exists))
+    return NoBackup();
   HeldMenu menu(drives);
   if (!menu.Held()) return menu.Refuse();
   std::vector<std::string> folders, backups;
   int code = machine::DosListDirectory(drives, kBackupPath, false, &folders);
   for (const std::string& name : folders)
     if (IsWholeBackup(name)) backups.push_back(name);
-  if (code != machine::kOk || backups.empty()) {
-    Say("there is no backup in " + kBackupPath);
-    return kCommandFailed;
-  }
+  if (code != machine::kOk || backups.empty()) return NoBackup();
   std::string chosen = backups.back();
   if (!backup.empty()) {
     bool found = false;

@@ -88,6 +88,20 @@ TEST(MenuCommands, ImportBacksUpTheOldMenuAndRestorePutsItBack) {
             std::string::npos);
 }
 
+TEST(MenuCommands, RestoreOnADriveWithoutAMenuSaysThereIsNoBackup) {
+  // No menu directory, and no C:\ZYM either.
+  for (const char* gone : {"ZYM/MENU", "ZYM"}) {
+    zymtest::TempDrive drive;
+    std::filesystem::remove_all(drive.Path(gone));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RestoreCommand(DrivesOf(drive), "", kNoon), 1) << gone;
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("there is no backup in C:\\ZYM\\MENU\\BACKUP"), std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists(drive.Path("ZYM/MENU"))) << "nothing is made";
+  }
+}
+
 TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
   zymtest::TempDrive drive;
   reliability::LayDownMenu(drive);
