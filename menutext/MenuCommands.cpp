@@ -49,6 +49,11 @@ bool ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirect
               MenuImage* image) {
   std::string cut;
   int code = ReadMenuImage(drives, dosDirectory, image, &cut);
+  if (code == machine::kErrorPathNotFound && dosDirectory == kMenuDirectoryPath) {
+    Say("there is no menu in " + dosDirectory + " yet: zymmenu lays down the first one when " +
+        "it starts");
+    return false;
+  }
   if (code != machine::kOk) {
     Say("cannot read the menu in " + dosDirectory + ": " + ErrorText(code));
     return false;

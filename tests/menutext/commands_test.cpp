@@ -102,6 +102,20 @@ TEST(MenuCommands, RestoreOnADriveWithoutAMenuSaysThereIsNoBackup) {
   }
 }
 
+TEST(MenuCommands, ListAndExportOnADriveWithoutAMenuSayThereIsNoneYet) {
+  zymtest::TempDrive drive;
+  std::filesystem::remove_all(drive.Path("ZYM"));
+  for (bool list : {true, false}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(list ? ListCommand(DrivesOf(drive), false) : ExportCommand(DrivesOf(drive), "-"), 1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(said.find("there is no menu in C:\\ZYM\\MENU yet"), std::string::npos) << said;
+  }
+  EXPECT_FALSE(std::filesystem::exists(drive.Path("ZYM"))) << "nothing is made";
+}
+
 TEST(MenuCommands, RefuseInOneLineWhileASessionHoldsTheMenu) {
   zymtest::TempDrive drive;
   reliability::LayDownMenu(drive);
