@@ -1,6 +1,6 @@
 #include "menutext/MenuExport.h"
 
-#include <toml++/toml.h>
+#include "menutext/Toml.h"
 
 #include <sstream>
 

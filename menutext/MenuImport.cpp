@@ -1,6 +1,6 @@
 #include "menutext/MenuImport.h"
 
-#include <toml++/toml.h>
+#include "menutext/Toml.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
 // toml++'s compiled part, once for the whole program (every other file
 // includes its declarations only).
 #define TOML_IMPLEMENTATION
-#include <toml++/toml.h>
+#include "menutext/Toml.h"

@@ -3,7 +3,7 @@
 // complaint with the file's name, line and column.
 #pragma once
 
-#include <toml++/toml.h>
+#include "menutext/Toml.h"
 
 #include <initializer_list>
 #include <map>

@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RefusedImport,
     testing::Values(
         BadInput{"NotToml", kHead + "[[group]\n", "2:9: Error while parsing table header"},
+        // Characters toml++ 3.3 once tested for whitespace unsoundly.
+        BadInput{"NonAsciiWhereAKeyMayStart", kHead + "\u00e9 = 1\n",
+                 "2:1: Error while parsing root table: expected keys, tables, whitespace or "
+                 "comments, saw '\u00e9'"},
+        BadInput{"NonAsciiAfterAValue", kHead + "last_group = 2 \u03b1\n",
+                 "2:16: Error while parsing key-value pair: expected a comment or whitespace, "
+                 "saw '\u03b1'"},
         BadInput{"NoFormat", "last_group = 2\n", "1:1: the file needs \"format = 1\""},
         BadInput{"UnknownFormat", "format = 2\n", "1:10: format 2 is not known here"},
         BadInput{"UnknownKey", kHead + "colour = \"red\"\n", "2:1: unknown key \"colour\" in the file"},
