@@ -39,7 +39,7 @@ MenuImage FullMenu() {
                          zym::FormatNumber(p * 7);
       file += zymtest::RecordBytes(125, text);
     }
-    image.files[GroupFileIndex(g)] = file;
+    image.File(GroupFileIndex(g)) = file;
   }
   image.files[kDirectoryFile] = directory;
   image.files[kSettingsFile] = zym::interpreter::InitialSettings();

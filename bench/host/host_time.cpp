@@ -28,7 +28,7 @@ std::atomic<double> g_clickedAt_s{0};
 double Now_s() {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 void Report(const char* what, double asked_s, double took_s) {
@@ -47,7 +47,7 @@ double SweepLength_s() {
 // What a screen's waiting loop does until the time of day reaches a whole
 // second `deadline_s` away, rounded as the launcher rounds its deadlines.
 void DeadlineLoop(const char* what, double period_s) {
-  double deadline = std::lround(machine::DosTimeOfDay() + period_s);
+  double deadline = std::round(machine::DosTimeOfDay() + period_s);
   double start = Now_s();
   double startOfDay = machine::DosTimeOfDay();
   std::string clock;

@@ -27,6 +27,9 @@ std::string Cell(const sim::Shot& shot, int row, int column, int count) {
   return zymtest::Cells(shot, row, column, count);
 }
 
+// The cells a text takes.
+int Width(const std::string& text) { return static_cast<int>(text.size()); }
+
 bool ReportOpen(const sim::Shot& shot) { return Cell(shot, 15, 32, 18) == "HardWare Detection"; }
 
 TEST(HardwareReport, DefaultMachine) {
@@ -95,7 +98,7 @@ TEST(HardwareReport, ProcessorsAndCoprocessors) {
     const sim::Result r = RunReport({{"cpu", row.cpu}, {"fpu", row.fpu}});
     const sim::Shot& s = zymtest::ShotNamed(r, "report");
     EXPECT_EQ(Cell(s, 19, 22, 5), row.processor) << row.cpu;
-    EXPECT_EQ(Cell(s, 19, 58, std::string(row.coprocessor).size()), row.coprocessor) << row.fpu;
+    EXPECT_EQ(Cell(s, 19, 58, Width(row.coprocessor)), row.coprocessor) << row.fpu;
   }
 }
 
@@ -184,7 +187,7 @@ TEST(HardwareReport, DosVersions) {
       {"3.3", "3.30"}, {"6.2", "6.20"}, {"4.01", "4.01"}};
   for (const auto& row : rows) {
     const sim::Result r = RunReport({{"dos", row.dos}});
-    EXPECT_EQ(Cell(zymtest::ShotNamed(r, "report"), 39, 22, std::string(row.text).size()), row.text);
+    EXPECT_EQ(Cell(zymtest::ShotNamed(r, "report"), 39, 22, Width(row.text)), row.text);
   }
 }
 

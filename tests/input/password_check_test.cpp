@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"short stored, typed the same", "abc", "type abc\n", false},
         ConfigCase{"Backspace does not delete", PasswordDigest("abd     "),
                    "type abc\nkey Backspace\ntype d\n", true}),
-    [](const testing::TestParamInfo<ConfigCase>& info) {
+    [](const testing::TestParamInfo<ConfigCase>& test) {
       std::string name;
-      for (const char* p = info.param.what; *p; ++p)
+      for (const char* p = test.param.what; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
       return name;
     });

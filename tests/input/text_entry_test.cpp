@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "key 0x00\nkey 0x1F\ntype ~\n", "~       ", 2},
         KeyCase{"a script field stores code page 437 letters", Kind::ScriptNew,
                 "key 0x81\nkey 0xFF\n", std::string("\x81\xFF      "), 0}),
-    [](const testing::TestParamInfo<KeyCase>& info) {
+    [](const testing::TestParamInfo<KeyCase>& test) {
       std::string name;
-      for (const char* p = info.param.what; *p; ++p)
+      for (const char* p = test.param.what; *p; ++p)
         name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
       return name;
     });

@@ -18,8 +18,8 @@ using testing::WriteFile;
 // The text of record n of a record file.
 std::string RecordText(const std::string& bytes, int recordLength, int n) {
   std::size_t at = static_cast<std::size_t>((n - 1) * recordLength);
-  auto length = static_cast<unsigned char>(bytes[at]) |
-                static_cast<unsigned char>(bytes[at + 1]) << 8;
+  std::size_t length = static_cast<unsigned char>(bytes[at]) |
+                       static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
   return bytes.substr(at + 2, length);
 }
 

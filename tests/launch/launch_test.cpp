@@ -101,7 +101,8 @@ TEST(Launch, SlotThreeOfGroupTwelveStampsTheRecordAndWritesTheScript) {
   EXPECT_EQ(file.substr(2 * zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
             zymtest::RecordBytes(zym::kGroupFileRecordLength, stamped));
   // The other records are not touched.
-  for (int n : {1, 2, 4, 5}) EXPECT_EQ(m.Record(n), m.programs[n - 1]) << n;
+  for (int n : {1, 2, 4, 5})
+    EXPECT_EQ(m.Record(n), m.programs.at(static_cast<std::size_t>(n - 1))) << n;
 
   EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY"));
 }

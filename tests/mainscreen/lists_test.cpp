@@ -190,7 +190,8 @@ TEST(ProgramList, DateAndFrequencyColumnsAndLamps) {
     sim::Result r = zymtest::Run(c, "wait 1\n");
     const sim::Shot& s = zymtest::FinalShot(r);
     for (int n = 1; n <= 6; ++n)
-      EXPECT_EQ(Cells(s, 2 * n + 12, 69, 10), k.cells[n - 1]) << k.column << " row " << n;
+      EXPECT_EQ(Cells(s, 2 * n + 12, 69, 10), k.cells[static_cast<std::size_t>(n - 1)])
+          << k.column << " row " << n;
     EXPECT_EQ(Cells(s, 14, 47, 21), "Fresh                ");
     EXPECT_EQ(ProgramLamp(s, 1), 10);
     EXPECT_EQ(ProgramLamp(s, 5), 11);  // a password of its own

@@ -39,7 +39,8 @@ std::string RandomDigest(std::mt19937* random) {
 
 std::string Date(std::mt19937* random) {
   char date[11];
-  unsigned month = 1 + (*random)() % 12, day = 1 + (*random)() % 28, year = 1990 + (*random)() % 40;
+  auto below = [random](unsigned n) { return static_cast<unsigned>((*random)() % n); };
+  unsigned month = 1 + below(12), day = 1 + below(28), year = 1990 + below(40);
   std::snprintf(date, sizeof date, "%02u-%02u-%04u", month, day, year);
   return date;
 }
@@ -100,7 +101,7 @@ MenuImage RandomMenu(std::mt19937* random, bool damage) {
   for (int step = 0; step < steps; ++step) {
     int group = 1 + static_cast<int>((*random)() % 15);
     int slot = 1 + static_cast<int>((*random)() % 15);
-    std::optional<std::string>& file = image.files[GroupFileIndex(group)];
+    std::optional<std::string>& file = image.File(GroupFileIndex(group));
     std::string program = file ? TextOf(*file, zym::kGroupFileRecordLength, slot) : "";
     switch ((*random)() % 9) {
       case 0:  // add or rename a group
@@ -122,12 +123,12 @@ MenuImage RandomMenu(std::mt19937* random, bool damage) {
         std::string password = (*random)() % 3 == 0 ? RandomDigest(random) : zym::kNoPassword;
         std::string title = TypedText(random, 21);
         std::string drive = (*random)() % 2 ? "C:" : "D:";
-        std::string directory = TypedText(random, 21);
-        std::string program = TypedText(random, 21);
+        std::string programDirectory = TypedText(random, 21);
+        std::string programName = TypedText(random, 21);
         std::string text = zymtest::ProgramRecord({.title = title,
                                                    .drive = drive,
-                                                   .directory = directory,
-                                                   .program = program,
+                                                   .directory = programDirectory,
+                                                   .program = programName,
                                                    .password = password});
         *file = SetRecord(
             *file, zym::kGroupFileRecordLength,

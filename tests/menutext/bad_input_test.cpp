@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "4:7: \"raw\" must be hexadecimal bytes"},
         BadInput{"RawTooLong", kHead + "[[group]]\nslot = 2\nraw = \"" + std::string(102, '0') + "\"\n",
                  "4:7: \"raw\" must be 1 to 50 bytes, not 51"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.name); });
 
 // Every error is reported, not only the first.
 TEST(RefusedImport, ReportsEveryError) {

@@ -18,10 +18,10 @@ using namespace zym::menutext;
 
 void ExpectSameFiles(const MenuImage& expected, const MenuImage& got, const std::string& what) {
   for (int i = 0; i < kMenuFileCount; ++i) {
-    EXPECT_EQ(expected.files[i].has_value(), got.files[i].has_value())
+    EXPECT_EQ(expected.File(i).has_value(), got.File(i).has_value())
         << what << ": " << MenuFileName(i);
-    if (expected.files[i] && got.files[i]) {
-      EXPECT_EQ(*expected.files[i], *got.files[i]) << what << ": " << MenuFileName(i);
+    if (expected.File(i) && got.File(i)) {
+      EXPECT_EQ(*expected.File(i), *got.File(i)) << what << ": " << MenuFileName(i);
     }
   }
 }
@@ -73,7 +73,7 @@ MenuImage FullMenu() {
       for (int launch = 0; launch < p % 4; ++launch) text = Launched(text, "12-23-2026");
       file += Record(zym::kGroupFileRecordLength, text);
     }
-    image.files[GroupFileIndex(g)] = file;
+    image.File(GroupFileIndex(g)) = file;
   }
   image.files[kDirectoryFile] = directory;
   image.files[kLastGroupFile] = Record(zym::kLastGroupRecordLength, " 12");
@@ -87,7 +87,7 @@ MenuImage AccentedMenu() {
                         Record(zym::kGroupDirectoryRecordLength,
                                zymtest::GroupRecord("Jeux vid\x82o \x85 l'\x82t\x82")));
   image.files[kDirectoryFile] = directory;
-  image.files[GroupFileIndex(2)] =
+  image.File(GroupFileIndex(2)) =
       Record(zym::kGroupFileRecordLength,
              zymtest::ProgramRecord({.title = "Gr\x81n \x9A\x84\x94 \xE1",
                                      .directory = "SPI\x90LE",
@@ -115,7 +115,7 @@ MenuImage DamagedMenu() {
   image.files[kDirectoryFile] = directory;
   std::string added =
       zymtest::ProgramRecord({.title = "Odd", .directory = "DIR", .program = "RUN.EXE"});
-  image.files[GroupFileIndex(2)] =
+  image.File(GroupFileIndex(2)) =
       Record(zym::kGroupFileRecordLength,
              std::string("Ze\0ro", 5) + added.substr(5)) +  // a zero byte in the title
       Record(zym::kGroupFileRecordLength,
@@ -131,8 +131,8 @@ MenuImage DamagedMenu() {
                  {.title = "Drive", .drive = "E:", .directory = "X", .program = "Y"})) +
       std::string(zym::kGroupFileRecordLength, '\0') +             // a hole
       Record(zym::kGroupFileRecordLength, added).substr(0, 60);    // the file cut short
-  image.files[GroupFileIndex(5)] = std::string();                  // an empty file
-  image.files[GroupFileIndex(9)] =
+  image.File(GroupFileIndex(5)) = std::string();                  // an empty file
+  image.File(GroupFileIndex(9)) =
       Record(zym::kGroupFileRecordLength, added);  // a deleted group's file
   std::string settings = *image.files[kSettingsFile];
   settings = SetRecord(settings, zym::kSettingsRecordLength, 2,
@@ -149,7 +149,7 @@ MenuImage DamagedMenu() {
 MenuImage GuardedMenu(const std::string& programSlot, const std::string& dosPassword,
                       const std::string& configPassword) {
   MenuImage image = InstalledMenu();
-  image.files[GroupFileIndex(1)] = Record(
+  image.File(GroupFileIndex(1)) = Record(
       zym::kGroupFileRecordLength,
       zymtest::ProgramRecord(
           {.title = "Guarded", .directory = "BIN", .program = "RUN.EXE", .password = programSlot}));
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuCase{"DamagedRecords", DamagedMenu, nullptr},
                     MenuCase{"PasswordDigests", DigestPasswords, nullptr},
                     MenuCase{"PasswordsInClear", ClearPasswords, ClearPasswordsAsDigests}),
-    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MenuCase>& test) { return std::string(test.param.name); });
 
 TEST(RoundTrip, NeverWritesAPasswordInClear) {
   std::string text = ExportMenu(ClearPasswords());

@@ -102,7 +102,8 @@ std::string Script::CutAt(std::int64_t at_ms, double settle_s) const {
   }
   // Whatever was due at `at_ms` has happened; a moment later every button
   // goes up and nothing more comes.
-  cut.Wait(std::max<std::int64_t>(at_ms - now + kMoment_ms, kMoment_ms) / 1000.0);
+  std::int64_t quiet_ms = std::max<std::int64_t>(at_ms - now + kMoment_ms, kMoment_ms);
+  cut.Wait(static_cast<double>(quiet_ms) / 1000.0);
   cut.steps.push_back({"release", 0});
   return cut.Wait(settle_s).Text();
 }

@@ -111,8 +111,8 @@ std::vector<Session> CrashSessions() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CrashConsistency, ::testing::ValuesIn(CrashSessions()),
-                         [](const ::testing::TestParamInfo<Session>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Session>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FaultSweep, ::testing::ValuesIn(AllSessions()),
-                         [](const ::testing::TestParamInfo<Session>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Session>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

@@ -119,8 +119,8 @@ std::vector<Session> CutSessions() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PowerCut, ::testing::ValuesIn(CutSessions()),
-                         [](const ::testing::TestParamInfo<Session>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Session>& test) {
+                           return test.param.name;
                          });
 
 // The model itself: what a cut keeps of flushed and unflushed writes.

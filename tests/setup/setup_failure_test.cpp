@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"WriteFails", "fail write ZYMMENU.CFG 61", "Error Number  61 ", "OFF"},
         // The change was written and the file closed before the reopen.
         FailCase{"ReopenFails", "fail open zymmenu.cfg 71", "Error Number  71 ", "ON"}),
-    [](const ::testing::TestParamInfo<FailCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FailCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace setup_test

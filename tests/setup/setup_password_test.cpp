@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Password Config. OFF"},
                       GuardCase{"Dos", 5, 7, 8, "Password DOS      ON",
                                 "Password DOS     OFF"}),
-    [](const ::testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GuardCase>& test) { return test.param.name; });
 
 // With the guard switched off the old password is never asked for: the
 // setup screen opens straight from "Configuration".

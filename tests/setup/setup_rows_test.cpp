@@ -39,7 +39,7 @@ TEST(SettingLabel, TwentyCharactersValueRightAligned) {
       {5, &kOn, "Password DOS      ON"},      {5, &kOff, "Password DOS     OFF"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SettingLabel(kSettingRows[c.k], *c.value), c.label);
+    EXPECT_EQ(SettingLabel(SettingRowAt(c.k), *c.value), c.label);
 }
 
 TEST(DrawnLamp, FollowsTheValueAsStored) {
@@ -58,7 +58,7 @@ TEST(DrawnLamp, FollowsTheValueAsStored) {
       {4, "", 0, ""},                {5, "off", 0, ""},
   };
   for (const Case& c : cases) {
-    const SettingRow& row = kSettingRows[c.k];
+    const SettingRow& row = SettingRowAt(c.k);
     EXPECT_EQ(DrawnLamp(row, c.value), c.lamp) << c.k << " " << c.value;
     if (c.lamp != 0) {
       EXPECT_EQ(ShownValue(row, c.value), c.shown) << c.k << " " << c.value;
@@ -69,10 +69,10 @@ TEST(DrawnLamp, FollowsTheValueAsStored) {
 TEST(SettingRows, RecordsOfTheSettingsAndTheirPasswords) {
   const int records[] = {2, 3, 4, 5, 6, 7};
   for (int k = 0; k < kSettingRowCount; ++k)
-    EXPECT_EQ(kSettingRows[k].record, records[k]);
+    EXPECT_EQ(SettingRowAt(k).record, records[k]);
   EXPECT_EQ(kSettingRows[4].passwordRecord, 9);
   EXPECT_EQ(kSettingRows[5].passwordRecord, 8);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(kSettingRows[k].passwordRecord, 0);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(SettingRowAt(k).passwordRecord, 0);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kCyan, kGreen},
         LampCase{"BothSwitchedOff", "ON", "ON", OpenSetupTyping("cfgpass"),
                  ClickRow(5) + "wait 1.2\n" + ClickRow(4) + "wait 1.2\n", kGreen, kGreen}),
-    [](const ::testing::TestParamInfo<LampCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LampCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace setup_test

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitCase{"DuringTheWait", "wait 0.3\n", "ON"},
                       WaitCase{"AfterAKey", "wait 0.2\nkey Esc\nwait 0.1\n", "OFF"},
                       WaitCase{"AfterTheWait", "wait 1.2\n", "OFF"}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WaitCase>& test) { return test.param.name; });
 
 // Opened at 08:00:01: the screen closes at 08:01:01 whatever is clicked or
 // held meanwhile.

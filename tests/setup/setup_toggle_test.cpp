@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"PasswordConfigOn", 4, 6, "OFF", "ON", 14, "Password Config.  ON", 9},
         ToggleCase{"PasswordDosOff", 5, 7, "ON", "OFF", 10, "Password DOS     OFF", 0},
         ToggleCase{"PasswordDosOn", 5, 7, "OFF", "ON", 14, "Password DOS      ON", 8}),
-    [](const ::testing::TestParamInfo<ToggleCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ToggleCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace setup_test

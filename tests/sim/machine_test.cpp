@@ -128,7 +128,7 @@ TEST(SimScreen, OutputFilesAreWrittenOnRequest) {
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
   std::fclose(f);
   auto rgb = [&](int x, int y) {
-    const png_byte* p = &pixels[(y * 640 + x) * 3];
+    const png_byte* p = &pixels[static_cast<std::size_t>(y * 640 + x) * 3];
     return (p[0] << 16) | (p[1] << 8) | p[2];
   };
   EXPECT_EQ(rgb(0, 0), 0x0000AA);

@@ -31,7 +31,7 @@ TEST(StartUp, WithoutAMouseShowsTheMessageWaitsAndEnds) {
   EXPECT_EQ(zymtest::EventNames(r).back(), "end");
   // 15 seconds from the start (08:00:00) to the end.
   std::int64_t end_ms = zymtest::EventTime_ms(r.events.back());
-  EXPECT_NEAR(end_ms - 8 * 3600 * 1000, 15000, 50);
+  EXPECT_NEAR(static_cast<double>(end_ms - 8 * 3600 * 1000), 15000, 50);
 }
 
 TEST(StartUp, AKeyEndsTheNoMouseWaitAtOnce) {
@@ -41,7 +41,7 @@ TEST(StartUp, AKeyEndsTheNoMouseWaitAtOnce) {
   sim::Result r = zymtest::Run(c, "wait 2\nkey Enter\nwait 20\n", o);
   EXPECT_EQ(r.status, 0);
   std::int64_t end_ms = zymtest::EventTime_ms(r.events.back());
-  EXPECT_NEAR(end_ms - 8 * 3600 * 1000, 2000, 50);
+  EXPECT_NEAR(static_cast<double>(end_ms - 8 * 3600 * 1000), 2000, 50);
 }
 
 TEST(StartUp, MissingMenuDirectoryRestartsAgainAndAgain) {

@@ -64,7 +64,7 @@ void WriteRecords(const std::string& hostPath, int recordLength,
 
 std::string ReadRecord(const std::string& hostPath, int recordLength, int n) {
   std::string bytes = ReadBytes(hostPath);
-  std::size_t start = static_cast<std::size_t>(n - 1) * recordLength;
+  std::size_t start = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
   if (n < 1 || start >= bytes.size()) return "";
   std::string record = bytes.substr(start, static_cast<std::size_t>(recordLength));
   record.resize(static_cast<std::size_t>(recordLength), '\0');
@@ -77,7 +77,8 @@ std::string ReadRecord(const std::string& hostPath, int recordLength, int n) {
 std::vector<std::string> ReadRecords(const std::string& hostPath,
                                      int recordLength) {
   std::size_t size = ReadBytes(hostPath).size();
-  std::size_t count = (size + recordLength - 1) / recordLength;
+  auto length = static_cast<std::size_t>(recordLength);
+  std::size_t count = (size + length - 1) / length;
   std::vector<std::string> texts;
   for (std::size_t n = 1; n <= count; ++n)
     texts.push_back(ReadRecord(hostPath, recordLength, static_cast<int>(n)));
