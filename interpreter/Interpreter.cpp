@@ -4,6 +4,8 @@
 
 #include "interpreter/BatchFile.h"
 #include "interpreter/CommandLine.h"
+#include "interpreter/DosBox.h"
+#include "interpreter/DosProgram.h"
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/GroupWatch.h"
@@ -81,15 +83,31 @@ void ChangeDirectory(Interpreter* in, const Command& c) {
     Say(in, c.text + ": no such directory");
 }
 
-// A program line runs through the shell as one command line. When it
-// fails the user gets the time to read what it said before the menu's
-// window comes back over the terminal.
+// A line whose first word names a DOS program runs in DOSBox, on the same
+// drives, from the same directory.
+void RunDosProgramLine(Interpreter* in, const Command& c, const DosProgram& program) {
+  DosBoxShows shows;
+  shows.program = &program;
+  std::string problem = RunInDosBox(in->dos, in->drives, shows, [in] { TerminalInUse(in); });
+  if (problem.empty()) return;
+  Say(in, c.text + ": " + problem);
+  WaitForKeyAfterFailure();
+}
+
+// A program line runs through the shell as one command line, unless it
+// names a DOS program. When it fails the user gets the time to read what
+// it said before the menu's window comes back over the terminal.
 void RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
   std::string hostDirectory = CurrentHostDirectory(in->drives);
   if (hostDirectory.empty()) {
     Say(in, where + " does not exist; " + c.text + " is not run");
     WaitForKeyAfterFailure();
+    return;
+  }
+  DosProgram program = FindDosProgram(in->drives, c.text, in->dos.searchPath);
+  if (program.found) {
+    RunDosProgramLine(in, c, program);
     return;
   }
   std::string command = machine::Cp437ToUtf8(c.text);

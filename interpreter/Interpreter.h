@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "interpreter/DosMachine.h"
 #include "interpreter/Drives.h"
 
 namespace zym::interpreter {
@@ -33,6 +34,7 @@ struct Interpreter {
   DosDriveTable drives;
   Launcher launcher;  // what ZYMSHELL starts
   std::string shell;  // the user's shell, for program lines
+  DosMachine dos;     // where lines that name DOS programs run
   // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run.
   bool insideLauncher = false;
   // Called whenever the terminal comes into use: before a line says

@@ -1,14 +1,17 @@
 #include "interpreter/Options.h"
 
+#include "interpreter/DosProgram.h"
+
 #include <cstdlib>
 #include <cstring>
 
 namespace zym::interpreter {
 namespace {
 
-// "--drive-c DIR" or "--drive-c=DIR".
+// "--drive-c DIR" or "--drive-c=DIR"; `what` names the value an error
+// asks for, and an empty one is an error when `mayBeEmpty` is not set.
 bool TakeValue(int argc, char** argv, int* i, const char* name, std::string* value,
-               std::string* error) {
+               std::string* error, const char* what = "a directory", bool mayBeEmpty = false) {
   std::size_t length = std::strlen(name);
   const char* arg = argv[*i];
   if (std::strncmp(arg, name, length) != 0) return false;
@@ -16,14 +19,14 @@ bool TakeValue(int argc, char** argv, int* i, const char* name, std::string* val
     *value = arg + length + 1;
   } else if (arg[length] == '\0') {
     if (*i + 1 >= argc) {
-      *error = std::string(name) + " needs a directory";
+      *error = std::string(name) + " needs " + what;
       return true;
     }
     *value = argv[++*i];
   } else {
     return false;
   }
-  if (value->empty()) *error = std::string(name) + " needs a directory";
+  if (value->empty() && !mayBeEmpty) *error = std::string(name) + " needs " + what;
   return true;
 }
 
@@ -61,6 +64,23 @@ void SetFullScreen(Options* o, const std::string& value) {
     o->error = std::string(kFullScreenVariable) + " takes 1 or 0, not \"" + value + "\"";
 }
 
+// "C:\DOS;C:\UTIL" into the DOS search path; a host path is an error.
+void SetDosPath(Options* o, const std::string& value, const std::string& from) {
+  if (value.find('/') != std::string::npos) {
+    o->error = from + " takes DOS directories such as C:\\DOS;C:\\UTIL, not \"" + value + "\"";
+    return;
+  }
+  o->dos.searchPath = SplitDosSearchPath(value);
+}
+
+// "dosbox" or "host": where the menu's DOS shell runs.
+void SetDosShell(Options* o, const std::string& value, const std::string& from) {
+  if (value == "dosbox" || value == "host")
+    o->dos.shellInDosBox = value == "dosbox";
+  else
+    o->error = from + " takes dosbox or host, not \"" + value + "\"";
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
@@ -72,6 +92,13 @@ Options ParseOptions(int argc, char** argv) {
   if (aspect && *aspect) SetAspect(&o, aspect, kAspectVariable);
   const char* fullScreen = std::getenv(kFullScreenVariable);
   if (fullScreen && *fullScreen) SetFullScreen(&o, fullScreen);
+  const char* dosbox = std::getenv(kDosBoxVariable);
+  if (dosbox && *dosbox) o.dos.dosboxCommand = dosbox;
+  const char* dosPath = std::getenv(kDosPathVariable);
+  if (dosPath && *dosPath) SetDosPath(&o, dosPath, kDosPathVariable);
+  const char* dosShell = std::getenv(kDosShellVariable);
+  if (dosShell && *dosShell) SetDosShell(&o, dosShell, kDosShellVariable);
+  std::string value;
   for (int i = 1; i < argc && o.error.empty(); ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -85,6 +112,13 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--aspect" || arg.rfind("--aspect=", 0) == 0) {
       SetAspect(&o, arg == "--aspect" ? OptionalValue(argc, argv, &i) : arg.substr(9),
                 "--aspect");
+    } else if (TakeValue(argc, argv, &i, "--dosbox", &o.dos.dosboxCommand, &o.error,
+                         "a command")) {
+    } else if (TakeValue(argc, argv, &i, "--dos-path", &value, &o.error,
+                         "DOS directories (C:\\DOS;C:\\UTIL)", true)) {
+      if (o.error.empty()) SetDosPath(&o, value, "--dos-path");
+    } else if (TakeValue(argc, argv, &i, "--dos-shell", &value, &o.error, "dosbox or host")) {
+      if (o.error.empty()) SetDosShell(&o, value, "--dos-shell");
     } else if (arg == "--full-screen" || arg == "--windowed") {
       o.fullScreen = arg == "--full-screen";
     } else if (arg == "--export") {
@@ -117,7 +151,8 @@ Options ParseOptions(int argc, char** argv) {
 
 std::string HelpText(const Options& o) {
   return "Usage: zymmenu [--drive-c DIR] [--drive-d DIR | --no-drive-d] [--aspect 4:3]\n"
-         "               [--full-screen | --windowed]\n"
+         "               [--full-screen | --windowed] [--dosbox COMMAND]\n"
+         "               [--dos-path PATH] [--dos-shell dosbox|host]\n"
          "       zymmenu [--drive-c DIR] --export [FILE|-] | --import FILE|- |\n"
          "               --list [--by count] | --restore [BACKUP]\n"
          "\n"
@@ -126,7 +161,7 @@ std::string HelpText(const Options& o) {
          "C:\\ZYM\\MENU\\ZYMMENU.BAT one line at a time, the way DOS runs a batch\n"
          "file. Its ZYMSHELL line opens the menu's window; after a launch the\n"
          "script changes to the program's drive and directory, runs the program\n"
-         "through your shell and starts the menu again. \"Exit to DOS\" ends it.\n"
+         "and starts the menu again. \"Exit to DOS\" ends it.\n"
          "\n"
          "Drives are host directories:\n"
          "  --drive-c DIR   drive C: (or $" + std::string(kDriveCVariable) + ")\n"
@@ -142,6 +177,17 @@ std::string HelpText(const Options& o) {
          "                  pixels, is the default\n"
          "  --full-screen   full screen from the start (or $" + std::string(kFullScreenVariable) + "=1);\n"
          "  --windowed      in a window, the default\n"
+         "\n"
+         "A line whose first word names a DOS program (.COM, .EXE, .BAT, found as\n"
+         "DOS finds it: in the current directory, then along the DOS path) runs in\n"
+         "DOSBox on the same drives and directory; any other line runs through\n"
+         "your shell.\n"
+         "  --dosbox COMMAND    the DOSBox to run (or $" + std::string(kDosBoxVariable) + "); now: " + o.dos.dosboxCommand + "\n"
+         "  --dos-path PATH     the DOS path, in DOS form: C:\\DOS;C:\\UTIL (or\n"
+         "                      $" + std::string(kDosPathVariable) + "); empty by default\n"
+         "  --dos-shell dosbox  the menu's DOS Shell is a DOSBox prompt on the same\n"
+         "                      drives (or $" + std::string(kDosShellVariable) + "=dosbox); host, your\n"
+         "                      shell, is the default\n"
          "\n"
          "The menu as a text file (TOML), instead of running the menu:\n"
          "  --export [FILE|-]  write the whole menu of drive C: to FILE (or to\n"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "interpreter/DosMachine.h"
 #include "interpreter/Drives.h"
 
 namespace zym::interpreter {
@@ -24,6 +25,8 @@ struct Options {
   bool fourByThree = false;
   // The window in full screen from its first showing (a kiosk's screen).
   bool fullScreen = false;
+  // The DOSBox command, the DOS search path, where the DOS shell runs.
+  DosMachine dos;
   std::string error;  // a bad command line, in one line
 };
 
@@ -33,8 +36,8 @@ constexpr char kAspectVariable[] = "ZYM_ASPECT";
 constexpr char kFullScreenVariable[] = "ZYM_FULL_SCREEN";
 
 // Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT,
-// ZYM_FULL_SCREEN),
-// which wins over the defaults under the data directory.
+// ZYM_FULL_SCREEN, ZYM_DOSBOX, ZYM_DOS_PATH, ZYM_DOS_SHELL), which wins
+// over the defaults (the drives under the data directory).
 Options ParseOptions(int argc, char** argv);
 
 std::string HelpText(const Options& options);

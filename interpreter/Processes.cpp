@@ -83,6 +83,7 @@ struct ChildPlan {
   pid_t group = 0;  // the process group to join; 0: one of its own
   bool foreground = false;
   int startUpFd = -1;
+  int outputFd = -1;  // -1: standard output and error stay ours
 };
 
 // Our environment with `added` ("NAME=value") in place of the same names.
@@ -129,6 +130,10 @@ std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
     dup2(plan.startUpFd, kStartUpFd);
     close(plan.startUpFd);
   }
+  if (plan.outputFd >= 0) {
+    dup2(plan.outputFd, STDOUT_FILENO);
+    dup2(plan.outputFd, STDERR_FILENO);
+  }
   if (plan.directory != nullptr && chdir(plan.directory) != 0) _exit(kCannotExecute);
   execve(plan.argv[0], plan.argv.data(), plan.envp.data());
   _exit(kCannotExecute);
@@ -155,7 +160,8 @@ int WaitForChild(pid_t pid, pid_t group) {
 ProcessEnd Spawn(const std::vector<std::string>& argv,
                  const std::string& hostDirectory,
                  const std::vector<std::string>& environment, bool watched,
-                 int startUpFd = -1, const std::function<void()>& started = {}) {
+                 int startUpFd = -1, const std::function<void()>& started = {},
+                 int outputFd = -1) {
   std::fflush(stdout);
   std::fflush(stderr);
   struct termios terminal {};
@@ -168,6 +174,7 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
   plan.parent = getpid();
   plan.foreground = haveTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp();
   plan.startUpFd = startUpFd;
+  plan.outputFd = outputFd;
   GroupWatch watch;
   if (watched && StartGroupWatch(&watch)) plan.group = watch.pid;
   ProcessEnd end;
@@ -254,6 +261,12 @@ ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
   return Spawn({shell, "-c", command}, hostDirectory, {}, true, -1, started);
 }
 
+ProcessEnd RunProgram(const std::vector<std::string>& argv, const std::string& hostDirectory,
+                      const std::vector<std::string>& environment, int outputFd,
+                      const std::function<void()>& started) {
+  return Spawn(argv, hostDirectory, environment, true, -1, started, outputFd);
+}
+
 ProcessEnd RunInteractiveShell(const std::string& shell,
                                const std::string& hostDirectory) {
   bool bash = Basename(shell) == "bash";
@@ -300,6 +313,25 @@ void EndChildOnSignal() {
   }
   if (g_terminalHandedOver) HandTerminalTo(getpgrp());
   if (g_haveTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalBeforeChild);
+}
+
+std::string FindCommand(const std::string& command) {
+  if (command.empty()) return "";
+  if (command.find('/') != std::string::npos) return IsExecutableFile(command) ? command : "";
+  const char* path = std::getenv("PATH");
+  std::string directories = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= directories.size()) {
+    std::size_t end = directories.find(':', start);
+    if (end == std::string::npos) end = directories.size();
+    std::string directory = directories.substr(start, end - start);
+    // An empty entry is the current directory, which a command of the
+    // user's configuration must not depend on.
+    if (!directory.empty() && IsExecutableFile(directory + "/" + command))
+      return directory + "/" + command;
+    start = end + 1;
+  }
+  return "";
 }
 
 std::string FindExecutableIgnoringCase(const std::string& hostDirectory,

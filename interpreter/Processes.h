@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zym::interpreter {
 
@@ -27,6 +28,14 @@ ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
                            const std::string& hostDirectory,
                            const std::function<void()>& started = {});
 
+// Runs the program `argv` (argv[0] its full path) in `hostDirectory` with
+// `environment` ("NAME=value") added, its output and errors into
+// `outputFd` (-1: ours), as a program line runs: in a watched group of its
+// own that has the terminal. `started` as for RunThroughShell.
+ProcessEnd RunProgram(const std::vector<std::string>& argv, const std::string& hostDirectory,
+                      const std::vector<std::string>& environment, int outputFd,
+                      const std::function<void()>& started = {});
+
 // Runs `shell` interactively in `hostDirectory` until the user leaves it;
 // EXIT in capitals leaves it too.
 ProcessEnd RunInteractiveShell(const std::string& shell,
@@ -36,6 +45,11 @@ ProcessEnd RunInteractiveShell(const std::string& shell,
 // group goes too (a hang-up, a kill after a second), and the terminal is
 // given back in the modes it had. Async-signal-safe.
 void EndChildOnSignal();
+
+// The full path of `command`: itself when it names a path (a "/" in it),
+// else the first executable file of that name along $PATH; empty when
+// there is none.
+std::string FindCommand(const std::string& command);
 
 // The name under which `word` exists in `hostDirectory` as an executable
 // file, found without regard to case; empty when there is none.

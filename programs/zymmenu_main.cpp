@@ -19,6 +19,7 @@
 #include "interpreter/Processes.h"
 #include "menutext/MenuCommands.h"
 #include "platform/common/CodePage437.h"
+#include "platform/host/HostCommands.h"
 #include "platform/host/HostSession.h"
 #include "programs/StandardOptions.h"
 #include "session/Launcher.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
   in.shell = UserShell();
+  in.dos = options.dos;
+  in.dos.fullScreen = machine::host::WindowInFullScreen;
+  machine::host::UseDosMachine(in.dos);
   in.terminalInUse = machine::host::TerminalInUse;
   machine::host::StartHostSession();
 

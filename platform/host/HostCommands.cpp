@@ -1,11 +1,15 @@
 // The command interpreter inside the launcher: the DOS shell's command
 // lines and its interactive shell.
+#include "platform/host/HostCommands.h"
+
 #include <cstdio>
 
+#include "interpreter/DosBox.h"
 #include "interpreter/Drives.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/Processes.h"
 #include "platform/Machine.h"
+#include "platform/common/CodePage437.h"
 #include "platform/host/HostDrives.h"
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
@@ -14,12 +18,29 @@
 namespace machine {
 namespace {
 
+zym::interpreter::DosMachine g_dos;
+
 zym::interpreter::Interpreter InterpreterOverOurDrives() {
   zym::interpreter::Interpreter in;
   in.drives = host::Drives();
   in.shell = zym::interpreter::UserShell();
+  in.dos = g_dos;
   in.insideLauncher = true;
   return in;
+}
+
+// A DOSBox prompt on the launcher's drives, the line the launcher printed
+// last (its banner) above it. False, said, when DOSBox could not run it.
+bool RunDosBoxShell() {
+  zym::interpreter::DosBoxShows shows;
+  const host::TextLine& banner = host::State().lastTextLine;
+  shows.bannerLine = banner.text;
+  shows.bannerColour = host::AnsiColour(banner.foreground);
+  std::string problem = zym::interpreter::RunInDosBox(g_dos, host::Drives(), shows);
+  if (problem.empty()) return true;
+  std::fprintf(stderr, "zymmenu: the DOS shell: %s; your shell opens instead\n",
+               Cp437ToUtf8(problem).c_str());
+  return false;
 }
 
 // Whatever the command did to the terminal, text goes on in the colours
@@ -45,9 +66,18 @@ void DosRunCommand(const std::string& commandLine) {
 void DosStartShell() {
   host::HideWindowIfPending();
   host::TerminalRestore();
+  if (g_dos.shellInDosBox && RunDosBoxShell()) {
+    RestoreTextColours();
+    return;
+  }
   std::string directory = zym::interpreter::CurrentHostDirectory(host::Drives());
   zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory);
   RestoreTextColours();
 }
 
+namespace host {
+
+void UseDosMachine(const zym::interpreter::DosMachine& dos) { g_dos = dos; }
+
+}  // namespace host
 }  // namespace machine

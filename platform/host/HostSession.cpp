@@ -128,6 +128,8 @@ bool EndLauncherRun() {
 
 void TerminalInUse() { HideWindowIfPending(); }
 
+bool WindowInFullScreen() { return WindowIsFullScreen(); }
+
 }  // namespace machine::host
 
 namespace machine {

@@ -33,6 +33,10 @@ bool BeginLauncherRun(const DosDriveTable& drives);
 // does not wait for it.
 bool EndLauncherRun();
 
+// Whether the menu's window is in full screen now (or will be at its
+// first showing): a program that opens a window of its own does the same.
+bool WindowInFullScreen();
+
 // The terminal is in use between runs (a line says something, a program
 // has started): the window of the last run goes, if it has not yet.
 void TerminalInUse();

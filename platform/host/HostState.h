@@ -17,6 +17,11 @@ enum class DisplayMode { Text, Graphics };
 // that missed it was not reading the mouse.
 constexpr std::uint32_t kClickLatch_ms = 250;
 
+struct TextLine {
+  std::string text;  // code page 437
+  int foreground = 7;
+};
+
 struct HostState {
   DisplayMode mode = DisplayMode::Text;
   FrameBuffer frame;
@@ -30,6 +35,10 @@ struct HostState {
   bool presentedPointerVisible = false;
   int textForeground = 7;
   int textBackground = 0;
+  // Text mode's line being printed, and the last one ended, each in the
+  // foreground it began in: what a DOS prompt in DOSBox shows again.
+  TextLine textLine;
+  TextLine lastTextLine;
 };
 
 HostState& State();

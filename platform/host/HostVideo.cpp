@@ -25,6 +25,8 @@ void VideoSetTextMode() {
   host::HideWindowWhenTerminalIsUsed();
   s.textForeground = 7;
   s.textBackground = 0;
+  s.textLine = {};
+  s.lastTextLine = {};
   host::TerminalResetColours();
   host::TerminalClear();
 }
@@ -74,6 +76,9 @@ void VideoPrint(const std::string& bytes) {
   }
   host::HideWindowIfPending();
   host::TerminalPrint(bytes);
+  host::HostState& s = host::State();
+  if (s.textLine.text.empty()) s.textLine.foreground = s.textForeground;
+  s.textLine.text += bytes;
 }
 
 void VideoNewLine() {
@@ -83,6 +88,9 @@ void VideoNewLine() {
   }
   host::HideWindowIfPending();
   host::TerminalNewLine();
+  host::HostState& s = host::State();
+  s.lastTextLine = s.textLine;
+  s.textLine = {};
 }
 
 }  // namespace machine

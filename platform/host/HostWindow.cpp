@@ -259,6 +259,8 @@ void ToggleFullScreen() {
   InvalidateWindow();
 }
 
+bool WindowIsFullScreen() { return g_window.fullScreen || g_window.fullScreenAtFirstShow; }
+
 void InvalidateWindow() {
   g_window.dirty = true;
   if (!g_window.window) return;

@@ -28,6 +28,8 @@ void ShowWindow();
 void HideWindowWhenTerminalIsUsed();
 void HideWindowIfPending();
 void ToggleFullScreen();
+// Whether the window is in full screen (or will be at its first showing).
+bool WindowIsFullScreen();
 
 // Presents the frame and the pointer when either changed since the last
 // present. While the launcher is busy drawing, a change waits until it

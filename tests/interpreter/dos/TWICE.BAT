@@ -1,0 +1,2 @@
+TAIL.COM one
+TAIL two
