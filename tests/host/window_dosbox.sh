@@ -3,7 +3,8 @@
 # it, and what the DOS program writes appears on the host drive; the
 # menu's window is hidden meanwhile and comes back as the same window. A
 # signal that ends zymmenu while DOSBox runs (SIGTERM, or SIGKILL, which
-# zymmenu never sees) ends DOSBox with it.
+# zymmenu never sees) ends DOSBox with it. With --dos-shell dosbox the
+# menu's DOS Shell is a DOSBox prompt that EXIT leaves.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -13,6 +14,16 @@ dos_programs=$2
 command -v dosbox >/dev/null || fail "dosbox is not installed (Debian package dosbox)"
 export HOME="$work" SDL_AUDIODRIVER=dummy
 start_x
+
+# keys_to_dosbox KEY...: to the DOSBox window, once DOSBox has made it for
+# good (SDL 1.2 makes it again as DOSBox sets its mode at start).
+keys_to_dosbox() {
+  sleep 1
+  local window
+  window=$(xdotool search --onlyvisible --name '^DOSBox' | head -n1)
+  [[ -n $window ]] || fail "no DOSBox window to type into"
+  xdotool windowfocus --sync "$window" key --delay 50 "$@"
+}
 
 # Group 2 "DOS" holds "Tail", C:\PROG\TAIL.COM with a tail, and "Wait",
 # C:\PROG\WAIT.COM, which waits for a key.
@@ -28,7 +39,7 @@ cp "$dos_programs/TAIL.COM" "$dos_programs/WAIT.COM" "$c/PROG/"
   dos_record Wait 'WAIT'
 } >"$c/ZYM/MENU/ZYMMENU.MN2"
 
-start_menu zymmenu "$c"
+start_menu zymmenu "$c" --no-drive-d --dos-shell dosbox
 sleep 0.3
 click "$w" 100 120 # group row 2
 sleep 0.5
@@ -47,11 +58,20 @@ click "$w" 400 124 # program row 2
 wait_for 15 test -e "$c/PROG/RUNNING.TXT" || fail "WAIT did not start: $(cat "$work/zymmenu.out")"
 [[ -z $(xdotool search --onlyvisible --name '^ZYM Menu$' 2>/dev/null) ]] ||
   fail "the menu's window stayed up while DOSBox ran"
-dosbox=$(xdotool search --onlyvisible --name '^DOSBox' | head -n1)
-[[ -n $dosbox ]] || fail "DOSBox shows no window"
-xdotool key --window "$dosbox" space
+keys_to_dosbox space
 wait_for 15 bash -c "[[ \$(xdotool search --onlyvisible --name '^ZYM Menu$' 2>/dev/null) == $w ]]" ||
   fail "the menu did not come back after WAIT"
+
+sleep 0.5
+click "$w" 100 66 # DOS Shell
+prompt=$(timeout 15 xdotool search --sync --onlyvisible --name '^DOSBox' | head -n1) || true
+[[ -n $prompt ]] || fail "DOS Shell opened no DOSBox: $(cat "$work/zymmenu.out")"
+[[ -z $(xdotool search --onlyvisible --name '^ZYM Menu$' 2>/dev/null) ]] ||
+  fail "the menu's window stayed up at the DOS prompt"
+keys_to_dosbox e x i t Return
+wait_for 15 bash -c "[[ \$(xdotool search --onlyvisible --name '^ZYM Menu$' 2>/dev/null) == $w ]]" ||
+  fail "EXIT at the DOS prompt did not bring the menu back"
+
 sleep 0.5
 click "$w" 100 50 # Exit to DOS
 wait_for 15 bash -c "! kill -0 $menu 2>/dev/null" || fail "the menu did not end"
