@@ -21,45 +21,16 @@ idle_s=${ZYM_BENCH_IDLE_S:-30}
 ZYM_BUILD_DIR="$build" "$root/scripts/setup"
 build="$(cd "$build" && pwd)"
 cmake --build "$build" --target bench_host_time >&2
+source "$root/bench/host/common.sh"
 # What only the bench needs: dmenu for the yardstick, XTest for the click.
-need=()
-command -v dmenu >/dev/null || need+=(suckless-tools)
-[[ -f /usr/include/X11/extensions/XTest.h ]] || need+=(libxtst-dev)
-if ((${#need[@]})); then
-  sudo=()
-  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${need[@]}" >&2
-fi
-
-tools="$build/bench-host"
-mkdir -p "$tools"
-here="$root/bench/host"
-sdl_flags=$(sdl2-config --cflags)
-sdl_libs=$(sdl2-config --libs)
-gcc -O2 -shared -fPIC $sdl_flags "$here/present_probe.c" -o "$tools/present_probe.so" -ldl
-gcc -O2 $sdl_flags "$here/bare_window.c" -o "$tools/bare_window" $sdl_libs
-gcc -O2 "$here/exec_timed.c" -o "$tools/exec_timed"
-gcc -O2 "$here/map_watch.c" -o "$tools/map_watch" -lX11
-gcc -O2 "$here/click_at.c" -o "$tools/click_at" -lX11 -lXtst
-gcc -O2 "$here/stamp.c" -o "$tools/stamp"
-gcc -O2 "$here/launch_floor.c" -o "$tools/launch_floor"
+install_missing suckless-tools libxtst-dev
+build_bench_tools
 
 # On disk, not tmpfs, so that flushing the files costs what it costs.
 work="$build/bench-host/work"
 rm -rf "$work"
 mkdir -p "$work"
-xvfb="" session=""
-cleanup() {
-  [[ -n $session ]] && kill "$session" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_AUDIODRIVER=dummy
-xdotool mousemove 0 0  # the pointer away from the windows
+start_xvfb "$work"
 
 # The menu's files: group 2 current (Memory on), the DATE column, and its
 # program 1 "R", which stamps its start and its exit.
@@ -77,8 +48,6 @@ chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""
 
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
 
 # Exec of an SDL program to its first complete frame: the first present
 # whose pixels are those of the screen it settles on.
@@ -125,7 +94,6 @@ dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 # from R's exit to the menu's first complete frame. Without it (its hash of
 # every frame would weigh on the launch's own present): each launch timed
 # from the click to R's start, and the floor between them.
-visible_window() { timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1; }
 log="$work/session-presents"
 start_session() {  # [probe]
   printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
@@ -139,9 +107,7 @@ start_session() {  # [probe]
   session=$!
   w=$(visible_window)
   sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
-  px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + 108 * scale))
+  program_at 1
 }
 end_session() {
   kill "$session"
@@ -203,11 +169,6 @@ kill "$session"
 wait "$session" 2>/dev/null || true
 session=""
 
-verdict() {  # value goal unit
-  awk -v v="$1" -v g="$2" -v u="$3" 'BEGIN {
-    if (v <= g) printf "met"; else printf "missed by %.2f %s", v - g, u }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s)\n\n' "$runs" "$DISPLAY"
 printf '%-46s %9s   %s\n' "measure" "value" "goal"
 printf '%-46s %6s ms   <= 1.0x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \

@@ -55,5 +55,57 @@ TEST(ParseOptions, TakesTheDisplayChoicesFromOptionsOverTheEnvironment) {
   unsetenv(kFullScreenVariable);
 }
 
+struct DosCase {
+  const char* dosboxVariable;  // nullptr: unset, for all three
+  const char* pathVariable;
+  const char* shellVariable;
+  std::vector<const char*> args;
+  std::string dosbox;
+  std::vector<std::string> searchPath;
+  bool shellInDosBox;
+  const char* error;  // "" when the line is good
+};
+
+// The DOS machine's settings, the option winning over the environment.
+TEST(ParseOptions, TakesTheDosSettingsFromOptionsOverTheEnvironment) {
+  using Path = std::vector<std::string>;
+  const DosCase cases[] = {
+      {nullptr, nullptr, nullptr, {}, "dosbox", {}, false, ""},
+      {nullptr, nullptr, nullptr,
+       {"--dosbox", "/opt/dosbox-x", "--dos-path", "C:\\DOS;C:\\UTIL", "--dos-shell", "dosbox"},
+       "/opt/dosbox-x", Path{"C:\\DOS", "C:\\UTIL"}, true, ""},
+      {"dosbox-staging", "D:\\BIN", "dosbox", {}, "dosbox-staging", Path{"D:\\BIN"}, true, ""},
+      {"dosbox-staging", "D:\\BIN", "dosbox", {"--dosbox=dosbox", "--dos-path=", "--dos-shell=host"},
+       "dosbox", {}, false, ""},
+      {nullptr, "/usr/bin", nullptr, {}, "", {}, false,
+       "ZYM_DOS_PATH takes DOS directories such as C:\\DOS;C:\\UTIL, not \"/usr/bin\""},
+      {nullptr, nullptr, "dos", {}, "", {}, false, "ZYM_DOS_SHELL takes dosbox or host, not \"dos\""},
+      {nullptr, nullptr, nullptr, {"--dosbox"}, "", {}, false, "--dosbox needs a command"},
+      {nullptr, nullptr, nullptr, {"--dos-shell", "yes"}, "", {}, false,
+       "--dos-shell takes dosbox or host, not \"yes\""},
+  };
+  for (const DosCase& c : cases) {
+    for (auto [name, value] : {std::pair{kDosBoxVariable, c.dosboxVariable},
+                               std::pair{kDosPathVariable, c.pathVariable},
+                               std::pair{kDosShellVariable, c.shellVariable}}) {
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+    std::vector<char*> argv{const_cast<char*>("zymmenu")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    Options o = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    std::string what = std::to_string(c.args.size()) + " arguments, ZYM_DOSBOX " +
+                       (c.dosboxVariable ? c.dosboxVariable : "unset");
+    EXPECT_EQ(o.error, c.error) << what;
+    if (*c.error) continue;
+    EXPECT_EQ(o.dos.dosboxCommand, c.dosbox) << what;
+    EXPECT_EQ(o.dos.searchPath, c.searchPath) << what;
+    EXPECT_EQ(o.dos.shellInDosBox, c.shellInDosBox) << what;
+  }
+  for (const char* name : {kDosBoxVariable, kDosPathVariable, kDosShellVariable}) unsetenv(name);
+}
+
 }  // namespace
 }  // namespace zym::interpreter

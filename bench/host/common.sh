@@ -1,0 +1,68 @@
+# Shared by the host benches: the small C tools, a private Xvfb, and the
+# arithmetic of the report. Sourced after `root` and `build` are set.
+
+here="$root/bench/host"
+tools="$build/bench-host"
+
+# install_missing PACKAGE...: the Debian packages only a bench needs.
+install_missing() {
+  local p need=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+  done
+  ((${#need[@]})) || return 0
+  local sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >&2
+}
+
+# The tools the benches time with, built with the machine's C compiler.
+build_bench_tools() {
+  mkdir -p "$tools"
+  local sdl_flags sdl_libs
+  sdl_flags=$(sdl2-config --cflags)
+  sdl_libs=$(sdl2-config --libs)
+  gcc -O2 -shared -fPIC $sdl_flags "$here/present_probe.c" -o "$tools/present_probe.so" -ldl
+  gcc -O2 $sdl_flags "$here/bare_window.c" -o "$tools/bare_window" $sdl_libs
+  gcc -O2 "$here/exec_timed.c" -o "$tools/exec_timed"
+  gcc -O2 "$here/map_watch.c" -o "$tools/map_watch" -lX11
+  gcc -O2 "$here/click_at.c" -o "$tools/click_at" -lX11 -lXtst
+  gcc -O2 "$here/stamp.c" -o "$tools/stamp"
+  gcc -O2 "$here/launch_floor.c" -o "$tools/launch_floor"
+  gcc -O2 "$here/file_watch.c" -o "$tools/file_watch"
+}
+
+# start_xvfb WORK: a private X server for the rest of the bench, gone
+# when it ends (with the session in $session, if any).
+xvfb="" session=""
+cleanup() {
+  [[ -n $session ]] && kill "$session" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+}
+start_xvfb() {
+  trap cleanup EXIT
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$1/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $1/display ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$1/display")"
+  export SDL_AUDIODRIVER=dummy
+  xdotool mousemove 0 0  # the pointer away from the windows
+}
+
+visible_window() { timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1; }
+
+# program_at ROW: sets px, py to the root position of program row ROW in
+# window $w.
+program_at() {
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  local scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+  px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + (16 * $1 + 92) * scale))
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
+verdict() {  # value goal unit
+  awk -v v="$1" -v g="$2" -v u="$3" 'BEGIN {
+    if (v <= g) printf "met"; else printf "missed by %.2f %s", v - g, u }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
