@@ -49,6 +49,30 @@ start_xvfb() {
   xdotool mousemove 0 0  # the pointer away from the windows
 }
 
+# start_session [probe] [OPTION...]: zymmenu on drive $c (ZYM_DRIVE_C)
+# from a fresh script, its output in $work/session.out, with the present
+# probe logging to $log when asked; waits for its window ($w) and sets
+# px, py to its program row 1. end_session ends it.
+start_session() {
+  local probe=()
+  if [[ ${1:-} == probe ]]; then
+    probe=(env ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so")
+    shift
+  fi
+  printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
+  rm -f "$log"
+  "${probe[@]}" "$build/zymmenu" "$@" >"$work/session.out" 2>&1 </dev/null &
+  session=$!
+  w=$(visible_window)
+  sleep 1
+  program_at 1
+}
+end_session() {
+  kill "$session"
+  wait "$session" 2>/dev/null || true
+  session=""
+}
+
 visible_window() { timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' | head -n1; }
 
 # program_at ROW: sets px, py to the root position of program row ROW in

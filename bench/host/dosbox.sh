@@ -62,25 +62,6 @@ written_ns() {
 }
 
 log="$work/session-presents"
-start_session() {  # [probe]
-  printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-  rm -f "$log"
-  if [[ ${1:-} == probe ]]; then
-    ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
-      "$build/zymmenu" --dosbox "$tools/dosbox_then_stamp" >"$work/session.out" 2>&1 </dev/null &
-  else
-    "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
-  fi
-  session=$!
-  w=$(visible_window)
-  sleep 1
-  program_at 1
-}
-end_session() {
-  kill "$session"
-  wait "$session" 2>/dev/null || true
-  session=""
-}
 # launch: clicks Tail; prints the click's time once the menu is back.
 launch() {
   local pressed
@@ -103,7 +84,7 @@ for _ in $(seq "$runs"); do
   hand_ns+=($(($(written_ns) - $(cat "$work/start"))))
 done
 end_session
-start_session probe
+start_session probe --dosbox "$tools/dosbox_then_stamp"
 for _ in $(seq "$runs"); do
   rm -f "$work/ended"
   launch >/dev/null

@@ -95,25 +95,6 @@ dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 # every frame would weigh on the launch's own present): each launch timed
 # from the click to R's start, and the floor between them.
 log="$work/session-presents"
-start_session() {  # [probe]
-  printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-  rm -f "$log"
-  if [[ ${1:-} == probe ]]; then
-    ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
-      "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
-  else
-    "$build/zymmenu" >"$work/session.out" 2>&1 </dev/null &
-  fi
-  session=$!
-  w=$(visible_window)
-  sleep 1
-  program_at 1
-}
-end_session() {
-  kill "$session"
-  wait "$session" 2>/dev/null || true
-  session=""
-}
 launch() {  # prints the click's time; R has run and the menu is back
   local attempt pressed
   for attempt in 1 2 3; do

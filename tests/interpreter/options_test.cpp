@@ -3,10 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace zym::interpreter {
 namespace {
+
+// The options of `args` with each variable of `environment` set to its
+// value (nullptr: unset).
+Options ParseWith(const std::vector<std::pair<const char*, const char*>>& environment,
+                  const std::vector<const char*>& args) {
+  for (auto [name, value] : environment) {
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  std::vector<char*> argv{const_cast<char*>("zymmenu")};
+  for (const char* a : args) argv.push_back(const_cast<char*>(a));
+  return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
 
 struct DisplayCase {
   const char* aspectVariable;      // nullptr: unset
@@ -33,16 +49,9 @@ TEST(ParseOptions, TakesTheDisplayChoicesFromOptionsOverTheEnvironment) {
       {nullptr, nullptr, {"--aspect"}, false, false, "--aspect takes 4:3 or 1:1, not \"\""},
   };
   for (const DisplayCase& c : cases) {
-    for (auto [name, value] : {std::pair{kAspectVariable, c.aspectVariable},
-                               std::pair{kFullScreenVariable, c.fullScreenVariable}}) {
-      if (value)
-        setenv(name, value, 1);
-      else
-        unsetenv(name);
-    }
-    std::vector<char*> argv{const_cast<char*>("zymmenu")};
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    Options o = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    Options o = ParseWith({{kAspectVariable, c.aspectVariable},
+                           {kFullScreenVariable, c.fullScreenVariable}},
+                          c.args);
     std::string what = std::string("aspect ") + (c.aspectVariable ? c.aspectVariable : "unset") +
                        ", full screen " + (c.fullScreenVariable ? c.fullScreenVariable : "unset") +
                        ", " + std::to_string(c.args.size()) + " arguments";
@@ -85,17 +94,10 @@ TEST(ParseOptions, TakesTheDosSettingsFromOptionsOverTheEnvironment) {
        "--dos-shell takes dosbox or host, not \"yes\""},
   };
   for (const DosCase& c : cases) {
-    for (auto [name, value] : {std::pair{kDosBoxVariable, c.dosboxVariable},
-                               std::pair{kDosPathVariable, c.pathVariable},
-                               std::pair{kDosShellVariable, c.shellVariable}}) {
-      if (value)
-        setenv(name, value, 1);
-      else
-        unsetenv(name);
-    }
-    std::vector<char*> argv{const_cast<char*>("zymmenu")};
-    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
-    Options o = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    Options o = ParseWith({{kDosBoxVariable, c.dosboxVariable},
+                           {kDosPathVariable, c.pathVariable},
+                           {kDosShellVariable, c.shellVariable}},
+                          c.args);
     std::string what = std::to_string(c.args.size()) + " arguments, ZYM_DOSBOX " +
                        (c.dosboxVariable ? c.dosboxVariable : "unset");
     EXPECT_EQ(o.error, c.error) << what;
