@@ -49,6 +49,21 @@ start_xvfb() {
   xdotool mousemove 0 0  # the pointer away from the windows
 }
 
+# bench_menu TITLE DIRECTORY COMMAND: the menu's files on drive $work/C
+# ($c, the drive zymmenu is given): group 2 current (Memory on), the DATE
+# column, and program 1 of group 2 as given, on drive C:.
+bench_menu() {
+  source "$root/tests/host/menu_files.sh"
+  c="$work/C"
+  lay_down_menu "$c"
+  { record "" 30; for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done; } \
+    >"$c/ZYM/MENU/ZYMMENU.CFG"
+  record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+  record "$(pad21 "$1")1C:$(pad21 "$2")$(pad21 "$3")00-00-0000         00000000" 125 \
+    >"$c/ZYM/MENU/ZYMMENU.MN2"
+  export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""
+}
+
 # start_session [probe] [OPTION...]: zymmenu on drive $c (ZYM_DRIVE_C)
 # from a fresh script, its output in $work/session.out, with the present
 # probe logging to $log when asked; waits for its window ($w) and sets

@@ -29,17 +29,9 @@ export HOME="$work"
 
 # Group 2 current, its program 1 "Tail": C:\PROG\TAIL.COM, which writes
 # OUT.TXT in C:\PROG and ends.
-source "$root/tests/host/menu_files.sh"
-c="$work/C"
-lay_down_menu "$c"
-{ record "" 30; for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done; } \
-  >"$c/ZYM/MENU/ZYMMENU.CFG"
-record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
-record "$(pad21 Tail)1C:$(pad21 PROG)$(pad21 'TAIL x')00-00-0000         00000000" 125 \
-  >"$c/ZYM/MENU/ZYMMENU.MN2"
+bench_menu Tail PROG 'TAIL x'
 mkdir -p "$c/PROG"
 cp "$build/dos-programs/TAIL.COM" "$c/PROG/"
-export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""
 # The DOSBox command the return is timed with: DOSBox, then a stamp of its
 # exit (the probe stays out of DOSBox).
 printf '#!/bin/sh\nunset LD_PRELOAD ZYM_BENCH_PRESENT_LOG\ndosbox "$@"\nexec %s %s\n' \

@@ -34,19 +34,11 @@ start_xvfb "$work"
 
 # The menu's files: group 2 current (Memory on), the DATE column, and its
 # program 1 "R", which stamps its start and its exit.
-source "$root/tests/host/menu_files.sh"
-c="$work/C"
-lay_down_menu "$c"
-{ record "" 30; for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done; } \
-  >"$c/ZYM/MENU/ZYMMENU.CFG"
-record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
-record "$(pad21 Stamp)1C:$(pad21 WORK)$(pad21 R)00-00-0000         00000000" 125 \
-  >"$c/ZYM/MENU/ZYMMENU.MN2"
+bench_menu Stamp WORK R
 printf '#!/bin/sh\n%s %s\nexec %s %s\n' "$tools/stamp" "$work/started" "$tools/stamp" \
   "$work/ended" >"$c/WORK/R"
 chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
-export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""
 
 
 # Exec of an SDL program to its first complete frame: the first present
