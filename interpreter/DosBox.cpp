@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "interpreter/DosBoxCommand.h"
 #include "interpreter/Processes.h"
 
 namespace zym::interpreter {
@@ -118,9 +117,7 @@ std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
   run.userConfiguration = UserHasDosBoxSettings();
   run.fullScreen = dos.fullScreen && dos.fullScreen();
   run.searchPath = dos.searchPath;
-  run.program = shows.program;
-  run.bannerLine = shows.bannerLine;
-  run.bannerColour = shows.bannerColour;
+  run.shows = shows;
   std::vector<std::string> argv;
   std::string problem;
   if (!DosBoxArguments(run, drives, &argv, &problem)) {

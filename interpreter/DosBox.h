@@ -6,19 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "interpreter/DosBoxCommand.h"
 #include "interpreter/DosMachine.h"
-#include "interpreter/DosProgram.h"
 #include "interpreter/Drives.h"
 
 namespace zym::interpreter {
-
-// What DOSBox shows: `program`, after which it ends, or (none) the DOS
-// prompt with `bannerLine` above it (see DosBoxRun).
-struct DosBoxShows {
-  const DosProgram* program = nullptr;
-  std::string bannerLine;
-  int bannerColour = -1;
-};
 
 // Runs DOSBox over `drives` as they stand; `started` once its process runs
 // (or could not start). Returns "" when DOSBox ran and ended, else what

@@ -99,22 +99,22 @@ bool DosBoxArguments(const DosBoxRun& run, const DosDriveTable& drives,
   }
   // As on a PC, the program (or the prompt) starts on a cleared screen.
   lines.push_back("CLS");
-  if (run.program != nullptr) {
-    if (!IsDosPathText(run.program->dosPath)) {
-      *problem = "the name " + run.program->dosPath + " is not one DOS can give";
+  if (run.shows.program != nullptr) {
+    if (!IsDosPathText(run.shows.program->dosPath)) {
+      *problem = "the name " + run.shows.program->dosPath + " is not one DOS can give";
       return false;
     }
     // A batch file run without CALL would not come back for the EXIT.
-    std::string call = run.program->kind == DosProgramKind::Batch ? "CALL " : "";
-    lines.push_back(call + run.program->dosPath + run.program->tail);
+    std::string call = run.shows.program->kind == DosProgramKind::Batch ? "CALL " : "";
+    lines.push_back(call + run.shows.program->dosPath + run.shows.program->tail);
     lines.push_back("EXIT");
   } else {
     // A line DOSBox would read a redirection in is left out.
-    if (!run.bannerLine.empty() && run.bannerLine.find_first_of("<>|") == std::string::npos) {
-      std::string banner = BatchText(run.bannerLine);
-      if (run.bannerColour >= 0) {
-        std::string bold = run.bannerColour >= 8 ? "1;" : "";
-        banner = "\x1b[" + bold + "3" + std::to_string(run.bannerColour & 7) + "m" + banner +
+    if (!run.shows.bannerLine.empty() && run.shows.bannerLine.find_first_of("<>|") == std::string::npos) {
+      std::string banner = BatchText(run.shows.bannerLine);
+      if (run.shows.bannerColour >= 0) {
+        std::string bold = run.shows.bannerColour >= 8 ? "1;" : "";
+        banner = "\x1b[" + bold + "3" + std::to_string(run.shows.bannerColour & 7) + "m" + banner +
                  "\x1b[0m";
       }
       // "ECHO." shows a line that could otherwise read as "ON" or "OFF".

@@ -13,17 +13,21 @@
 
 namespace zym::interpreter {
 
+// What DOSBox shows: `program`, after which DOSBox ends, or (none) the DOS
+// prompt with `bannerLine` (code page 437) above it in ANSI colour
+// `bannerColour` (0..15; -1 the prompt's own).
+struct DosBoxShows {
+  const DosProgram* program = nullptr;
+  std::string bannerLine;
+  int bannerColour = -1;
+};
+
 struct DosBoxRun {
   std::string command;             // the DOSBox program, by its full host path
   bool userConfiguration = false;  // the user has DOSBox settings: load them
   bool fullScreen = false;
   std::vector<std::string> searchPath;  // DOS directories, for PATH
-  // A program to run, after which DOSBox ends; when none, the DOS prompt,
-  // with `bannerLine` (code page 437) shown above it in ANSI colour
-  // `bannerColour` (0..15; -1 the prompt's own).
-  const DosProgram* program = nullptr;
-  std::string bannerLine;
-  int bannerColour = -1;
+  DosBoxShows shows;
 };
 
 // The arguments (the program first). DOSBox takes at most 11 -c lines and

@@ -11,10 +11,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-DosDriveTable Drives(const std::string& c, const std::string& d) {
-  DosDriveTable table = DriveTableFor({c, d});
-  return table;
-}
+DosDriveTable Drives(const std::string& c, const std::string& d) { return DriveTableFor({c, d}); }
 
 Args Arguments(const DosBoxRun& run, const DosDriveTable& drives) {
   Args argv;
@@ -31,7 +28,7 @@ TEST(DosBoxArguments, RunsAProgramOnTheSameDrivesAndDirectories) {
   DosProgram keen{true, DosProgramKind::Exe, "D:\\GAMES\\KEEN\\KEEN1.EXE", " /nosound  x"};
   DosBoxRun run;
   run.command = "/usr/bin/dosbox";
-  run.program = &keen;
+  run.shows.program = &keen;
   EXPECT_EQ(Arguments(run, drives),
             (Args{"/usr/bin/dosbox", "-conf", "/dev/null", "-noautoexec",
                   "-c", "@ECHO OFF",
@@ -53,7 +50,7 @@ TEST(DosBoxArguments, ABatchFileIsCalledSoThatDosBoxEndsAfterIt) {
   run.userConfiguration = true;
   run.fullScreen = true;
   run.searchPath = {"C:\\DOS", "C:\\UTIL"};
-  run.program = &backup;
+  run.shows.program = &backup;
   EXPECT_EQ(Arguments(run, drives),
             (Args{"/opt/dosbox", "-userconf", "-conf", "/dev/null", "-noautoexec", "-fullscreen",
                   "-c", "@ECHO OFF",
@@ -70,14 +67,14 @@ TEST(DosBoxArguments, ThePromptShowsTheBannerInItsColourAndEchoesAgain) {
   drives.Drive(kDriveC).currentDir = {"ZYM", "MENU"};
   DosBoxRun run;
   run.command = "/usr/bin/dosbox";
-  run.bannerLine = "Enter EXIT to return";
-  run.bannerColour = 10;
+  run.shows.bannerLine = "Enter EXIT to return";
+  run.shows.bannerColour = 10;
   Args argv = Arguments(run, drives);
   Args tail(argv.end() - 6, argv.end());
   EXPECT_EQ(tail, (Args{"-c", "CLS", "-c", "ECHO.\x1b[1;32mEnter EXIT to return\x1b[0m", "-c",
                         "ECHO ON"}));
   // Lines DOSBox would read a redirection in are not echoed.
-  run.bannerLine = "a > b";
+  run.shows.bannerLine = "a > b";
   argv = Arguments(run, drives);
   EXPECT_EQ(argv.back(), "ECHO ON");
   EXPECT_EQ(argv[argv.size() - 3], "CLS");
@@ -103,7 +100,7 @@ TEST(DosBoxArguments, RefusesWhatDosBoxWouldReadOtherwise) {
     DosBoxRun run;
     run.command = "/usr/bin/dosbox";
     run.searchPath = c.searchPath;
-    run.program = &program;
+    run.shows.program = &program;
     Args argv;
     std::string problem;
     EXPECT_FALSE(DosBoxArguments(run, drives, &argv, &problem)) << c.problem;
