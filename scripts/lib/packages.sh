@@ -15,10 +15,11 @@ say() { echo "setup: $*" >&2; }
 # A path as the user can type it from here.
 shown() { echo "${1#"$PWD/"}"; }
 
-# Those of the packages that are not installed.
+# Those of the packages that are not installed (dpkg-query fails on those
+# it has never heard of).
 missing_packages() {
   local installed
-  installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null |
+  installed=" $({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null || true; } |
     awk '$1 == "ii" { print $2 }' | tr '\n' ' ') "
   local p
   for p in "$@"; do
