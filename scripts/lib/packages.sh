@@ -80,7 +80,9 @@ install_packages() {
       grep -c '^Inst ' || true)
   fi
   if [[ -n $count ]] && ((count > 0)); then
-    say "installing $count packages for $purpose (log: $(shown "$log"))"
+    local noun=packages
+    ((count > 1)) || noun=package
+    say "installing $count $noun for $purpose (log: $(shown "$log"))"
     apt_step "$log" "${apt[@]}" install -y --no-install-recommends "${missing[@]}" && return 0
   fi
   cat "$log" >&2
