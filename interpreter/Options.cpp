@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "interpreter/ManualPage.h"
+
 namespace zym::interpreter {
 namespace {
 
@@ -212,7 +214,7 @@ std::string HelpText(const Options& o) {
          "done; 1 zymmenu cannot start, the menu did not end normally or the\n"
          "command failed; 2 a bad command line; 69 no display; 75 another\n"
          "session holds the menu on drive C:.\n"
-         "More: man zymmenu, and docs/linux.md (share/doc/zymmenu).\n";
+         "More: " + ManualCommand() + ", and docs/linux.md (share/doc/zymmenu).\n";
 }
 
 }  // namespace zym::interpreter

@@ -18,7 +18,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 
-command -v import >/dev/null || fail "ImageMagick is not installed"
+need import imagemagick
 
 readonly corner="639 349"
 readonly base_masks=(-draw "rectangle 288,8 623,15" -draw "point 639,349")
@@ -132,7 +132,7 @@ replay() {
         [[ -n ${keysym[$rest]:-} ]] || fail "replay: no X key for '$rest'"
         xdotool key "${keysym[$rest]}"
         ;;
-      type) xdotool type --delay 20 -- "$rest" ;;
+      type) type_text --delay 20 -- "$rest" ;;
       wait) sleep "$(awk -v s="$rest" -v f="${time_factor:-1}" 'BEGIN {print s / f}')" ;;
       shot)
         expect_screen "$2/$rest.png" "$rest" "$seconds" "${masks[@]}"

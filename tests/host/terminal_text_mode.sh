@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
-command -v script >/dev/null || fail "script (util-linux) is not installed"
+need script bsdutils
 start_x
 
 # A group directory that cannot be opened: error 75 every 15 seconds, or at

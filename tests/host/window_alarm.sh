@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
-command -v import >/dev/null || fail "ImageMagick is not installed"
+need import imagemagick
 start_x
 c="$work/C"
 lay_down_menu "$c"
@@ -34,7 +34,7 @@ shoot main
 click "$w" 100 50 # Exit to DOS: the password panel
 sleep 0.5
 xdotool mousemove --window "$w" $((left + 639 * scale)) $((top + 349 * scale))
-xdotool type --window "$w" WRONG
+type_text --window "$w" WRONG
 entered=$(date +%s.%N)
 xdotool key --window "$w" Return
 sleep 1

@@ -42,20 +42,20 @@ for case in alarm turn-off full-disk; do
   if [[ $case == alarm ]]; then
     click "$w" 100 50 # Exit to DOS: the password panel
     sleep 0.5
-    xdotool type --window "$w" WRONG
+    type_text --window "$w" WRONG
     xdotool key --window "$w" Return
     sleep 2
     # Answered as the main screen answers it: the DOS password, asked again.
     "$close_window" "$w"
     sleep 0.5
-    xdotool type --window "$w" SECRET
+    type_text --window "$w" SECRET
     xdotool key --window "$w" Return
     ends_within 1.5 "$menu" || fail "alarm: the close was not answered at once"
   elif [[ $case == full-disk ]]; then
     prlimit --pid "$menu" --fsize=0:0
     "$close_window" "$w"
     sleep 0.5
-    xdotool type --window "$w" SECRET
+    type_text --window "$w" SECRET
     xdotool key --window "$w" Return
     ends_within 1.5 "$menu" || fail "full-disk: the close did not end the session"
     status=0

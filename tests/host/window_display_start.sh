@@ -28,10 +28,10 @@ click "$w" 250 51
 sleep 0.5
 click "$w" 300 155
 sleep 0.5
-xdotool type --delay 30 'Caf'
-xdotool type --delay 30 'é'
+type_text --delay 30 'Caf'
+type_text --delay 30 'é'
 xdotool key --delay 30 dead_acute e dead_diaeresis u Multi_key o quotedbl
-xdotool type --delay 30 'ñα'
+type_text --delay 30 'ñα'
 xdotool key Return
 # Group 3, the first free slot: the letters as code page 437 bytes.
 group_name() { dd if="$c/ZYM/MENU/ZYMMENU.DAT" bs=1 skip=102 count=10 2>/dev/null | od -An -tx1 | tr -d ' \n'; }

@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
-command -v import >/dev/null || fail "ImageMagick is not installed"
+need import imagemagick
 start_x
 
 # The window row where screen row $1 starts at 4:3 (480 rows for 350).

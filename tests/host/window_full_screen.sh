@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
-command -v import >/dev/null || fail "ImageMagick is not installed"
+need import imagemagick
 
 # shoot WINDOW NAME: the 640 x 350 picture inside the window, the clock's
 # row and the pointer (moved into the bottom-right corner) blacked out.
@@ -32,7 +32,8 @@ same_picture() {
 geometry() { xdotool getwindowgeometry "$1" | grep Geometry | awk '{print $2}'; }
 
 start_x
-command -v openbox >/dev/null || fail "openbox is not installed"
+need openbox openbox
+need xprop x11-utils
 for wm in none openbox gone; do
   wm_pid=""
   if [[ $wm == openbox ]]; then

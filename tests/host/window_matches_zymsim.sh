@@ -6,7 +6,7 @@ source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
 zymsim=$2
-command -v import >/dev/null || fail "ImageMagick is not installed"
+need import imagemagick
 start_x
 c="$work/C"
 lay_down_menu "$c"

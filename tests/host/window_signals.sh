@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
 zymmenu=$1
+need pgrep procps
 
 # No display at all: one line, a failing status, no file.
 mkdir -p "$work/none"

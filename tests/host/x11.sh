@@ -20,10 +20,20 @@ fail() {
   exit 1
 }
 
+# need COMMAND PACKAGE: fails naming the package when COMMAND is missing.
+need() {
+  command -v "$1" >/dev/null ||
+    fail "$1 is missing: it comes with the package $2 (scripts/setup installs it)"
+}
+
+# type_text ARGUMENT...: xdotool type, in a UTF-8 locale of its own: in the
+# C locale (LANG unset) it cannot make out a character beyond ASCII.
+type_text() { LC_ALL=C.UTF-8 xdotool type "$@"; }
+
 # A private X server on a free display; -noreset so clients start at once.
 start_x() {
-  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
-  command -v xdotool >/dev/null || fail "xdotool is not installed"
+  need Xvfb xvfb
+  need xdotool xdotool
   Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
@@ -42,7 +52,7 @@ start_x() {
 # a client slower than that reads the unbound key, and the character is
 # lost.
 bind_keys() {
-  command -v xmodmap >/dev/null || fail "xmodmap is not installed"
+  need xmodmap x11-xserver-utils
   local k
   for k in "$@"; do
     xmodmap -e "keycode any = $k" || fail "no spare key for $k"
@@ -99,7 +109,7 @@ wait_for() {
 # SHELL as the user's shell. Sets $out, $run (the terminal's pid) and $w.
 start_menu_in_terminal() {
   local name=$1 c=$2 shell=$3 fifo="$work/$1.keys"
-  command -v script >/dev/null || fail "script (util-linux) is not installed"
+  need script bsdutils
   mkfifo "$fifo"
   out="$work/$name.out"
   TERM=xterm SHELL="$shell" HOME="$work" SDL_AUDIODRIVER=dummy \

@@ -19,7 +19,7 @@ for _ in $(seq 50); do
   grep -q " $holder " /proc/locks && break
   sleep 0.1
 done
-DISPLAY=:none "$zymmenu" --drive-c "$dir/C" --no-drive-d >"$dir/out" 2>"$dir/err"
+DISPLAY=:none "$zymmenu" --drive-c "$dir/C" --no-drive-d >"$dir/out" 2>"$dir/err" </dev/null
 status=$?
 fail() { echo "FAIL: $*"; cat "$dir/err"; exit 1; }
 [ "$status" = 75 ] || fail "status $status, not 75"

@@ -10,7 +10,7 @@ for f in ZYMMENU.DAT ZYMMENU.CFG; do : >"$dir/C/ZYM/MENU/$f"; done
 printf 'ZYMSHELL\r\necho ran > ran.txt\r\n' >"$dir/C/ZYM/MENU/ZYMMENU.BAT"
 # Its words through a pipe: a file could not grow either.
 said=$( (ulimit -f 0; trap '' XFSZ
-         DISPLAY=:none exec "$zymmenu" --drive-c "$dir/C" --no-drive-d 2>&1 >/dev/null) )
+         DISPLAY=:none exec "$zymmenu" --drive-c "$dir/C" --no-drive-d 2>&1 >/dev/null </dev/null) )
 status=$?
 printf '%s\n' "$said" >"$dir/err"
 fail() { echo "FAIL: $*"; cat "$dir/err"; exit 1; }
