@@ -98,6 +98,15 @@ program_at() {
   px=$((X + 400 * scale)) py=$((Y + (HEIGHT - 350 * scale) / 2 + (16 * $1 + 92) * scale))
 }
 
+# return_ns: from the exit stamped in $work/ended to the first present in
+# $log of the frame the menu settles on.
+return_ns() {
+  local ended settled
+  ended=$(cat "$work/ended")
+  settled=$(tail -n1 "$log" | cut -d' ' -f2)
+  awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log"
+}
+
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
 verdict() {  # value goal unit

@@ -80,9 +80,7 @@ start_session probe --dosbox "$tools/dosbox_then_stamp"
 for _ in $(seq "$runs"); do
   rm -f "$work/ended"
   launch >/dev/null
-  ended=$(cat "$work/ended")
-  settled=$(tail -n1 "$log" | cut -d' ' -f2)
-  return_ns+=("$(awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log")")
+  return_ns+=("$(return_ns)")
 done
 end_session
 launch_ns=$(printf '%s\n' "${launch_ns[@]}" | median)

@@ -106,9 +106,7 @@ start_session probe
 launch >/dev/null  # the first launch stamps today's date into the list
 for _ in $(seq "$runs"); do
   launch >/dev/null
-  ended=$(cat "$work/ended")
-  settled=$(tail -n1 "$log" | cut -d' ' -f2)
-  return_ns+=("$(awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log")")
+  return_ns+=("$(return_ns)")
 done
 end_session
 start_session
