@@ -124,6 +124,7 @@ DosProgram FindDosProgram(const DosDriveTable& drives, const std::string& line,
       program.found = true;
       program.kind = kind;
       program.dosPath = FullDosPath(file);
+      program.hostPath = file.hostPath;
       program.tail = line.substr(wordEnd);
       return program;
     }

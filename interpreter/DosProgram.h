@@ -16,6 +16,7 @@ struct DosProgram {
   DosProgramKind kind = DosProgramKind::Com;
   std::string dosPath;  // the file by its full DOS path: "C:\WP51\WP.EXE"
   std::string tail;     // the rest of the line, exactly as it stands
+  std::string hostPath;  // where the file is on the host
 };
 
 // The directories of a DOS search path ("C:\DOS;C:\UTIL"), in order;

@@ -94,21 +94,39 @@ void RunDosProgramLine(Interpreter* in, const Command& c, const DosProgram& prog
   WaitForKeyAfterFailure();
 }
 
+// ZYMMENU: the script again from its top, but not inside the launcher.
+LineOutcome RestartScript(Interpreter* in, const Command& c) {
+  if (in->insideLauncher) {
+    Say(in, c.text + ": the menu is already running");
+    return {};
+  }
+  return {LineResult::RestartScript, 0};
+}
+
+bool IsTheLaunchScript(const Interpreter& in, const DosProgram& program) {
+  DosResolvedPath script;
+  return DosResolveFile(in.drives, kScriptPath, &script) == machine::kOk &&
+         script.hostPath == program.hostPath;
+}
+
 // A program line runs through the shell as one command line, unless it
 // names a DOS program. When it fails the user gets the time to read what
 // it said before the menu's window comes back over the terminal.
-void RunProgramLine(Interpreter* in, const Command& c) {
+LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
   std::string hostDirectory = CurrentHostDirectory(in->drives);
   if (hostDirectory.empty()) {
     Say(in, where + " does not exist; " + c.text + " is not run");
     WaitForKeyAfterFailure();
-    return;
+    return {};
   }
   DosProgram program = FindDosProgram(in->drives, c.text, in->dos.searchPath);
+  // The launch script by any other spelling ("ZYMMENU X", a path to it)
+  // chains to it, as on DOS; in DOSBox it would run the menu's lines there.
+  if (program.found && IsTheLaunchScript(*in, program)) return RestartScript(in, c);
   if (program.found) {
     RunDosProgramLine(in, c, program);
-    return;
+    return {};
   }
   std::string command = machine::Cp437ToUtf8(c.text);
   std::size_t wordEnd = 0;
@@ -120,7 +138,7 @@ void RunProgramLine(Interpreter* in, const Command& c) {
   // (the menu's window going) runs alongside the program's own start.
   ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory,
                                    [in] { TerminalInUse(in); });
-  if (end.started && end.status == 0) return;
+  if (end.started && end.status == 0) return {};
   if (!end.started)
     Say(in, c.text + ": the shell " + in->shell + " could not be started");
   else if (end.signalled)
@@ -128,6 +146,7 @@ void RunProgramLine(Interpreter* in, const Command& c) {
   else
     Say(in, c.text + ": ended with status " + std::to_string(end.status));
   WaitForKeyAfterFailure();
+  return {};
 }
 
 }  // namespace
@@ -151,11 +170,7 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
       }
       return StartLauncher(in);
     case CommandKind::RestartScript:
-      if (in->insideLauncher) {
-        Say(in, c.text + ": the menu is already running");
-        break;
-      }
-      return {LineResult::RestartScript, 0};
+      return RestartScript(in, c);
     case CommandKind::SetMode:
       if (c.argument == "CO80") {
         TerminalInUse(in);
@@ -165,8 +180,7 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
       }
       break;
     case CommandKind::Program:
-      RunProgramLine(in, c);
-      break;
+      return RunProgramLine(in, c);
   }
   return {};
 }

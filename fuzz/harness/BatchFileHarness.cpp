@@ -16,7 +16,8 @@ namespace zi = zym::interpreter;
 // few more lines of other kinds, say all there is to say.
 constexpr int kMaxLines = 16;
 constexpr int kMaxProgramLines = 2;
-// A shell that runs nothing, for the program lines.
+// A shell that runs nothing, for the program lines, and a DOSBox that
+// runs nothing, for those that name DOS programs.
 const char kInertShell[] = "/bin/true";
 
 std::string FirstLines(const std::uint8_t* data, std::size_t size) {
@@ -49,6 +50,7 @@ void BatchFileOneInput(const std::uint8_t* data, std::size_t size) {
   in.drives = zi::DriveTableFor({c.root, d.root});
   machine::DosChangeDirectory(&in.drives, zi::kMenuDirectory);
   in.shell = kInertShell;
+  in.dos.dosboxCommand = kInertShell;
   // Inside the launcher ZYMSHELL and ZYMMENU are refused: the script runs
   // once from top to bottom.
   in.insideLauncher = true;

@@ -25,7 +25,7 @@ TEST(DosBoxArguments, RunsAProgramOnTheSameDrivesAndDirectories) {
   drives.Drive(kDriveC).currentDir = {"ZYM", "MENU"};
   drives.Drive(kDriveD).currentDir = {"GAMES", "KEEN"};
   drives.current = kDriveD;
-  DosProgram keen{true, DosProgramKind::Exe, "D:\\GAMES\\KEEN\\KEEN1.EXE", " /nosound  x"};
+  DosProgram keen{true, DosProgramKind::Exe, "D:\\GAMES\\KEEN\\KEEN1.EXE", " /nosound  x", ""};
   DosBoxRun run;
   run.command = "/usr/bin/dosbox";
   run.shows.program = &keen;
@@ -44,7 +44,7 @@ TEST(DosBoxArguments, RunsAProgramOnTheSameDrivesAndDirectories) {
 
 TEST(DosBoxArguments, ABatchFileIsCalledSoThatDosBoxEndsAfterIt) {
   DosDriveTable drives = Drives("/c", "");
-  DosProgram backup{true, DosProgramKind::Batch, "C:\\UTIL\\BACKUP.BAT", ""};
+  DosProgram backup{true, DosProgramKind::Batch, "C:\\UTIL\\BACKUP.BAT", "", ""};
   DosBoxRun run;
   run.command = "/opt/dosbox";
   run.userConfiguration = true;
@@ -96,7 +96,7 @@ TEST(DosBoxArguments, RefusesWhatDosBoxWouldReadOtherwise) {
   for (const Case& c : cases) {
     DosDriveTable drives = Drives(c.hostC, "");
     drives.Drive(kDriveC).currentDir = c.currentDir;
-    DosProgram program{true, DosProgramKind::Com, "C:\\X.COM", ""};
+    DosProgram program{true, DosProgramKind::Com, "C:\\X.COM", "", ""};
     DosBoxRun run;
     run.command = "/usr/bin/dosbox";
     run.searchPath = c.searchPath;

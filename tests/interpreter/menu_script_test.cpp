@@ -313,5 +313,22 @@ TEST(ExecuteLine, InsideTheLauncherZymshellAndZymmenuDoNotRun) {
   EXPECT_EQ(CurrentDirectoryText(in.drives, in.drives.current), "C:\\ZYM\\MENU");
 }
 
+// The launch script named in any other way chains to it, as on DOS: it is
+// never a batch file for DOSBox, which would run the menu's lines there.
+TEST(MenuScript, TheLaunchScriptNamedWithArgumentsOrAPathRunsAgainFromItsTop) {
+  for (const char* line : {"ZYMMENU  X", "\\ZYM\\MENU\\ZYMMENU.BAT", "zymmenu.bat /y"}) {
+    TempDrives drives;
+    WriteFile(Script(drives), std::string("ZYMSHELL\r\n") + line + "\r\n");
+    // The second start leaves a script that ends after its first line.
+    Interpreter in = MakeInterpreter(
+        drives, ScriptLauncher("n=$(cat \"$ZYM_DRIVE_C/starts\" 2>/dev/null || echo 0); "
+                               "echo $((n + 1)) > \"$ZYM_DRIVE_C/starts\"; "
+                               "[ \"$n\" = 0 ] || " + Rewrites("ZYMSHELL\\r\\n")));
+    in.dos.dosboxCommand = "/bin/true";
+    EXPECT_EQ(RunMenuScript(&in), 0) << line;
+    EXPECT_EQ(ReadFile(drives.c + "/starts"), "2\n") << line;
+  }
+}
+
 }  // namespace
 }  // namespace zym::interpreter
