@@ -7,11 +7,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "interpreter/HostText.h"
 #include "interpreter/Processes.h"
 
 namespace zym::interpreter {
@@ -22,11 +22,6 @@ constexpr std::size_t kKeptOutput_bytes = 8192;
 constexpr int kOutputPoll_ms = 50;
 // What DOSBox prints before it gives up (its exit status is 0 even then).
 constexpr char kDosBoxError[] = "Exit to error: ";
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 bool HoldsConfiguration(const std::string& directory) {
   DIR* dir = opendir(directory.c_str());
@@ -44,8 +39,8 @@ bool HoldsConfiguration(const std::string& directory) {
 // ~/.dosbox, newer builds under $XDG_CONFIG_HOME/dosbox. Asked to load
 // them when there are none, DOSBox would write a default file there.
 bool UserHasDosBoxSettings() {
-  std::string home = Environment("HOME");
-  std::string config = Environment("XDG_CONFIG_HOME");
+  std::string home = EnvironmentValue("HOME");
+  std::string config = EnvironmentValue("XDG_CONFIG_HOME");
   if (config.empty() && !home.empty()) config = home + "/.config";
   return (!home.empty() && HoldsConfiguration(home + "/.dosbox")) ||
          (!config.empty() && HoldsConfiguration(config + "/dosbox"));
@@ -80,10 +75,9 @@ std::string LastLine(const std::string& text) {
 std::string DosBoxError(const std::string& output) {
   std::size_t at = output.rfind(kDosBoxError);
   if (at == std::string::npos) return "";
-  std::size_t end = output.find_first_of("\r\n", at);
-  std::string reason = output.substr(at + std::strlen(kDosBoxError),
-                                     end == std::string::npos ? std::string::npos
-                                                              : end - at - std::strlen(kDosBoxError));
+  std::size_t from = at + std::strlen(kDosBoxError);
+  std::size_t end = output.find_first_of("\r\n", from);
+  std::string reason = output.substr(from, end == std::string::npos ? end : end - from);
   while (!reason.empty() && reason.back() == ' ') reason.pop_back();
   return reason;
 }
@@ -92,7 +86,7 @@ std::string DosBoxError(const std::string& output) {
 // server it cannot reach to drawing on the terminal, here a pipe: the
 // program would run unseen. Held to X, DOSBox says it cannot start.
 std::vector<std::string> VideoEnvironment() {
-  if (!Environment("SDL_VIDEODRIVER").empty() || Environment("DISPLAY").empty()) return {};
+  if (!EnvironmentValue("SDL_VIDEODRIVER").empty() || EnvironmentValue("DISPLAY").empty()) return {};
   return {"SDL_VIDEODRIVER=x11"};
 }
 
@@ -107,7 +101,8 @@ std::string NotInstalled(const DosMachine& dos) {
 }  // namespace
 
 std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
-                        const DosBoxShows& shows, const std::function<void()>& started) {
+                        const std::string& hostDirectory, const DosBoxShows& shows,
+                        const std::function<void()>& started) {
   DosBoxRun run;
   run.command = FindCommand(dos.dosboxCommand);
   if (run.command.empty()) {
@@ -133,9 +128,6 @@ std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
   std::atomic<bool> stop{false};
   std::string tail;
   std::thread reader(KeepOutputTail, output[0], &stop, &tail);
-  // DOSBox works where the interpreter is: a relative path it is given
-  // then means what it means here.
-  std::string hostDirectory = CurrentHostDirectory(drives);
   ProcessEnd end = RunProgram(argv, hostDirectory, VideoEnvironment(), output[1], started);
   close(output[1]);
   stop = true;

@@ -1,17 +1,20 @@
 #include "interpreter/DosProgram.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <utility>
 
 #include "platform/Machine.h"
 
 namespace zym::interpreter {
 namespace {
 
-constexpr const char* kLookedUpExtensions[] = {"COM", "EXE", "BAT"};
+// The extensions DOS tries, in its order.
+constexpr std::pair<const char*, DosProgramKind> kExtensions[] = {
+    {"COM", DosProgramKind::Com}, {"EXE", DosProgramKind::Exe}, {"BAT", DosProgramKind::Batch}};
 
 // What ends a command's name on DOS: "WP/R" runs WP with the switch /R.
 bool EndsCommandName(char c) {
@@ -24,18 +27,13 @@ bool EndsCommandName(char c) {
   }
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool KindOfExtension(const std::string& extension, DosProgramKind* kind) {
-  std::string upper = Upper(extension);
-  if (upper == "COM") *kind = DosProgramKind::Com;
-  else if (upper == "EXE") *kind = DosProgramKind::Exe;
-  else if (upper == "BAT") *kind = DosProgramKind::Batch;
-  else return false;
-  return true;
+  for (const auto& [name, k] : kExtensions) {
+    if (strcasecmp(extension.c_str(), name) != 0) continue;
+    *kind = k;
+    return true;
+  }
+  return false;
 }
 
 // A regular file on its drive; for a .EXE, one with DOS's signature.
@@ -100,27 +98,26 @@ DosProgram FindDosProgram(const DosDriveTable& drives, const std::string& line,
   std::string name = word.substr(nameStart);
   if (name.empty()) return program;
 
-  std::vector<std::string> candidates;
+  std::vector<std::pair<std::string, DosProgramKind>> candidates;
   std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) {
     DosProgramKind kind;
     if (!KindOfExtension(name.substr(dot + 1), &kind)) return program;
-    candidates.push_back(name);
+    candidates.emplace_back(name, kind);
   } else {
-    for (const char* extension : kLookedUpExtensions) candidates.push_back(name + "." + extension);
+    for (const auto& [extension, kind] : kExtensions)
+      candidates.emplace_back(name + "." + extension, kind);
   }
   std::vector<std::string> directories{directory};
   if (directory.empty())
     directories.insert(directories.end(), searchPath.begin(), searchPath.end());
 
   for (const std::string& where : directories) {
-    for (const std::string& candidate : candidates) {
+    for (const auto& [candidate, kind] : candidates) {
       machine::DosResolvedPath file;
-      if (machine::DosResolveFile(drives, InDirectory(where, candidate), &file) != machine::kOk)
+      if (machine::DosResolveFile(drives, InDirectory(where, candidate), &file) != machine::kOk ||
+          !IsRunnable(drives, file, kind))
         continue;
-      DosProgramKind kind;
-      KindOfExtension(candidate.substr(candidate.rfind('.') + 1), &kind);
-      if (!IsRunnable(drives, file, kind)) continue;
       program.found = true;
       program.kind = kind;
       program.dosPath = FullDosPath(file);

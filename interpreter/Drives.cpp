@@ -2,15 +2,11 @@
 
 #include <cstdlib>
 
+#include "interpreter/HostText.h"
 #include "platform/Machine.h"
 
 namespace zym::interpreter {
 namespace {
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 // The root of a drive as a directory name for CD: "\" plus the components.
 std::string DirectoryPath(const DosDrive& drive) {
@@ -25,16 +21,16 @@ std::string DirectoryPath(const DosDrive& drive) {
 }  // namespace
 
 std::string DefaultDataDirectory() {
-  std::string xdg = Environment("XDG_DATA_HOME");
+  std::string xdg = EnvironmentValue("XDG_DATA_HOME");
   if (!xdg.empty() && xdg[0] == '/') return xdg + "/zymmenu";
-  std::string home = Environment("HOME");
+  std::string home = EnvironmentValue("HOME");
   return (home.empty() ? std::string(".") : home) + "/.local/share/zymmenu";
 }
 
 DriveSettings DriveSettingsFromEnvironment() {
   DriveSettings settings;
   std::string data = DefaultDataDirectory();
-  settings.hostC = Environment(kDriveCVariable);
+  settings.hostC = EnvironmentValue(kDriveCVariable);
   if (settings.hostC.empty()) settings.hostC = data + "/C";
   const char* d = std::getenv(kDriveDVariable);
   settings.hostD = d ? d : data + "/D";

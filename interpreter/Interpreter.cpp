@@ -9,6 +9,7 @@
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/GroupWatch.h"
+#include "interpreter/HostText.h"
 #include "interpreter/Processes.h"
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
@@ -36,12 +37,6 @@ std::string DriveName(int drive) {
 bool IsCommandBreak(char c) {
   return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '|' ||
          c == '&' || c == ';' || c == '(' || c == ')';
-}
-
-std::string ShellQuote(const std::string& s) {
-  std::string quoted = "'";
-  for (char c : s) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }
 
 LineOutcome StartLauncher(Interpreter* in) {
@@ -85,10 +80,12 @@ void ChangeDirectory(Interpreter* in, const Command& c) {
 
 // A line whose first word names a DOS program runs in DOSBox, on the same
 // drives, from the same directory.
-void RunDosProgramLine(Interpreter* in, const Command& c, const DosProgram& program) {
+void RunDosProgramLine(Interpreter* in, const Command& c, const std::string& hostDirectory,
+                       const DosProgram& program) {
   DosBoxShows shows;
   shows.program = &program;
-  std::string problem = RunInDosBox(in->dos, in->drives, shows, [in] { TerminalInUse(in); });
+  std::string problem =
+      RunInDosBox(in->dos, in->drives, hostDirectory, shows, [in] { TerminalInUse(in); });
   if (problem.empty()) return;
   Say(in, c.text + ": " + problem);
   WaitForKeyAfterFailure();
@@ -125,7 +122,7 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   // chains to it, as on DOS; in DOSBox it would run the menu's lines there.
   if (program.found && IsTheLaunchScript(*in, program)) return RestartScript(in, c);
   if (program.found) {
-    RunDosProgramLine(in, c, program);
+    RunDosProgramLine(in, c, hostDirectory, program);
     return {};
   }
   std::string command = machine::Cp437ToUtf8(c.text);

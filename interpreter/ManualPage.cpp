@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "interpreter/HostText.h"
+
 namespace zym::interpreter {
 namespace {
 
@@ -13,10 +15,7 @@ std::string ShellWord(const std::string& path) {
   bool plain = !path.empty() &&
                path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                       "0123456789/._+-") == std::string::npos;
-  if (plain) return path;
-  std::string quoted = "'";
-  for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+  return plain ? path : ShellQuote(path);
 }
 
 // `path` is `directory` or beneath it (both absolute and canonical).

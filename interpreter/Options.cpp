@@ -1,10 +1,9 @@
 #include "interpreter/Options.h"
 
-#include "interpreter/DosProgram.h"
-
 #include <cstdlib>
 #include <cstring>
 
+#include "interpreter/DosProgram.h"
 #include "interpreter/ManualPage.h"
 
 namespace zym::interpreter {

@@ -31,12 +31,13 @@ zym::interpreter::Interpreter InterpreterOverOurDrives() {
 
 // A DOSBox prompt on the launcher's drives, the line the launcher printed
 // last (its banner) above it. False, said, when DOSBox could not run it.
-bool RunDosBoxShell() {
+bool RunDosBoxShell(const std::string& hostDirectory) {
   zym::interpreter::DosBoxShows shows;
   const host::TextLine& banner = host::State().lastTextLine;
   shows.bannerLine = banner.text;
   shows.bannerColour = host::AnsiColour(banner.foreground);
-  std::string problem = zym::interpreter::RunInDosBox(g_dos, host::Drives(), shows);
+  std::string problem =
+      zym::interpreter::RunInDosBox(g_dos, host::Drives(), hostDirectory, shows);
   if (problem.empty()) return true;
   std::fprintf(stderr, "zymmenu: the DOS shell: %s; your shell opens instead\n",
                Cp437ToUtf8(problem).c_str());
@@ -66,12 +67,9 @@ void DosRunCommand(const std::string& commandLine) {
 void DosStartShell() {
   host::HideWindowIfPending();
   host::TerminalRestore();
-  if (g_dos.shellInDosBox && RunDosBoxShell()) {
-    RestoreTextColours();
-    return;
-  }
   std::string directory = zym::interpreter::CurrentHostDirectory(host::Drives());
-  zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory);
+  if (!g_dos.shellInDosBox || !RunDosBoxShell(directory))
+    zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory);
   RestoreTextColours();
 }
 
