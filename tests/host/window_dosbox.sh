@@ -44,9 +44,10 @@ sleep 0.3
 click "$w" 100 120 # group row 2
 sleep 0.5
 click "$w" 400 108 # program row 1
-wait_for 15 test -s "$c/PROG/OUT.TXT" || fail "the DOS program did not run: $(cat "$work/zymmenu.out")"
-printf ' clicked  /x|C:\\PROG\r\n' | cmp -s - "$c/PROG/OUT.TXT" ||
-  fail "the DOS program wrote: $(cat -A "$c/PROG/OUT.TXT")"
+# TAIL.COM writes its line in parts: the whole line is what it wrote.
+wrote_line() { printf ' clicked  /x|C:\\PROG\r\n' | cmp -s - "$c/PROG/OUT.TXT"; }
+wait_for 15 wrote_line ||
+  fail "the DOS program wrote '$(cat -A "$c/PROG/OUT.TXT" 2>&1)': $(cat "$work/zymmenu.out")"
 back=$(menu_window) || true
 [[ $back == "$w" ]] || fail "the menu did not come back in its window ($back, not $w): $(cat "$work/zymmenu.out")"
 
