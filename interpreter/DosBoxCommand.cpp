@@ -64,6 +64,39 @@ bool IsDosPathText(const std::string& path) {
   return !path.empty();
 }
 
+// The banner line as ECHO shows it, in its colour; "" when DOSBox would
+// read a redirection in it.
+std::string EchoedBanner(const DosBoxShows& shows) {
+  if (shows.bannerLine.empty() || shows.bannerLine.find_first_of("<>|") != std::string::npos)
+    return "";
+  std::string banner = BatchText(shows.bannerLine);
+  if (shows.bannerColour < 0) return banner;
+  std::string bold = shows.bannerColour >= 8 ? "1;" : "";
+  return "\x1b[" + bold + "3" + std::to_string(shows.bannerColour & 7) + "m" + banner + "\x1b[0m";
+}
+
+// The program and the EXIT after it, or the prompt's banner.
+bool AddWhatRuns(const DosBoxShows& shows, std::vector<std::string>* lines,
+                 std::string* problem) {
+  if (shows.program == nullptr) {
+    std::string banner = EchoedBanner(shows);
+    // "ECHO." shows a line that could otherwise read as "ON" or "OFF".
+    if (!banner.empty()) lines->push_back("ECHO." + banner);
+    lines->push_back("ECHO ON");
+    return true;
+  }
+  const DosProgram& program = *shows.program;
+  if (!IsDosPathText(program.dosPath)) {
+    *problem = "the name " + program.dosPath + " is not one DOS can give";
+    return false;
+  }
+  // A batch file run without CALL would not come back for the EXIT.
+  std::string call = program.kind == DosProgramKind::Batch ? "CALL " : "";
+  lines->push_back(call + program.dosPath + program.tail);
+  lines->push_back("EXIT");
+  return true;
+}
+
 }  // namespace
 
 bool DosBoxArguments(const DosBoxRun& run, const DosDriveTable& drives,
@@ -99,29 +132,7 @@ bool DosBoxArguments(const DosBoxRun& run, const DosDriveTable& drives,
   }
   // As on a PC, the program (or the prompt) starts on a cleared screen.
   lines.push_back("CLS");
-  if (run.shows.program != nullptr) {
-    if (!IsDosPathText(run.shows.program->dosPath)) {
-      *problem = "the name " + run.shows.program->dosPath + " is not one DOS can give";
-      return false;
-    }
-    // A batch file run without CALL would not come back for the EXIT.
-    std::string call = run.shows.program->kind == DosProgramKind::Batch ? "CALL " : "";
-    lines.push_back(call + run.shows.program->dosPath + run.shows.program->tail);
-    lines.push_back("EXIT");
-  } else {
-    // A line DOSBox would read a redirection in is left out.
-    if (!run.shows.bannerLine.empty() && run.shows.bannerLine.find_first_of("<>|") == std::string::npos) {
-      std::string banner = BatchText(run.shows.bannerLine);
-      if (run.shows.bannerColour >= 0) {
-        std::string bold = run.shows.bannerColour >= 8 ? "1;" : "";
-        banner = "\x1b[" + bold + "3" + std::to_string(run.shows.bannerColour & 7) + "m" + banner +
-                 "\x1b[0m";
-      }
-      // "ECHO." shows a line that could otherwise read as "ON" or "OFF".
-      lines.push_back("ECHO." + banner);
-    }
-    lines.push_back("ECHO ON");
-  }
+  if (!AddWhatRuns(run.shows, &lines, problem)) return false;
 
   argv->clear();
   argv->push_back(run.command);
