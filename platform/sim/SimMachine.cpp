@@ -20,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStatusEnded = 0;
-constexpr int kStatusBadInput = 2;
-constexpr int kStatusScriptUsedUp = 3;
-constexpr int kStatusLauncherFailed = 1;
-
 const char kNoDrive[] = "none";
 
 // The host directories made for this run, removed at its end.

@@ -40,10 +40,15 @@ struct Shot {
   int ColourAt(int x, int y) const { return colours.at(machine::PixelIndex(x, y)); }
 };
 
+// Result::status, and zymsim's exit status.
+constexpr int kStatusEnded = 0;           // the launcher ended by itself
+constexpr int kStatusLauncherFailed = 1;  // an exception escaped the launcher
+constexpr int kStatusBadInput = 2;        // a bad script line or option
+constexpr int kStatusScriptUsedUp = 3;    // the script ran out first; the
+                                          // launcher was stopped
+
 struct Result {
-  // 0: the launcher ended by itself; 3: the script ran out while it was
-  // still running; 2: a bad script line or option (see error).
-  int status = 0;
+  int status = kStatusEnded;  // one of the kStatus values above (see error)
   std::string error;
   std::vector<Shot> shots;            // in order; the last is "final"
   std::vector<std::string> console;   // console.txt lines

@@ -37,6 +37,34 @@ TEST(RecordFile, ReadsEveryShapeOfRecordWithoutReadingPastIt) {
   EXPECT_EQ(seen, expected);
 }
 
+// Record 1 of a 10-byte file with the given length word and eight digits.
+std::string ReadWithLengthWord(const std::string& lengthWord) {
+  zymtest::TempDrive c;
+  zymtest::WriteBytes(c.Menu("TEST.DAT"), lengthWord + "12345678");
+  std::vector<std::string> seen;
+  RunOnDrive(c, [&] { return ReadAll(&seen); });
+  return seen.empty() ? "(not read)" : seen[0];
+}
+
+TEST(RecordFile, TheLengthWordIsJudgedByBothItsBytes) {
+  struct Case {
+    std::string lengthWord;  // low byte first
+    std::string text;
+  } cases[] = {
+      {std::string("\x03\x01", 2), "12345678"},  // 259: too large by its high byte alone
+      {std::string("\x00\x01", 2), "12345678"},  // 256
+      {std::string("\x00\x80", 2), "12345678"},  // 32768: the sign bit of a 16-bit word
+      {std::string("\x09\x00", 2), "12345678"},  // one beyond the record
+      {std::string("\x08\x00", 2), "12345678"},  // the whole record
+      {std::string("\x03\x00", 2), "123"},
+      {std::string("\x00\x00", 2), ""},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(ReadWithLengthWord(k.lengthWord), k.text)
+        << static_cast<int>(static_cast<unsigned char>(k.lengthWord[1])) << ","
+        << static_cast<int>(static_cast<unsigned char>(k.lengthWord[0]));
+}
+
 // Writes three records; the run-time error of the one too long goes into
 // `error`.
 int WriteSome(int* error) {

@@ -12,13 +12,16 @@
 #include "input/Passwords.h"
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
+#include "tests/support/Lamps.h"
 #include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
 namespace zym {
 namespace {
 
-constexpr int kYellow = 14, kCyan = 11, kBlue = 1, kFace = 7;
+using zymtest::lamp::kCyan;
+using zymtest::lamp::kYellow;
+constexpr int kBlue = 1, kFace = 7;
 const std::string kBlanks(8, ' ');
 const std::string kDosShellClick = "click 100 67\n";
 const std::string kConfigurationClick = "click 250 35\n";
@@ -229,7 +232,7 @@ TEST(PasswordCheck, RefusedProgramPasswordWritesNoScript) {
             " Enter your Password");
   EXPECT_EQ(ToneCount(r), kChirps * kTonesPerChirp);
   EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
-  EXPECT_EQ(r.status, 3);  // still running
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);  // still running
   ExpectNowhere(r, {"launch02", "LAUNCH02", "Launch01", "LAUNCH01"});
 }
 

@@ -8,6 +8,7 @@
 #include "input/TextEntry.h"
 #include "platform/sim/SimMachine.h"
 #include "session/Launcher.h"
+#include "tests/support/Lamps.h"
 #include "tests/support/ZymTest.h"
 
 namespace zym {
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int kRow = 10;
 constexpr int kColumn = 10;
-constexpr int kBlack = 0, kGrey = 7, kCyan = 11, kYellow = 14;
+using zymtest::lamp::kCyan;
+using zymtest::lamp::kYellow;
+constexpr int kBlack = 0, kGrey = 7;
 const std::string kFullBlock = "\u2588";
 
 // ScriptNew and ScriptEdit: the fields whose text reaches the launch script.
@@ -177,7 +180,7 @@ TEST(TextEntry, FieldOfTwentyOneKeepsItsLength) {
 TEST(TextEntry, WaitsForEnter) {
   FieldCall call{.kind = Kind::New};
   sim::Result r = RunField(&call, "type abc\nwait 3\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_FALSE(call.returned);
 }
 

@@ -30,14 +30,8 @@ inline std::string FreeProgramText() { return std::string(21, ' ') + "0"; }
 // launch script.
 inline void LayDownMenu(const zymtest::TempDrive& c, const Settings& s,
                         const std::vector<int>& groups) {
-  std::vector<std::string> directory;
-  for (int n = 1; n <= 15; ++n) {
-    bool inUse = n == 1;
-    for (int g : groups) inUse = inUse || g == n;
-    directory.push_back(
-        zymtest::GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), inUse ? "1" : "0"));
-  }
-  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, directory);
+  zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength,
+                        zymtest::GroupDirectory(groups));
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
                         {"", s.autoDate, s.memory, s.column, s.screenSavers, "OFF", s.passwordDos,
                          s.dosPassword, ""});

@@ -208,7 +208,7 @@ TEST(Launch, FreeSlotAsksNothingAndWritesNothing) {
   // Slot 5 is free but still holds characters of an old password.
   LaunchMenu m(kGames);
   sim::Result r = Launch(m, 5);
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(m.Script(), kOldScript);
   EXPECT_EQ(m.Record(5), m.programs[4]);
   const sim::Shot& final = zymtest::FinalShot(r);
@@ -220,7 +220,7 @@ TEST(Launch, FreeSlotAsksNothingAndWritesNothing) {
 TEST(Launch, NoCurrentGroupIgnoresTheClick) {
   LaunchMenu m(kGames);
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickProgramRow(3) + "wait 1\n", kOnToday);
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(m.Script(), kOldScript);
   EXPECT_EQ(m.Record(3), kGames);
 }
@@ -268,7 +268,7 @@ TEST(LaunchPassword, WrongPasswordSoundsTheAlarmAndWritesNothing) {
   LaunchFiles before = FilesOf(m);
   sim::Result r = zymtest::Run(
       m.c, "wait 0.5\n" + ClickProgramRow(3) + "type wrong\nkey Enter\nwait 12\n", kOnToday);
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 25);
   ExpectUnchanged(m, before, "wrong password");
   // Back on the main screen: the work area and the lists drawn again.
@@ -352,7 +352,7 @@ TEST(LaunchFaults, AFailureAnywhereLeavesTheRecordAndTheOldScript) {
     sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + f.line + "\n" + ClickProgramRow(3) +
                                          "wait 1\nkey Enter\nwait 2\n",
                                  kOnToday);
-    EXPECT_EQ(r.status, 3) << f.line;
+    EXPECT_EQ(r.status, sim::kStatusScriptUsedUp) << f.line;
     EXPECT_TRUE(ConsoleHas(r, "Error Number  " + std::to_string(f.code) + " ")) << f.line;
     // The launcher has started over: the loading line twice.
     EXPECT_EQ(std::count(r.console.begin(), r.console.end(),
@@ -383,7 +383,7 @@ TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
     WriteLastGroup(m.c, " 3");
     LaunchFiles before = FilesOf(m);
     sim::Result r = Launch(m);
-    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
     EXPECT_TRUE(ConsoleHas(r, "Error Number  64 ")) << program;
     ExpectUnchanged(m, before, program);
   }

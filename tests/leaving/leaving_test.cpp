@@ -127,7 +127,7 @@ TEST(ExitToDos, RefusedDosPasswordWritesNothingAtAll) {
   std::string before = m.LastGroup();
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickExitToDos +
                                         "type nope\nkey Enter\nwait 12\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 25);
   EXPECT_EQ(m.Script(), kOldScript);
   EXPECT_EQ(m.LastGroup(), before);
@@ -172,7 +172,7 @@ const std::string kClickCancel = "click 330 187\nwait 0.5\n";
 TEST(EndOfSession, DrawsTheDialogAndBlocksTheOtherCommands) {
   ExitMenu m;
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickEndOfSession + "shot dialog\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   const sim::Shot& d = zymtest::ShotNamed(r, "dialog");
   EXPECT_TRUE(zymtest::AreaIs(d, 0, 88, 639, 116, 1));
   EXPECT_TRUE(zymtest::AreaIs(d, 0, 204, 639, 349, 1));
@@ -192,7 +192,7 @@ TEST(EndOfSession, DrawsTheDialogAndBlocksTheOtherCommands) {
 TEST(EndOfSession, CancelRedrawsTheWorkAreaAsBefore) {
   ExitMenu m(MemoryOn());
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickEndOfSession + kClickCancel);
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   const sim::Shot& final = zymtest::FinalShot(r);
   EXPECT_NE(zymtest::Cells(final, 17, 34, 14), "End of Session");
   EXPECT_EQ(zymtest::Cells(final, 14, 7, 7), "Zymware");
@@ -222,7 +222,7 @@ TEST(EndOfSession, ClicksOutsideTheHitRegionsDoNothing) {
                                         "click 330 160\nwait 0.2\nclick 330 193\nwait 0.2\n"
                                         "move 330 155\npress right\nwait 0.2\nrelease\n"
                                         "key Enter\nwait 0.5\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 0);
   const sim::Shot& final = zymtest::FinalShot(r);
   EXPECT_EQ(zymtest::Cells(final, 17, 34, 14), "End of Session");
@@ -240,7 +240,7 @@ TEST(EndOfSession, TurnOffRemembersTheGroupAndThenOnlyTheClockRuns) {
                                         kClickTurnOff + "wait 1\nshot t1\nwait 1\nshot t2\n"
                                         "click 330 187\nclick 100 35\nclick 400 108\n"
                                         "key Enter\ntype hello\nwait 1\nshot t3\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(zym::kLastGroupRecordLength, " 5"));
   EXPECT_EQ(m.Script(), kOldScript);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 1);
@@ -284,7 +284,7 @@ TEST(EndOfSession, TurnOffWithMemoryOffWritesNothing) {
   std::string before = m.LastGroup();
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickEndOfSession +
                                         kClickTurnOff + "wait 1\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 1);
   EXPECT_EQ(m.LastGroup(), before);
   EXPECT_EQ(m.Script(), kOldScript);
@@ -306,7 +306,7 @@ const std::vector<std::string> kShellSequence = {"text", "run MODE CO80", "shell
 TEST(DosShell, RunsTheInterpreterAndRebuildsTheWholeScreen) {
   ExitMenu m(MemoryOn());
   sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickDosShell + "wait 0.5\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(ShellEvents(r), kShellSequence);
   EXPECT_TRUE(ConsoleHas(r, "Enter EXIT to return in ZYM Menu Version 2.60 E"));
   const sim::Shot& final = zymtest::FinalShot(r);

@@ -54,6 +54,22 @@ TEST(GroupList, LampsNamesAndSelectionByClick) {
   EXPECT_EQ(ProgramLamp(after, 3), 12);
 }
 
+TEST(GroupList, AClickOnTheCurrentGroupRedrawsNothing) {
+  zymtest::TempDrive c;
+  LayDownGroups(c);
+  WriteSettings(c, "OFF", "OFF", "DATE", "OFF", "OFF", "OFF");
+  const std::string selectFive = "wait 1\n" + ClickRow(100, 5) + "wait 0.5\n";
+  sim::Result once = zymtest::Run(c, selectFive);
+  sim::Result twice = zymtest::Run(c, selectFive + ClickRow(100, 5) + "wait 0.5\n");
+  // The lists are redrawn behind a hidden pointer: the second click hides
+  // it no more.
+  EXPECT_EQ(zymtest::CountEvents(once, "cursor hidden"), 2);
+  EXPECT_EQ(zymtest::CountEvents(twice, "cursor hidden"), 2);
+  const sim::Shot& after = zymtest::FinalShot(twice);
+  EXPECT_EQ(GroupLamp(after, 5), 14);
+  EXPECT_EQ(Cells(after, 14, 47, 11), "Spreadsheet");
+}
+
 TEST(GroupList, HeldButtonSweepsThroughTheInUseGroups) {
   zymtest::TempDrive c;
   LayDownGroups(c);
@@ -265,7 +281,7 @@ TEST(ProgramList, DamagedFilesShowFreeSlotsWithoutCrashing) {
   zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   WriteSettings(c, "OFF", "ON", "FREQ", "OFF", "OFF", "OFF");
   sim::Result r = zymtest::Run(c, "wait 1\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   const sim::Shot& s = zymtest::FinalShot(r);
   EXPECT_EQ(Cells(s, 14, 47, 21), "111111111111111111111");
   // Position 22 is "1", and the password bytes are not blanks.
@@ -296,7 +312,7 @@ TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
   sim::Result r = zymtest::Run(c,
       "wait 0.5\nclick 400 66\nwait 1\nmove 360 330\npress\nwait 0.5\nrelease\nwait 0.5\n"
       "click 250 34\nwait 0.5\nmove 100 250\npress\nwait 0.5\nrelease\nwait 0.5\nshot back\n");
-  EXPECT_EQ(r.status, 3);  // nothing was launched
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);  // nothing was launched
   EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 2), 14);
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 10), 10);

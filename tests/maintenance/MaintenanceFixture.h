@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Lamps.h"
 #include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 
@@ -14,21 +15,14 @@ namespace maint {
 constexpr int kShownBlack = 0;  // attribute 4
 constexpr int kShownBlue = 1;
 constexpr int kShownGrey = 7;
-constexpr int kGreen = 10, kCyan = 11, kRed = 12, kYellow = 14;
+using namespace zymtest::lamp;  // kGreen, kCyan, kRed, kYellow
 
 using zym::PadRight;
 
 // 15 group records: "Zymware" in use in slot 1, the slots listed in use
 // with the name "Group n", every other slot free.
 inline std::vector<std::string> Directory(const std::vector<int>& used) {
-  std::vector<std::string> records;
-  for (int n = 1; n <= 15; ++n) {
-    bool inUse = n == 1;
-    for (int u : used) inUse = inUse || u == n;
-    records.push_back(
-        zymtest::GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), inUse ? "1" : "0"));
-  }
-  return records;
+  return zymtest::GroupDirectory(used);
 }
 
 struct Menu {

@@ -67,7 +67,7 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
   sim::Result r = sim::RunScenario(options, session.script.Text(), &Launcher);
   std::vector<sim::CacheEvent> trace = sim::PageCache().events;
   sim::PageCache() = {};
-  ASSERT_TRUE(r.status == 0 || r.status == 3) << r.error;
+  ASSERT_TRUE(r.status == sim::kStatusEnded || r.status == sim::kStatusScriptUsedUp) << r.error;
   ASSERT_FALSE(trace.empty());
 
   MenuFiles before = AsMenuFiles(installed);

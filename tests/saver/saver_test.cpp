@@ -56,7 +56,7 @@ bool SameApartFromTheTime(const sim::Shot& a, const sim::Shot& b) {
 TEST(ScreenSaver, BlanksAfterTwoIdleMinutesAndTheClockStops) {
   SaverMenu m("ON");
   sim::Result r = zymtest::Run(m.c, "wait 119\nshot idle\nwait 2\nshot blank\nwait 2\nshot later\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "idle")));
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "later")));
@@ -72,6 +72,18 @@ TEST(ScreenSaver, MovementEndsTheBlankScreenAndTheListsComeBackAsBefore) {
   EXPECT_TRUE(SameApartFromTheTime(zymtest::ShotNamed(r, "before"), after));
   EXPECT_EQ(zymtest::CountEvents(r, "graphics"), 2);
   EXPECT_EQ(zymtest::CountEvents(r, "text"), 0);
+}
+
+TEST(ScreenSaver, AMoveAlongOneAxisAloneEndsIt) {
+  const char* moves[] = {"move 320 200", "move 345 175"};  // down, right
+  for (const char* move : moves) {
+    SaverMenu m("ON");
+    sim::Result r = zymtest::Run(
+        m.c, std::string("wait 1\nmove 320 175\nwait 121\nshot blank\n") + move +
+                 "\nwait 0.5\nshot after\n");
+    EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank"))) << move;
+    EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "after"))) << move;
+  }
 }
 
 TEST(ScreenSaver, ButtonsWithoutMovementDoNotEndIt) {

@@ -24,7 +24,7 @@ TEST_P(SetupFailure, GoesToTheErrorHandler) {
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + c.fault + "\n" +
                                      ClickRow(0) + "wait 20\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   bool shown = false;
   for (const std::string& line : r.console) shown = shown || line == c.message;
   EXPECT_TRUE(shown) << ::testing::PrintToString(r.console);

@@ -49,7 +49,7 @@ TEST_P(SetupGuard, OffKeepsTheStoredPasswordOnAgainAsksANewOne) {
   script += ClickRow(c.k) + "wait 0.3\nshot asking\n";
   script += "type NewPass\nkey Enter\nwait 0.5\nshot on\n";
   sim::Result r = RunMenu(drive, script);
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
 
   const sim::Shot& off = zymtest::ShotNamed(r, "off");
   EXPECT_FALSE(PanelShown(off));
@@ -85,7 +85,7 @@ TEST_P(SetupGuard, SwitchedOffTheOldPasswordStaysInItsRecord) {
   script += c.k == 4 ? OpenSetupTyping("oldpass") : kOpenSetup;
   script += ClickRow(c.k) + "wait 1.2\n" + ClickRow(6) + "wait 0.5\n";
   sim::Result r = RunMenu(drive, script);
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   Settings expected = settings;
   expected[c.settingRecord] = "OFF";
   EXPECT_EQ(drive.SettingsBytes(), SettingsFileBytes(expected));
@@ -108,7 +108,7 @@ TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
   sim::Result r = RunMenu(drive, "wait 1\n" + OpenSetupTyping("oldpass") + ClickRow(4) +
                                  "wait 1.2\n" + ClickRow(6) + "wait 0.5\n" + kOpenSetup +
                                  "shot again\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& again = zymtest::ShotNamed(r, "again");
   EXPECT_FALSE(PanelShown(again));
   EXPECT_TRUE(SetupIsOpen(again));
@@ -126,7 +126,7 @@ TEST(SetupGuardClearForm, AcceptedThenReplacedByItsDigest) {
                                  "wait 0.3\ntype CfgPass1\nkey Enter\nwait 0.5\n" +
                                  ClickRow(6) + "wait 0.5\n" + OpenSetupTyping("CFGPASS1") +
                                  "shot again\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "opened")));
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "again")));
   const std::string stored = drive.Record(9);
@@ -150,7 +150,7 @@ TEST(SetupNewPassword, EnterAtOnceStoresTheDigestOfEightBlanks) {
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(5) +
                                      "wait 0.3\nkey Enter\nwait 0.5\nshot on\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "on"), 5), "Password DOS      ON");
   const std::string stored = drive.Record(8);
   EXPECT_EQ(stored.size(), 8u);

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/setup/SetupScenario.h"
+#include "tests/support/Lamps.h"
 
 namespace setup_test {
 namespace {
 
-constexpr int kYellow = 14, kGreen = 10, kCyan = 11, kRed = 12;
+using namespace zymtest::lamp;  // kYellow, kGreen, kCyan, kRed
 constexpr int kFace = 7;   // light grey panel face
 constexpr int kBlack = 0;  // outlines as displayed
 
@@ -19,7 +20,7 @@ TEST(SetupScreenDrawing, PanelButtonsLabelsAndLamps) {
   Settings settings = Mixed();
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + "shot setup\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "setup");
 
   EXPECT_TRUE(SetupIsOpen(shot));
@@ -62,7 +63,7 @@ TEST(SetupScreenDrawing, EmptySettingsFileShowsOffAndNoPasswordRows) {
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + "shot setup\n" +
                                  ClickRow(4) + "wait 0.3\ntype first\nkey Enter\n"
                                  "wait 0.5\nshot after\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "setup");
   EXPECT_EQ(RowLabel(shot, 0), "AutoDate         OFF");
   EXPECT_EQ(RowLabel(shot, 1), "Memory           OFF");
@@ -93,7 +94,7 @@ TEST(SetupScreenDrawing, MissingSettingsFileIsCreatedOnTheFirstToggle) {
   MenuDrive drive(nullptr);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(1) +
                                  "wait 0.5\nshot after\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "after"), 1), "Memory            ON");
   // Records 1 and 2 were never written.
   EXPECT_EQ(drive.SettingsBytes(), std::string(60, '\0') + SettingsRecordBytes("ON"));
@@ -107,7 +108,7 @@ TEST(SetupScreenClicks, ThePressThatOpenedTheScreenDoesNotToggle) {
                       "wait 1\nmove 250 35\npress\nwait 0.3\nmove 150 171\nwait 2.5\n"
                       "shot held\nrelease\nwait 0.2\npress\nwait 0.3\nshot pressed\n"
                       "release\nwait 1\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "held"), 1), "Memory           OFF");
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "pressed"), 1), "Memory            ON");
   EXPECT_EQ(drive.Record(3), "ON");
@@ -121,7 +122,7 @@ TEST(SetupScreenClicks, RightOrBothButtonsAreIgnored) {
                                  "press both\nwait 1.5\nrelease\nwait 0.2\n"
                                  "move 150 251\npress right\nwait 0.5\nrelease\nwait 0.2\n"
                                  "shot after\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "after");
   EXPECT_EQ(RowLabel(shot, 0), "AutoDate          ON");
   EXPECT_TRUE(SetupIsOpen(shot));  // still open
@@ -136,7 +137,7 @@ TEST(SetupScreenClicks, ClicksBesideTheButtonsDoNothing) {
                                  "click 47 155\nwait 0.2\nclick 150 163\nwait 0.2\n"
                                  "click 400 155\nwait 0.2\nclick 150 140\nwait 0.2\n"
                                  "shot after\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "after")));
   EXPECT_EQ(drive.SettingsBytes(), SettingsFileBytes(settings));
 }
@@ -161,7 +162,7 @@ TEST_P(SetupLeaving, MainScreenLampsFollowTheNewPasswordSettings) {
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, "wait 1\n" + c.opening + c.toggles + ClickRow(6) +
                                  "wait 0.5\nshot main\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "main");
   CommandLamps top = CommandLampColours(shot);
   EXPECT_EQ(top.endOfSession, kGreen);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/setup/SetupScenario.h"
+#include "tests/support/Lamps.h"
 
 namespace setup_test {
 namespace {
 
-constexpr int kYellow = 14, kGreen = 10;
+using zymtest::lamp::kGreen;
+using zymtest::lamp::kYellow;
 
 Settings AllOff() {
   return {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"}, {7, "OFF"},
@@ -21,7 +23,7 @@ TEST(SetupHeldButton, TogglesOnceASecond) {
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup +
                                  "move 150 155\npress\nwait 0.5\nshot t0\nwait 1\nshot t1\n"
                                  "wait 1\nshot t2\nwait 0.2\nrelease\nwait 2\nshot released\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   struct Expect {
     const char* shot;
     const char* label;
@@ -59,7 +61,7 @@ TEST_P(SetupToggleWait, AKeyEndsTheWait) {
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(0) + c.between +
                                  ClickRow(0) + "wait 0.2\nshot after\n");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(drive.Record(2), c.after);
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "after"), 0), c.after == "ON"
                                                       ? "AutoDate          ON"
@@ -84,7 +86,7 @@ TEST(SetupTimeOut, SixtySecondsAfterOpeningEvenWhileToggling) {
   script += "wait 4.6\nshot before\n";          // 08:01:00.9
   script += "wait 1.2\nshot after\nrelease\nwait 0.5\n";  // 08:01:02.1
   sim::Result r = RunMenu(drive, script);
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "before")));
   const sim::Shot& after = zymtest::ShotNamed(r, "after");
   EXPECT_FALSE(SetupIsOpen(after));
@@ -106,7 +108,7 @@ TEST(SetupTimeOut, ANewPasswordStartsTheSixtySecondsAgain) {
   script += "wait 18.9\nshot still\n";                        // 08:01:30.6
   script += "wait 2.5\nshot after\n";                         // 08:01:33.1
   sim::Result r = RunMenu(drive, script);
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "before")));
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "before"), 5), "Password DOS      ON");
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "still")));
@@ -121,7 +123,7 @@ TEST(SetupTimeOut, NotWrappedAtMidnight) {
                       std::string("wait 1\n") + kOpenSetup + "wait 90\nshot next_day\n" +
                           ClickRow(6) + "wait 0.5\nshot closed\n",
                       "12-31-1999 23:59:30");
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "next_day")));
   EXPECT_FALSE(SetupIsOpen(zymtest::ShotNamed(r, "closed")));
 }

@@ -47,7 +47,7 @@ TEST_P(SetupToggle, WritesTheRecordAndShowsTheNewValue) {
   if (c.passwordRecord != 0) script += "wait 0.3\ntype newpw\nkey Enter\n";
   script += "wait 0.5\nshot toggled\n";
   sim::Result r = RunMenu(drive, script);
-  ASSERT_EQ(r.status, 3) << r.error;
+  ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
 
   const sim::Shot& shot = zymtest::ShotNamed(r, "toggled");
   EXPECT_EQ(RowLamp(shot, c.k), c.lamp);

@@ -186,7 +186,7 @@ TEST(VirtualClock, UsedUpScriptStopsTheLauncherAtItsEnd) {
     for (;;) times.push_back(machine::DosTimeOfDay());
     return 0;
   });
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   ASSERT_FALSE(times.empty());
   EXPECT_EQ(Ms(times.back()), 8 * 3600 * 1000.0 + 1999);
   EXPECT_NE(r.Find("final"), nullptr);

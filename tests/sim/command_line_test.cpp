@@ -43,7 +43,7 @@ struct CommandLine : ::testing::Test {
 TEST_F(CommandLine, RunsAScriptAndWritesItsFilesToTheDefaultPlace) {
   zymtest::WriteBytes(work.Path("s.txt"), "wait 2\nshot up\nwait 1\n");
   Outcome o = Zymsim(work.root, "--drive C=" + c.root + " s.txt");
-  EXPECT_EQ(o.status, 3) << o.stderrText;
+  EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
   for (const char* name : {"up.png", "up.txt", "final.png", "final.txt",
                            "console.txt", "events.log"})
     EXPECT_TRUE(zymtest::FileExists(work.Path(std::string("zymsim-out/") + name))) << name;
@@ -55,7 +55,7 @@ TEST_F(CommandLine, RunsAScriptAndWritesItsFilesToTheDefaultPlace) {
 TEST_F(CommandLine, ScriptFromStandardInputAndOptionsWithEquals) {
   Outcome o = Zymsim(work.root, "--drive=C=" + c.root + " --out=o --clock='12-24-2030 17:30:00' -",
                      "wait 1.5\n");
-  EXPECT_EQ(o.status, 3) << o.stderrText;
+  EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
   EXPECT_NE(zymtest::ReadBytes(work.Path("o/final.txt")).find("17:30:01"), std::string::npos);
 }
 
@@ -109,7 +109,7 @@ TEST_F(CommandLine, MachineFileSetsTheHardware) {
   // The final shot is the hardware report.
   zymtest::WriteBytes(work.Path("s.txt"), "wait 1\nclick 400 67\nwait 1\n");
   Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --drive D=none --out o --machine m.txt s.txt");
-  EXPECT_EQ(o.status, 3) << o.stderrText;
+  EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
   const std::string report = zymtest::ReadBytes(work.Path("o/final.txt"));
   for (const char* shown : {"Processor      | 80286", "Co-Processor   | Absent",
                             "HardDrive D:   | Not Installed", "Version DOS    | 5.00",
@@ -132,7 +132,7 @@ TEST_F(CommandLine, MemoryDriversFollowTheLastValueOfTheirKeys) {
   for (const auto& row : rows) {
     zymtest::WriteBytes(work.Path("m.txt"), row.machine);
     Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --out o --machine m.txt s.txt");
-    EXPECT_EQ(o.status, 3) << o.stderrText;
+    EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
     const std::string report = zymtest::ReadBytes(work.Path("o/final.txt"));
     for (const char* shown : {row.xms, row.ems})
       EXPECT_NE(report.find(shown), std::string::npos) << row.machine << shown << "\n" << report;

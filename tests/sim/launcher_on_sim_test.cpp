@@ -21,7 +21,7 @@ TEST(LauncherOnSim, FindsMenuFilesInAnyCaseFromItsStartDirectory) {
   zymtest::WriteRecords(menu + "memory.ZYM", kLastGroupRecordLength, {" 1"});
 
   sim::Result r = zymtest::Run(c, "wait 2\n");
-  EXPECT_EQ(r.status, 3) << r.error;
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(zymtest::Cells(zymtest::FinalShot(r), 14, 7, 7), "Zymware");
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(menu)) {
@@ -40,7 +40,7 @@ TEST(LauncherOnSim, FindsMenuFilesInAnyCaseFromItsStartDirectory) {
 TEST(LauncherOnSim, InjectedFailureAtStartShowsTheErrorAndStartsOver) {
   zymtest::TempDrive c;
   sim::Result r = zymtest::Run(c, "fail open ZYMMENU.DAT 71\nwait 20\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   ASSERT_GE(r.console.size(), 3u);
   EXPECT_EQ(r.console[0], "ZYM Menu Version 2.60f.....Loading...");
   EXPECT_EQ(r.console[1], "Error Number  71 ");

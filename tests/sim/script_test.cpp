@@ -158,7 +158,7 @@ TEST(ScriptInput, ClickIsMovePressWaitReleaseWait) {
   std::vector<std::string> changes;
   sim::Result r = RunSim("wait 1\nclick 100 200\nwait 1\n",
                          [&] { return WatchesTheMouse(&changes); });
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(changes, (std::vector<std::string>{
                          "0 320 175 @1", "1 100 200 @1000", "0 100 200 @1050"}));
 }
@@ -168,7 +168,7 @@ TEST(ScriptInput, PressButtonsAndClampedPositions) {
   sim::Result r = RunSim("move 700 -5\npress right\nwait 1\npress both\nwait 1\n"
                          "release\nwait 1\n",
                          [&] { return WatchesTheMouse(&changes); });
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(changes, (std::vector<std::string>{
                          "2 639 0 @1", "3 639 0 @1000", "0 639 0 @2000"}));
 }
@@ -183,7 +183,7 @@ TEST(ScriptStatus, LauncherThatEndsGivesZeroAndAFinalShot) {
 TEST(ScriptStatus, ScriptThatRunsOutGivesThree) {
   std::vector<std::string> keys;
   sim::Result r = RunSim("wait 1\nshot one\nwait 1\n", [&] { return ReadsKeysForAMinute(&keys); });
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   ASSERT_EQ(r.shots.size(), 2u);
   EXPECT_EQ(r.shots[0].name, "one");
   EXPECT_EQ(r.shots[1].name, "final");
@@ -199,7 +199,7 @@ TEST(ScriptStatus, EmptyScriptStopsTheLauncherAtItsFirstPoll) {
     }
     return 0;
   });
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(polls, 0);
   ASSERT_EQ(r.events.size(), 1u);
   EXPECT_EQ(r.events[0], "08:00:00.000 graphics");

@@ -48,7 +48,7 @@ TEST(StartUp, MissingMenuDirectoryRestartsAgainAndAgain) {
   zymtest::TempDrive c;
   std::filesystem::remove_all(c.Menu(""));
   sim::Result r = zymtest::Run(c, "wait 31\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   int errors = 0, loads = 0;
   for (const std::string& line : r.console) {
     if (line == "Error Number  76 ") ++errors;
@@ -151,7 +151,7 @@ TEST(StartUp, AnErrorThatHappensOnceKeepsTheRememberedGroup) {
 TEST(StartUp, MissingFilesAreCreatedEmptyAndAreNoError) {
   zymtest::TempDrive c;
   sim::Result r = zymtest::Run(c, "wait 1\n");
-  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(r.console, std::vector<std::string>{kLoading});
   EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.DAT")));
   EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.CFG")));

@@ -1,5 +1,6 @@
 #include "tests/support/MenuRecords.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zymtest {
@@ -18,6 +19,15 @@ std::string ProgramRecord(const ProgramFields& f) {
 
 std::string GroupRecord(const std::string& name, const std::string& inUse) {
   return zym::WithField(zym::WithField("", zym::kNameField, name), zym::kInUseField, inUse);
+}
+
+std::vector<std::string> GroupDirectory(const std::vector<int>& inUse) {
+  std::vector<std::string> records;
+  for (int n = 1; n <= 15; ++n) {
+    const bool used = n == 1 || std::find(inUse.begin(), inUse.end(), n) != inUse.end();
+    records.push_back(GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), used ? "1" : "0"));
+  }
+  return records;
 }
 
 }  // namespace zymtest

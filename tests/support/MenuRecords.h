@@ -4,9 +4,11 @@
 //   zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY"})
 //   zymtest::ProgramRecord({.title = "Max", .date = "01-01-2025", .count = " 32767"})
 //   zymtest::GroupRecord("Games"), zymtest::GroupRecord("", "0")
+//   zymtest::GroupDirectory({3, 7})   // ZYMMENU.DAT's 15 records
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The record lengths (zym::kGroupFileRecordLength, ...) the records are
 // written with.
@@ -34,5 +36,9 @@ std::string ProgramRecord(const ProgramFields& fields);
 // flag as given ("1" in use, "0" free, or any other character a test
 // stores there).
 std::string GroupRecord(const std::string& name, const std::string& inUse = "1");
+
+// The 15 records of a group directory: "Zymware" in use in slot 1, the
+// slots listed in use as "Group n", every other slot free under that name.
+std::vector<std::string> GroupDirectory(const std::vector<int>& inUse);
 
 }  // namespace zymtest

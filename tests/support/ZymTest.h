@@ -4,7 +4,7 @@
 //   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength,
 //                         {"", "OFF", "ON", "DATE"});
 //   sim::Result r = zymtest::Run(c, "wait 2\nclick 100 50\nwait 1\n");
-//   EXPECT_EQ(r.status, 3);                     // script used up, launcher stopped
+//   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);  // the launcher was stopped
 //   const sim::Shot& s = zymtest::FinalShot(r);
 //   EXPECT_EQ(s.ColourAt(20, 33), 14);          // colour index after the palette
 //   EXPECT_EQ(zymtest::Cells(s, 1, 2, 8), "ZYM Menu");  // row 1, column 2, 8 cells
