@@ -56,8 +56,8 @@ TEST(RecordFile, TheLengthWordIsJudgedByBothItsBytes) {
       {std::string("\x00\x80", 2), "12345678"},  // 32768: the sign bit of a 16-bit word
       {std::string("\x09\x00", 2), "12345678"},  // one beyond the record
       {std::string("\x08\x00", 2), "12345678"},  // the whole record
-      {std::string("\x03\x00", 2), "123"},
-      {std::string("\x00\x00", 2), ""},
+      {std::string("\x03\x00", 2), "123"},       // shorter than the record
+      {std::string("\x00\x00", 2), ""},          // empty
   };
   for (const Case& k : cases)
     EXPECT_EQ(ReadWithLengthWord(k.lengthWord), k.text)

@@ -8,6 +8,7 @@
 // the salt, the limits or the algorithm shows here first.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "input/Passwords.h"
@@ -22,21 +23,17 @@ struct KnownHash {
   std::string hash;
 };
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
+// Bytes written as escapes: `n` of them, zeros and all.
+std::string Bytes(const char* escaped, std::size_t n) { return std::string(escaped, n); }
 
 TEST(PasswordHash, GivesTheKnownAnswers) {
   const KnownHash cases[] = {
       {"letters and digits", "SECRET12",
-       Bytes({0x89, 0x1f, 0xfc, 0x04, 0x71, 0xdd, 0x3b, 0xfb,
-              0x85, 0x16, 0xad, 0x04, 0x78, 0x91, 0x4c, 0x4a})},
+       Bytes("\x89\x1f\xfc\x04\x71\xdd\x3b\xfb\x85\x16\xad\x04\x78\x91\x4c\x4a", 16)},
       {"eight blanks", std::string(8, ' '),
-       Bytes({0xd6, 0x1b, 0xbb, 0xe5, 0xc2, 0x52, 0x71, 0x72,
-              0xc5, 0x1c, 0x5a, 0xbc, 0x44, 0xaa, 0x90, 0xb2})},
-      {"a code page 437 letter", std::string("GR\x81N    "),
-       Bytes({0x6d, 0x95, 0x4a, 0x6b, 0x7c, 0x09, 0x0c, 0x63,
-              0x72, 0xb8, 0x7b, 0x60, 0x32, 0xff, 0x16, 0xa6})},
+       Bytes("\xd6\x1b\xbb\xe5\xc2\x52\x71\x72\xc5\x1c\x5a\xbc\x44\xaa\x90\xb2", 16)},
+      {"a code page 437 letter", "GR\x81N    ",
+       Bytes("\x6d\x95\x4a\x6b\x7c\x09\x0c\x63\x72\xb8\x7b\x60\x32\xff\x16\xa6", 16)},
   };
   for (const KnownHash& c : cases) {
     std::string hash;
@@ -47,19 +44,23 @@ TEST(PasswordHash, GivesTheKnownAnswers) {
 
 TEST(PasswordDigest, IsTheKnownHashsFirstSevenBytesAndTheMark) {
   // Typed in small letters: the digest is of the upper-cased text.
-  EXPECT_EQ(PasswordDigest("secret12"),
-            Bytes({0x89, 0x1f, 0xfc, 0x04, 0x71, 0xdd, 0x3b, '\r'}));
-  EXPECT_EQ(PasswordDigest("Tango 42"),
-            Bytes({0x5e, 0xbf, 0x07, 0x36, 0x5b, 0xb3, 0x90, '\r'}));
+  EXPECT_EQ(PasswordDigest("secret12"), Bytes("\x89\x1f\xfc\x04\x71\xdd\x3b"
+                                              "\r",
+                                              8));
+  EXPECT_EQ(PasswordDigest("Tango 42"), Bytes("\x5e\xbf\x07\x36\x5b\xb3\x90"
+                                              "\r",
+                                              8));
 }
 
 TEST(EarlierPasswordDigest, IsTheKnownHashsFirstEightBytes) {
-  EXPECT_EQ(EarlierPasswordDigest("Secret12"),
-            Bytes({0x89, 0x1f, 0xfc, 0x04, 0x71, 0xdd, 0x3b, 0xfb}));
+  EXPECT_EQ(EarlierPasswordDigest("Secret12"), Bytes("\x89\x1f\xfc\x04\x71\xdd\x3b\xfb", 8));
 }
 
 TEST(PasswordMatches, TheKnownDigestOpensForItsPasswordOnly) {
-  const std::string stored = Bytes({0x89, 0x1f, 0xfc, 0x04, 0x71, 0xdd, 0x3b, '\r'});
+  const std::string stored = Bytes(
+      "\x89\x1f\xfc\x04\x71\xdd\x3b"
+      "\r",
+      8);
   EXPECT_TRUE(PasswordMatches("SECRET12", stored));
   EXPECT_TRUE(PasswordMatches("secret12", stored));
   EXPECT_FALSE(PasswordMatches("SECRET13", stored));

@@ -47,7 +47,8 @@ TEST_P(CrashConsistency, KilledAtEveryWritePointLeavesOldOrNewRecords) {
   std::string countFile = out.Path("count.txt");
   Child clean = RunZymsim(counted, out, script, {"ZYM_KILL_COUNT_FILE=" + countFile});
   ASSERT_FALSE(clean.killed);
-  ASSERT_TRUE(clean.status == sim::kStatusEnded || clean.status == sim::kStatusScriptUsedUp) << clean.status;
+  ASSERT_TRUE(clean.status == sim::kStatusEnded || clean.status == sim::kStatusScriptUsedUp)
+      << clean.status;
   long calls = 0;
   std::ifstream(countFile) >> calls;
   ASSERT_GT(calls, 0) << "no write was seen";

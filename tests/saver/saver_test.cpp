@@ -78,9 +78,8 @@ TEST(ScreenSaver, AMoveAlongOneAxisAloneEndsIt) {
   const char* moves[] = {"move 320 200", "move 345 175"};  // down, right
   for (const char* move : moves) {
     SaverMenu m("ON");
-    sim::Result r = zymtest::Run(
-        m.c, std::string("wait 1\nmove 320 175\nwait 121\nshot blank\n") + move +
-                 "\nwait 0.5\nshot after\n");
+    sim::Result r = zymtest::Run(m.c, std::string("wait 1\nmove 320 175\nwait 121\nshot blank\n") +
+                                          move + "\nwait 0.5\nshot after\n");
     EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank"))) << move;
     EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "after"))) << move;
   }

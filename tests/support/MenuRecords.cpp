@@ -25,7 +25,8 @@ std::vector<std::string> GroupDirectory(const std::vector<int>& inUse) {
   std::vector<std::string> records;
   for (int n = 1; n <= 15; ++n) {
     const bool used = n == 1 || std::find(inUse.begin(), inUse.end(), n) != inUse.end();
-    records.push_back(GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), used ? "1" : "0"));
+    records.push_back(
+        GroupRecord(n == 1 ? "Zymware" : "Group " + std::to_string(n), used ? "1" : "0"));
   }
   return records;
 }
