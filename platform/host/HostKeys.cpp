@@ -94,7 +94,7 @@ std::vector<std::string> DosKeysForText(const char* utf8) {
     int extra = c < 0x80 ? 0 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
     ++p;
     if (extra < 0) continue;  // a stray continuation byte
-    if (extra > 0) c &= 0x3F >> extra;
+    if (extra > 0) c &= 0x3Fu >> extra;
     bool broken = false;
     for (int i = 0; i < extra; ++i, ++p) {
       if ((*p & 0xC0) != 0x80) { broken = true; break; }

@@ -353,7 +353,7 @@ std::uint16_t CpuLoadFlags16(std::uint16_t value) {
 std::uint16_t CpuShiftLeft16(std::uint16_t value, std::uint8_t count) {
   // The 8088 and 8086 shift by the whole count; later processors by its low five bits.
   const unsigned effective = sim::CpuClass() == 0 ? count : (count & 0x1F);
-  return effective >= 16 ? 0 : static_cast<std::uint16_t>(value << effective);
+  return effective >= 16 ? std::uint16_t{0} : static_cast<std::uint16_t>(value << effective);
 }
 
 bool CpuToggleFlag32(int bit) {

@@ -83,7 +83,7 @@ bool TextToKeys(const std::string& utf8, std::vector<std::string>* keys,
       *bad = "a broken UTF-8 sequence";
       return false;
     }
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
     for (std::size_t k = 1; k <= extra; ++k) {
       auto next = static_cast<unsigned char>(utf8[i + k]);
       if ((next & 0xC0) != 0x80) {

@@ -10,7 +10,7 @@ using zymtest::Cells;
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kGrey = 7, kDarkGrey = 8, kWhite = 15, kRed = 4;
+constexpr int kBlack = 0, kBlue = 1, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 TEST(MainFrame, EmptyInstallationScreen) {
   zymtest::TempDrive c;

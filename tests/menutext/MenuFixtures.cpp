@@ -54,7 +54,8 @@ std::string RandomBytes(std::mt19937* random, std::size_t length) {
 std::string TextOf(const std::string& file, int recordLength, int n) {
   std::string record = zym::menutext::RecordOf(file, recordLength, n);
   if (record.size() < 2) return "";
-  std::size_t length = static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8);
+  std::size_t length = std::size_t{static_cast<unsigned char>(record[0])} |
+                       (std::size_t{static_cast<unsigned char>(record[1])} << 8);
   return record.substr(2, length);
 }
 
