@@ -61,21 +61,27 @@ LineOutcome StartLauncher(Interpreter* in) {
   return {LineResult::Stop, kStopStatus};
 }
 
-void ChangeDirectory(Interpreter* in, const Command& c) {
+// A drive or CD line that failed says so, and what it said is kept.
+LineOutcome LineFailed(Interpreter* in, const std::string& said) {
+  Say(in, said);
+  in->lineFailure = said;
+  return {};
+}
+
+LineOutcome ChangeDirectory(Interpreter* in, const Command& c) {
   if (c.argument.empty()) {
     TerminalInUse(in);
     std::printf("%s\n", machine::Cp437ToUtf8(
                             CurrentDirectoryText(in->drives, in->drives.current))
                             .c_str());
-    return;
+    return {};
   }
   int code = DosChangeDirectory(&in->drives, c.argument);
-  if (code == machine::kOk) return;
+  if (code == machine::kOk) return {};
   if (code == machine::kErrorDiskNotReady)
-    Say(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
-        " is gone");
-  else
-    Say(in, c.text + ": no such directory");
+    return LineFailed(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
+                          " is gone");
+  return LineFailed(in, c.text + ": no such directory");
 }
 
 // A line whose first word names a DOS program runs in DOSBox, on the same
@@ -150,16 +156,16 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
 
 LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
   Command c = ParseCommandLine(line);
+  in->lineFailure.clear();
   switch (c.kind) {
     case CommandKind::Nothing:
       break;
     case CommandKind::SelectDrive:
       if (!DosSelectDrive(&in->drives, DosDriveIndex(c.argument[0])))
-        Say(in, "drive " + c.argument + ": does not exist");
+        return LineFailed(in, "drive " + c.argument + ": does not exist");
       break;
     case CommandKind::ChangeDirectory:
-      ChangeDirectory(in, c);
-      break;
+      return ChangeDirectory(in, c);
     case CommandKind::StartLauncher:
       if (in->insideLauncher) {
         Say(in, c.text + ": the menu is already running");
@@ -197,8 +203,52 @@ bool LeavesTheScriptAlone(const std::string& line) {
   }
 }
 
+// The lines the menu writes after its ZYMSHELL line for a launch: the
+// program's drive, "CD\\" and its directory, then the program. That program
+// line runs only where the two before it took the interpreter; a hand-written
+// script's other lines run wherever the interpreter stands, as on DOS.
+class LaunchLines {
+ public:
+  void AfterLauncher() {
+    position_ = kDriveLine;
+    failure_.clear();
+  }
+
+  // Whether `kind` is the menu's program line after a drive or CD line
+  // that failed; *failure is then what that line said.
+  bool SkipsProgram(CommandKind kind, std::string* failure) const {
+    if (position_ != kProgramLine || kind != CommandKind::Program || failure_.empty())
+      return false;
+    *failure = failure_;
+    return true;
+  }
+
+  void After(CommandKind kind, const std::string& failure) {
+    bool inPlace = (position_ == kDriveLine && kind == CommandKind::SelectDrive) ||
+                   (position_ == kDirectoryLine && kind == CommandKind::ChangeDirectory);
+    if (!inPlace) {
+      position_ = kNone;
+      return;
+    }
+    if (failure_.empty()) failure_ = failure;
+    ++position_;
+  }
+
+ private:
+  static constexpr int kNone = 0, kDriveLine = 1, kDirectoryLine = 2, kProgramLine = 3;
+  int position_ = kNone;
+  std::string failure_;  // what the first of them that failed said
+};
+
+LineOutcome SkipProgram(Interpreter* in, const Command& c, const std::string& failure) {
+  Say(in, c.text + " is not run (" + failure + ")");
+  WaitForKeyAfterFailure();
+  return {};
+}
+
 int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
+  LaunchLines launch;
   DosResolvedPath script;
   KeptBatchFile kept;
   for (;;) {
@@ -224,6 +274,7 @@ int RunScriptLines(Interpreter* in) {
         return kStopStatus;
       }
       offset = next;
+      launch.AfterLauncher();
       continue;
     }
     switch (read) {
@@ -243,8 +294,15 @@ int RunScriptLines(Interpreter* in) {
       default:
         break;
     }
-    LineOutcome outcome = ExecuteLine(in, line);
+    Command c = ParseCommandLine(line);
+    std::string failure;
+    LineOutcome outcome = launch.SkipsProgram(c.kind, &failure) ? SkipProgram(in, c, failure)
+                                                                 : ExecuteLine(in, line);
     if (outcome.result == LineResult::Stop) return outcome.status;
+    if (c.kind == CommandKind::StartLauncher)
+      launch.AfterLauncher();
+    else
+      launch.After(c.kind, in->lineFailure);
     offset = outcome.result == LineResult::RestartScript ? 0 : next;
   }
 }

@@ -40,6 +40,9 @@ struct Interpreter {
   // Called whenever the terminal comes into use: before a line says
   // something, and once a program line's process has started.
   std::function<void()> terminalInUse;
+  // What the last line said when it was a drive or CD line that failed
+  // ("CD\\TEMP: no such directory"); empty after any other line.
+  std::string lineFailure;
 };
 
 enum class LineResult { Continue, RestartScript, Stop };

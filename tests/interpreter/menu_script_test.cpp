@@ -268,6 +268,51 @@ TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
   EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/on.txt"));
 }
 
+// The menu's launch lines: its program line runs only where its drive and
+// CD lines took the interpreter; a hand-written script's lines run as DOS
+// runs them, wherever the interpreter stands.
+TEST(MenuScript, TheMenusProgramLineDoesNotRunWhenItsDriveOrDirectoryFailed) {
+  struct Case {
+    const char* name;
+    bool driveD;          // the machine has drive D:
+    bool temp;            // D:\TEMP exists
+    bool fromTheMenu;     // the lines follow a ZYMSHELL line
+    const char* ranIn;    // where the program ran, below the root; "" = nowhere
+    const char* said;
+  };
+  const Case cases[] = {
+      {"no drive D:", false, false, true, "",
+       "zymmenu: drive D: does not exist\n"
+       "zymmenu: CD\\TEMP: no such directory\n"
+       "zymmenu: echo ran > ran.txt is not run (drive D: does not exist)\n"},
+      {"no D:\\TEMP", true, false, true, "",
+       "zymmenu: CD\\TEMP: no such directory\n"
+       "zymmenu: echo ran > ran.txt is not run (CD\\TEMP: no such directory)\n"},
+      {"both there", true, true, true, "D/TEMP", ""},
+      {"hand-written", true, false, false, "D", "zymmenu: CD\\TEMP: no such directory\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    if (c.temp) MakeDirectory(drives.d + "/TEMP");
+    const std::string launch =
+        "D:\r\nCD\\TEMP\r\necho ran > ran.txt\r\nC:\r\nCD\\ZYM\\MENU\r\n"
+        "echo after > after.txt\r\n";
+    WriteFile(Script(drives), c.fromTheMenu ? "ZYMSHELL\r\n" : launch);
+    Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable&) {
+      WriteFile(Script(drives), "ZYMSHELL\r\n" + launch);
+      return LauncherEnd::Ended;
+    });
+    if (!c.driveD) in.drives.drives[kDriveD].present = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMenuScript(&in), 0) << c.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said) << c.name;
+    for (const std::string where : {"C", "C/ZYM/MENU", "D", "D/TEMP"})
+      EXPECT_EQ(FileExists(drives.root + "/" + where + "/ran.txt"), where == c.ranIn)
+          << c.name << ": " << where;
+    EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/after.txt")) << c.name;
+  }
+}
+
 // The menu's window gives way to the terminal when the terminal is used: a
 // word of the interpreter's, MODE, or a program line, while the program
 // runs. The drive and CD lines before a launch's program use nothing.
