@@ -86,12 +86,12 @@ LineOutcome ChangeDirectory(Interpreter* in, const Command& c) {
 
 // A line whose first word names a DOS program runs in DOSBox, on the same
 // drives, from the same directory.
-void RunDosProgramLine(Interpreter* in, const Command& c, const std::string& hostDirectory,
+void RunDosProgramLine(Interpreter* in, const Command& c, const HostDirectory& directory,
                        const DosProgram& program) {
   DosBoxShows shows;
   shows.program = &program;
   std::string problem =
-      RunInDosBox(in->dos, in->drives, hostDirectory, shows, [in] { TerminalInUse(in); });
+      RunInDosBox(in->dos, in->drives, directory.fd(), shows, [in] { TerminalInUse(in); });
   if (problem.empty()) return;
   Say(in, c.text + ": " + problem);
   WaitForKeyAfterFailure();
@@ -117,8 +117,9 @@ bool IsTheLaunchScript(const Interpreter& in, const DosProgram& program) {
 // it said before the menu's window comes back over the terminal.
 LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
-  std::string hostDirectory = CurrentHostDirectory(in->drives);
-  if (hostDirectory.empty()) {
+  // Checked once and held: what runs, runs in this directory.
+  HostDirectory directory = OpenCurrentHostDirectory(in->drives);
+  if (directory.fd() < 0) {
     Say(in, where + " does not exist; " + c.text + " is not run");
     WaitForKeyAfterFailure();
     return {};
@@ -128,18 +129,18 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   // chains to it, as on DOS; in DOSBox it would run the menu's lines there.
   if (program.found && IsTheLaunchScript(*in, program)) return RestartScript(in, c);
   if (program.found) {
-    RunDosProgramLine(in, c, hostDirectory, program);
+    RunDosProgramLine(in, c, directory, program);
     return {};
   }
   std::string command = machine::Cp437ToUtf8(c.text);
   std::size_t wordEnd = 0;
   while (wordEnd < command.size() && !IsCommandBreak(command[wordEnd])) ++wordEnd;
   // A program in the current directory runs by its name, as on DOS.
-  std::string local = FindExecutableIgnoringCase(hostDirectory, command.substr(0, wordEnd));
+  std::string local = FindExecutableIgnoringCase(directory.fd(), command.substr(0, wordEnd));
   if (!local.empty()) command = "./" + ShellQuote(local) + command.substr(wordEnd);
   // The terminal is the program's from its start; what else hands it over
   // (the menu's window going) runs alongside the program's own start.
-  ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory,
+  ProcessEnd end = RunThroughShell(in->shell, command, directory.fd(),
                                    [in] { TerminalInUse(in); });
   if (end.started && end.status == 0) return {};
   if (!end.started)

@@ -232,6 +232,20 @@ int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDire
   return kOk;
 }
 
+int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* hostDirectory) {
+  *fd = -1;
+  const DosDrive& d = table.Drive(table.current);
+  if (!d.present) return kErrorPathNotFound;
+  Descriptor root(OpenRoot(d));
+  std::string directory;
+  int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
+  if (code != kOk) return code;
+  *fd = OpenBeneath(root.fd, directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (*fd < 0) return kErrorPathNotFound;
+  *hostDirectory = HostPathOf(d, directory);
+  return kOk;
+}
+
 int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
                     bool directory, int flags, mode_t mode) {
   Descriptor root(OpenRoot(table.Drive(resolved.drive)));
