@@ -19,6 +19,10 @@ namespace zym::interpreter {
 namespace {
 
 constexpr int kStopStatus = 1;
+// Times in a row the script may start again from its top with no program
+// and no menu run in between: a script of such lines alone would spin for
+// ever, doing nothing.
+constexpr int kMaxIdlePasses = 100;
 
 void TerminalInUse(Interpreter* in) {
   if (in->terminalInUse) in->terminalInUse();
@@ -48,6 +52,10 @@ LineOutcome StartLauncher(Interpreter* in) {
       return {};
     case LauncherEnd::NoDisplay:
       return {LineResult::Stop, kNoDisplayStatus};
+    case LauncherEnd::SessionEnded:
+      // As "Exit to DOS" ends it, but the old script's rest was written
+      // for another end: none of it runs.
+      return {LineResult::Stop, 0};
     case LauncherEnd::Failed:
       break;
   }
@@ -250,6 +258,7 @@ LineOutcome SkipProgram(Interpreter* in, const Command& c, const std::string& fa
 int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
   LaunchLines launch;
+  int idlePasses = 0;  // starts from the top since a program or the menu last ran
   DosResolvedPath script;
   KeptBatchFile kept;
   for (;;) {
@@ -304,6 +313,16 @@ int RunScriptLines(Interpreter* in) {
       launch.AfterLauncher();
     else
       launch.After(c.kind, in->lineFailure);
+    if (outcome.result == LineResult::RestartScript) {
+      if (++idlePasses > kMaxIdlePasses) {
+        Say(in, c.text + " at byte " + std::to_string(offset) + " of " + kScriptPath +
+            " has started the script again " + std::to_string(kMaxIdlePasses) +
+            " times without a program or the menu run between; stopping");
+        return kStopStatus;
+      }
+    } else if (c.kind == CommandKind::StartLauncher || c.kind == CommandKind::Program) {
+      idlePasses = 0;
+    }
     offset = outcome.result == LineResult::RestartScript ? 0 : next;
   }
 }

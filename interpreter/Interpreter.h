@@ -24,6 +24,7 @@ enum class LauncherEnd {
   Ended,      // "Exit to DOS", a launch, the no-mouse exit
   NoDisplay,  // no window could be opened (said why)
   Failed,     // it stopped without ending (said why)
+  SessionEnded,  // the user ended the session from an error's wait
 };
 
 // What ZYMSHELL runs: the launcher over the interpreter's drives as they

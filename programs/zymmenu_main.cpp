@@ -60,7 +60,9 @@ LauncherEnd RunLauncherInWindow(const DosDriveTable& drives) {
   } catch (const std::exception& e) {
     Say(std::string("the menu failed: ") + e.what());
   }
-  return machine::host::EndLauncherRun() ? LauncherEnd::Ended : LauncherEnd::Failed;
+  bool ended = machine::host::EndLauncherRun();
+  if (ended && machine::host::SessionEnded()) return LauncherEnd::SessionEnded;
+  return ended ? LauncherEnd::Ended : LauncherEnd::Failed;
 }
 
 // What a session needs before its first line: drive D: checked, the

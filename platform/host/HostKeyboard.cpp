@@ -47,6 +47,30 @@ void DosWaitOrKey(double seconds) {
   }
 }
 
+std::string DosWaitForKeyOrClose(double seconds, bool* closed) {
+  *closed = false;
+  host::TerminalTakeInterruptKeys(true);
+  double end = host::MonotonicSeconds() + seconds;
+  std::string key;
+  for (;;) {
+    host::PumpEvents();
+    if (host::State().closeRequested) {
+      host::State().closeRequested = false;
+      *closed = true;
+      break;
+    }
+    if (!PeekKey().empty()) {
+      key = TakeKey();
+      break;
+    }
+    double left = end - host::MonotonicSeconds();
+    if (left <= 0) break;
+    host::SleepUntilInputOr(left);
+  }
+  host::TerminalTakeInterruptKeys(false);
+  return key;
+}
+
 bool DosClosePending() { return !host::Poll(host::PollKind::Close, CloseAnswer).empty(); }
 
 bool DosCloseRequested() {

@@ -117,6 +117,19 @@ TEST(MenuScript, ALauncherThatDidNotEndNormallyStopsTheLoop) {
   }
 }
 
+// Ended from an error's wait, the menu wrote no script: the old one's rest
+// (the last launch) does not run, and the session ends as after an exit.
+TEST(MenuScript, ASessionEndedFromAnErrorsWaitRunsNothingMore) {
+  TempDrives drives;
+  WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\n");
+  Interpreter in =
+      MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::SessionEnded; });
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMenuScript(&in), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
+}
+
 TEST(MenuScript, AFailingProgramLineIsReportedAndTheScriptGoesOn) {
   struct Case {
     const char* line;
@@ -311,6 +324,47 @@ TEST(MenuScript, TheMenusProgramLineDoesNotRunWhenItsDriveOrDirectoryFailed) {
           << c.name << ": " << where;
     EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/after.txt")) << c.name;
   }
+}
+
+// A script whose lines only start it again would spin for ever: it stops,
+// naming the line, once it has gone round a hundred times with nothing run.
+TEST(MenuScript, AScriptThatOnlyStartsItselfAgainStopsNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"ZYMMENU\r\n",
+       "zymmenu: ZYMMENU at byte 0 of C:\\ZYM\\MENU\\ZYMMENU.BAT has started the script again "
+       "100 times without a program or the menu run between; stopping\n"},
+      {"REM again\r\nCD\\\r\nzymmenu.bat\r\n",
+       "zymmenu: zymmenu.bat at byte 16 of C:\\ZYM\\MENU\\ZYMMENU.BAT has started the script "
+       "again 100 times without a program or the menu run between; stopping\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    WriteFile(Script(drives), c.script);
+    Interpreter in = MakeInterpreter(drives);
+    ::testing::internal::CaptureStderr();
+    alarm(10);  // a script that spins for ever ends the test here
+    EXPECT_EQ(RunMenuScript(&in), 1) << c.script;
+    alarm(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+  }
+}
+
+// Starts again that run something in between go on as long as the script
+// says: here the program line ends them, on its 150th pass.
+TEST(MenuScript, AScriptThatRunsAProgramEachPassIsNotStopped) {
+  TempDrives drives;
+  WriteFile(Script(drives),
+            "echo x >> passes.txt; [ $(wc -l < passes.txt) -lt 150 ] || mv ZYMMENU.BAT done\r\n"
+            "ZYMMENU\r\n");
+  Interpreter in = MakeInterpreter(drives);
+  ::testing::internal::CaptureStderr();
+  RunMenuScript(&in);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(drives.c + "/ZYM/MENU/passes.txt").size(), 300u);
 }
 
 // The menu's window gives way to the terminal when the terminal is used: a
