@@ -13,6 +13,7 @@
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
+#include "interpreter/MaintenanceGuard.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/MenuLock.h"
 #include "interpreter/Options.h"
@@ -46,6 +47,8 @@ int RunMenuCommand(const Options& options) {
     case MenuCommand::List: return zym::menutext::ListCommand(drives, options.listByCount);
     case MenuCommand::Restore:
       return zym::menutext::RestoreCommand(drives, options.menuArgument, now);
+    case MenuCommand::GuardMaintenance:
+      return GuardMaintenanceCommand(drives, options.menuArgument == "on");
     case MenuCommand::None: break;
   }
   return kCannotStart;
