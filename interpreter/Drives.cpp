@@ -78,10 +78,12 @@ HostDirectory::~HostDirectory() {
   if (fd_ >= 0) close(fd_);
 }
 
-HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table) {
+HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table, int* code) {
   int fd = -1;
   std::string path;
-  if (machine::DosOpenCurrentDirectory(table, &fd, &path) != machine::kOk) return {};
+  int opened = machine::DosOpenCurrentDirectory(table, &fd, &path);
+  if (code != nullptr) *code = opened;
+  if (opened != machine::kOk) return {};
   return HostDirectory(fd, path);
 }
 

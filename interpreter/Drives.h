@@ -69,6 +69,7 @@ class HostDirectory {
   std::string path_;
 };
 
-HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table);
+// *code (when given): kOk, or why it could not be opened.
+HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table, int* code = nullptr);
 
 }  // namespace zym::interpreter

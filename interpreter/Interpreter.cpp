@@ -14,6 +14,7 @@
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
 #include "platform/common/CodePage437.h"
+#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {
@@ -89,7 +90,12 @@ LineOutcome ChangeDirectory(Interpreter* in, const Command& c) {
   if (code == machine::kErrorDiskNotReady)
     return LineFailed(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
                           " is gone");
-  return LineFailed(in, c.text + ": no such directory");
+  // A name that is not there, or no name at all, as DOS's "Invalid
+  // directory"; a failure of the host's, as what it is.
+  if (code == machine::kErrorPathNotFound || code == machine::kErrorFileNotFound ||
+      code == machine::kErrorBadFileName)
+    return LineFailed(in, c.text + ": no such directory");
+  return LineFailed(in, c.text + ": " + machine::DosErrorText(code));
 }
 
 // A line whose first word names a DOS program runs in DOSBox, on the same
@@ -126,9 +132,13 @@ bool IsTheLaunchScript(const Interpreter& in, const DosProgram& program) {
 LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
   // Checked once and held: what runs, runs in this directory.
-  HostDirectory directory = OpenCurrentHostDirectory(in->drives);
+  int code = machine::kOk;
+  HostDirectory directory = OpenCurrentHostDirectory(in->drives, &code);
   if (directory.fd() < 0) {
-    Say(in, where + " does not exist; " + c.text + " is not run");
+    bool missing = code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady;
+    Say(in, where + (missing ? " does not exist" : " cannot be entered: " +
+                                                       machine::DosErrorText(code)) +
+                "; " + c.text + " is not run");
     WaitForKeyAfterFailure();
     return {};
   }

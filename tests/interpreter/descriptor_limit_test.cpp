@@ -55,7 +55,10 @@ std::string UnderDescriptorLimit(const TempDrives& drives, rlim_t limit, bool fi
 TEST(DescriptorLimit, EveryDescriptorTakenIsToldAsWhatItIs) {
   TempDrives drives;
   DosDriveTable table = DriveTableFor({drives.c, drives.d});
+  Interpreter in = testing::MakeInterpreter(drives);
   std::string said = UnderDescriptorLimit(drives, 16, true, [&] {
+    ExecuteLine(&in, "CD\\ZYM");
+    ExecuteLine(&in, "echo x");
     DosResolvedPath path;
     DosDriveTable moved = table;
     MenuLock lock;
@@ -66,6 +69,8 @@ TEST(DescriptorLimit, EveryDescriptorTakenIsToldAsWhatItIs) {
                  MenuLockMessage(LockMenu(table, &lock)).c_str());
   });
   EXPECT_EQ(said,
+            "zymmenu: CD\\ZYM: too many open files\n"
+            "zymmenu: C:\\ZYM\\MENU cannot be entered: too many open files; echo x is not run\n"
             "resolve 67\ncd 67\n"
             "C:\\ZYM\\MENU (" + drives.c + ") cannot be written: too many open files\n"
             "cannot lock the menu on drive C: (" + drives.c + "/ZYM/MENU): too many open files\n");
