@@ -27,46 +27,37 @@ std::string TakeKey() {
 
 std::string CloseAnswer() { return host::State().closeRequested ? "close" : ""; }
 
+// Waits up to `seconds` for a key and takes it; with `closed`, a close
+// request ends the wait too (taken, and *closed says so).
+std::string WaitForKey(double seconds, bool* closed) {
+  double end = host::MonotonicSeconds() + seconds;
+  for (;;) {
+    host::PumpEvents();
+    if (closed != nullptr && host::State().closeRequested) {
+      host::State().closeRequested = false;
+      *closed = true;
+      return "";
+    }
+    if (!PeekKey().empty()) return TakeKey();
+    double left = end - host::MonotonicSeconds();
+    if (left <= 0) return "";
+    host::SleepUntilInputOr(left);
+  }
+}
+
 }  // namespace
 
 std::string DosReadKey() {
   return host::Poll(host::PollKind::Key, PeekKey).empty() ? "" : TakeKey();
 }
 
-void DosWaitOrKey(double seconds) {
-  double end = host::MonotonicSeconds() + seconds;
-  for (;;) {
-    host::PumpEvents();
-    if (!PeekKey().empty()) {
-      TakeKey();
-      return;
-    }
-    double left = end - host::MonotonicSeconds();
-    if (left <= 0) return;
-    host::SleepUntilInputOr(left);
-  }
-}
+void DosWaitOrKey(double seconds) { WaitForKey(seconds, nullptr); }
 
 std::string DosWaitForKeyOrClose(double seconds, bool* closed) {
   *closed = false;
+  // The terminal's Ctrl+C is a key for this wait, not the end of zymmenu.
   host::TerminalTakeInterruptKeys(true);
-  double end = host::MonotonicSeconds() + seconds;
-  std::string key;
-  for (;;) {
-    host::PumpEvents();
-    if (host::State().closeRequested) {
-      host::State().closeRequested = false;
-      *closed = true;
-      break;
-    }
-    if (!PeekKey().empty()) {
-      key = TakeKey();
-      break;
-    }
-    double left = end - host::MonotonicSeconds();
-    if (left <= 0) break;
-    host::SleepUntilInputOr(left);
-  }
+  std::string key = WaitForKey(seconds, closed);
   host::TerminalTakeInterruptKeys(false);
   return key;
 }
