@@ -21,6 +21,8 @@ namespace {
 
 namespace zi = zym::interpreter;
 
+constexpr double kLongestStretch = 10;
+
 void WriteProgram(const std::string& path, const std::string& mark) {
   std::ofstream(path) << "#!/bin/sh\necho x >> '" << mark << "'\n";
   chmod(path.c_str(), 0755);
@@ -82,12 +84,23 @@ DirectoryRaceCount RunDirectoryRace(double seconds, int minimumRuns) {
   });
   {
     QuietErrors quiet;
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (count.runs < minimumRuns || std::chrono::steady_clock::now() < end) {
+    auto start = std::chrono::steady_clock::now();
+    auto end = start + std::chrono::duration<double>(seconds);
+    // A race that never once met the directory would prove nothing: it
+    // goes on until one run has, within ten times its length.
+    auto latest = start + std::chrono::duration<double>(kLongestStretch * seconds);
+    int ran = 0;
+    for (;;) {
+      auto now = std::chrono::steady_clock::now();
+      bool done = count.runs >= minimumRuns && now >= end;
+      if ((done && ran > 0) || (done && now >= latest)) break;
       int before = Lines(root + "/inside") + Lines(root + "/outside");
       zi::ExecuteLine(&in, "PROG");
       ++count.runs;
-      if (Lines(root + "/inside") + Lines(root + "/outside") == before) ++count.refused;
+      if (Lines(root + "/inside") + Lines(root + "/outside") == before)
+        ++count.refused;
+      else
+        ++ran;
     }
   }
   stop = true;
