@@ -43,6 +43,10 @@ constexpr int kSettingPasswordConfig = 6;
 constexpr int kSettingPasswordDos = 7;
 constexpr int kSettingDosPassword = 8;
 constexpr int kSettingConfigPassword = 9;
+// "ON": Maintenance asks for the configuration password too, whenever
+// Password Config. is "ON". A record past the nine of every earlier
+// settings file, which reads as empty there: off.
+constexpr int kSettingMaintenanceGuard = 10;
 
 inline const std::string kOn = "ON";
 inline const std::string kOff = "OFF";

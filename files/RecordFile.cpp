@@ -21,7 +21,8 @@ std::uint64_t RecordOffset(const RecordFile& file, int n) {
 RecordFile OpenRecordFile(const std::string& dosPath, int recordLength) {
   RecordFile file;
   file.recordLength = recordLength;
-  ThrowIfFailed(machine::DosOpenRecordFile(dosPath, &file.handle));
+  file.dosPath = dosPath;
+  ThrowIfFailed(machine::DosOpenRecordFile(dosPath, &file.handle), dosPath);
   return file;
 }
 
@@ -29,14 +30,15 @@ void CloseRecordFile(RecordFile* file) {
   if (!file->IsOpen()) return;
   machine::FileHandle handle = file->handle;
   file->handle = -1;
-  ThrowIfFailed(machine::DosCloseFile(handle));
+  ThrowIfFailed(machine::DosCloseFile(handle), file->dosPath);
 }
 
 std::string ReadRecordText(const RecordFile& file, int n) {
   std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
   std::size_t got = 0;  // the rest stays zero
   ThrowIfFailed(machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(),
-                           record.size(), &got));
+                           record.size(), &got),
+                file.dosPath);
   // Bytes past the end of the file read as zero, as DOS gives them; a
   // damaged length word never reaches past the record.
   std::size_t length = record[0] | (static_cast<std::size_t>(record[1]) << 8);
@@ -55,7 +57,8 @@ void WriteRecordText(const RecordFile& file, int n, const std::string& text) {
   record[1] = static_cast<std::uint8_t>(text.size() >> 8);
   for (std::size_t i = 0; i < text.size(); ++i)
     record[kLengthWordBytes + i] = static_cast<std::uint8_t>(text[i]);
-  ThrowIfFailed(machine::DosWriteAt(file.handle, offset, record.data(), record.size()));
+  ThrowIfFailed(machine::DosWriteAt(file.handle, offset, record.data(), record.size()),
+                file.dosPath);
 }
 
 }  // namespace zym

@@ -11,6 +11,7 @@ namespace zym {
 struct RecordFile {
   machine::FileHandle handle = -1;
   int recordLength = 0;
+  std::string dosPath;  // as it was opened, for the error it may meet
   bool IsOpen() const { return handle >= 0; }
 };
 

@@ -3,17 +3,21 @@
 // sits with them, below every screen that lets it pass.
 #pragma once
 
+#include <string>
+
 #include "platform/Machine.h"
 
 namespace zym {
 
 struct RunTimeError {
   int code;
+  std::string file = {};  // the DOS path of the file it met, when it met one
 };
 
-// A machine service's answer: nothing on success, else its run-time error.
-inline void ThrowIfFailed(int code) {
-  if (code != machine::kOk) throw RunTimeError{code};
+// A machine service's answer: nothing on success, else its run-time error,
+// met on `file` when one is named.
+inline void ThrowIfFailed(int code, const std::string& file = {}) {
+  if (code != machine::kOk) throw RunTimeError{code, file};
 }
 
 constexpr int kErrorBadRecordLength = 59;

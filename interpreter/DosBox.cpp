@@ -101,7 +101,7 @@ std::string NotInstalled(const DosMachine& dos) {
 }  // namespace
 
 std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
-                        const std::string& hostDirectory, const DosBoxShows& shows,
+                        int directoryFd, const DosBoxShows& shows,
                         const std::function<void()>& started) {
   DosBoxRun run;
   run.command = FindCommand(dos.dosboxCommand);
@@ -128,7 +128,7 @@ std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
   std::atomic<bool> stop{false};
   std::string tail;
   std::thread reader(KeepOutputTail, output[0], &stop, &tail);
-  ProcessEnd end = RunProgram(argv, hostDirectory, VideoEnvironment(), output[1], started);
+  ProcessEnd end = RunProgram(argv, directoryFd, VideoEnvironment(), output[1], started);
   close(output[1]);
   stop = true;
   reader.join();

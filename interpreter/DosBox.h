@@ -12,14 +12,14 @@
 
 namespace zym::interpreter {
 
-// Runs DOSBox over `drives` as they stand, in `hostDirectory` (the host
-// directory of their current directory, so that a relative path DOSBox is
+// Runs DOSBox over `drives` as they stand, in `directoryFd` (their current
+// directory held open, so that a relative path DOSBox is
 // given means what it means here); `started` once its process runs (or
 // could not start). Returns "" when DOSBox ran and ended, else what
 // went wrong, in a few words: not installed, could not start, ended by a
 // signal. A DOS program's own exit code is not known.
 std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
-                        const std::string& hostDirectory, const DosBoxShows& shows,
+                        int directoryFd, const DosBoxShows& shows,
                         const std::function<void()>& started = {});
 
 }  // namespace zym::interpreter

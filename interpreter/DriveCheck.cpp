@@ -9,6 +9,7 @@
 
 #include "platform/Machine.h"
 #include "platform/common/CodePage437.h"
+#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {
@@ -70,7 +71,9 @@ std::string WriteProblem(const DosDriveTable& drives, const std::string& dosFile
   auto problem = [&](const std::string& host, const std::string& reason) {
     return machine::Cp437ToUtf8(dosName) + " (" + host + ") cannot be written: " + reason;
   };
-  if (code != machine::kOk) return problem(drives.drives[kDriveC].hostRoot, "no such directory");
+  if (code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady)
+    return problem(drives.drives[kDriveC].hostRoot, "no such directory");
+  if (code != machine::kOk) return problem(drives.drives[kDriveC].hostRoot, machine::DosErrorText(code));
   std::string host = directoryOnly ? path.hostDirectory : path.hostPath;
   int directory = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) return problem(host, std::strerror(errno));

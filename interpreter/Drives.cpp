@@ -1,5 +1,7 @@
 #include "interpreter/Drives.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "interpreter/HostText.h"
@@ -58,6 +60,31 @@ std::string CurrentHostDirectory(const DosDriveTable& table) {
   std::string directory;
   if (DosResolveCurrentDirectory(table, &directory) != machine::kOk) return "";
   return directory;
+}
+
+HostDirectory::HostDirectory(HostDirectory&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+HostDirectory& HostDirectory::operator=(HostDirectory&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+HostDirectory::~HostDirectory() {
+  if (fd_ >= 0) close(fd_);
+}
+
+HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table, int* code) {
+  int fd = -1;
+  std::string path;
+  int opened = machine::DosOpenCurrentDirectory(table, &fd, &path);
+  if (code != nullptr) *code = opened;
+  if (opened != machine::kOk) return {};
+  return HostDirectory(fd, path);
 }
 
 }  // namespace zym::interpreter

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/common/DosPath.h"
 
@@ -46,5 +47,29 @@ std::string CurrentDirectoryText(const DosDriveTable& table, int drive);
 // The host directory that the current directory of the current drive is;
 // empty when it no longer exists.
 std::string CurrentHostDirectory(const DosDriveTable& table);
+
+// That directory held open: programs are started in it by its descriptor,
+// and their files looked up from it, so a link swapped in for it by name
+// afterwards changes nothing. `fd` is -1 when it no longer exists.
+class HostDirectory {
+ public:
+  HostDirectory() = default;
+  HostDirectory(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  HostDirectory(HostDirectory&& other) noexcept;
+  HostDirectory& operator=(HostDirectory&& other) noexcept;
+  HostDirectory(const HostDirectory&) = delete;
+  HostDirectory& operator=(const HostDirectory&) = delete;
+  ~HostDirectory();
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }  // for messages and DOSBox
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// *code (when given): kOk, or why it could not be opened.
+HostDirectory OpenCurrentHostDirectory(const DosDriveTable& table, int* code = nullptr);
 
 }  // namespace zym::interpreter

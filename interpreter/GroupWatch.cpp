@@ -16,17 +16,20 @@
 namespace zym::interpreter {
 namespace {
 
-// The descriptor the watcher reads its socket on.
-constexpr int kWatchFd = 3;
 // A spare watcher is made this long after it is asked for: while the menu
 // idles, not while it draws its first screen.
 constexpr long kSpareDelay_ms = 200;
 
 // The terminal's signals reach the whole foreground group, the watcher
 // too: it ignores them, and its own hang-up to the group.
+// The watcher reads its socket as its standard input: a redirection in
+// the script would have the shell save a descriptor above 9 first, which
+// fails under a limit of ten or fewer, and an unread socket reads as
+// zymmenu's death. What it could say goes nowhere: it is no program of the
+// user's.
 constexpr char kWatcherScript[] =
     "trap '' HUP INT QUIT TSTP TTIN TTOU\n"
-    "read -r _ <&3 && exit 0\n"
+    "read -r _ && exit 0\n"
     "kill -HUP 0; kill -CONT 0; sleep 1; kill -KILL 0\n";
 // Its own environment, so that making it never reads ours while the
 // display's start changes it.
@@ -63,16 +66,12 @@ bool SpawnWatcher(GroupWatch* watch) {
   // end zymmenu by SIGPIPE.
   int fds[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return false;
-  if (fds[0] == kWatchFd) {
-    // dup2 onto itself would keep close-on-exec set.
-    int moved = fcntl(fds[0], F_DUPFD_CLOEXEC, kWatchFd + 1);
-    close(fds[0]);
-    fds[0] = moved;
-  }
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], kWatchFd);
+  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawnattr_init(&attributes);
   sigset_t none, defaults;
   sigemptyset(&none);
@@ -87,11 +86,10 @@ bool SpawnWatcher(GroupWatch* watch) {
   char* argv[] = {name, dashC, const_cast<char*>(kWatcherScript), nullptr};
   char* envp[] = {kWatcherPath, nullptr};
   pid_t pid = -1;
-  bool started = fds[0] >= 0 &&
-                 posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, envp) == 0;
+  bool started = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, envp) == 0;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (fds[0] >= 0) close(fds[0]);
+  close(fds[0]);
   if (!started) {
     close(fds[1]);
     return false;

@@ -14,11 +14,16 @@
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
 #include "platform/common/CodePage437.h"
+#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {
 
 constexpr int kStopStatus = 1;
+// Times in a row the script may start again from its top with no program
+// and no menu run in between: a script of such lines alone would spin for
+// ever, doing nothing.
+constexpr int kMaxIdlePasses = 100;
 
 void TerminalInUse(Interpreter* in) {
   if (in->terminalInUse) in->terminalInUse();
@@ -48,6 +53,10 @@ LineOutcome StartLauncher(Interpreter* in) {
       return {};
     case LauncherEnd::NoDisplay:
       return {LineResult::Stop, kNoDisplayStatus};
+    case LauncherEnd::SessionEnded:
+      // As "Exit to DOS" ends it, but the old script's rest was written
+      // for another end: none of it runs.
+      return {LineResult::Stop, 0};
     case LauncherEnd::Failed:
       break;
   }
@@ -61,31 +70,42 @@ LineOutcome StartLauncher(Interpreter* in) {
   return {LineResult::Stop, kStopStatus};
 }
 
-void ChangeDirectory(Interpreter* in, const Command& c) {
+// A drive or CD line that failed says so, and what it said is kept.
+LineOutcome LineFailed(Interpreter* in, const std::string& said) {
+  Say(in, said);
+  in->lineFailure = said;
+  return {};
+}
+
+LineOutcome ChangeDirectory(Interpreter* in, const Command& c) {
   if (c.argument.empty()) {
     TerminalInUse(in);
     std::printf("%s\n", machine::Cp437ToUtf8(
                             CurrentDirectoryText(in->drives, in->drives.current))
                             .c_str());
-    return;
+    return {};
   }
   int code = DosChangeDirectory(&in->drives, c.argument);
-  if (code == machine::kOk) return;
+  if (code == machine::kOk) return {};
   if (code == machine::kErrorDiskNotReady)
-    Say(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
-        " is gone");
-  else
-    Say(in, c.text + ": no such directory");
+    return LineFailed(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
+                          " is gone");
+  // A name that is not there, or no name at all, as DOS's "Invalid
+  // directory"; a failure of the host's, as what it is.
+  if (code == machine::kErrorPathNotFound || code == machine::kErrorFileNotFound ||
+      code == machine::kErrorBadFileName)
+    return LineFailed(in, c.text + ": no such directory");
+  return LineFailed(in, c.text + ": " + machine::DosErrorText(code));
 }
 
 // A line whose first word names a DOS program runs in DOSBox, on the same
 // drives, from the same directory.
-void RunDosProgramLine(Interpreter* in, const Command& c, const std::string& hostDirectory,
+void RunDosProgramLine(Interpreter* in, const Command& c, const HostDirectory& directory,
                        const DosProgram& program) {
   DosBoxShows shows;
   shows.program = &program;
   std::string problem =
-      RunInDosBox(in->dos, in->drives, hostDirectory, shows, [in] { TerminalInUse(in); });
+      RunInDosBox(in->dos, in->drives, directory.fd(), shows, [in] { TerminalInUse(in); });
   if (problem.empty()) return;
   Say(in, c.text + ": " + problem);
   WaitForKeyAfterFailure();
@@ -111,9 +131,14 @@ bool IsTheLaunchScript(const Interpreter& in, const DosProgram& program) {
 // it said before the menu's window comes back over the terminal.
 LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   std::string where = CurrentDirectoryText(in->drives, in->drives.current);
-  std::string hostDirectory = CurrentHostDirectory(in->drives);
-  if (hostDirectory.empty()) {
-    Say(in, where + " does not exist; " + c.text + " is not run");
+  // Checked once and held: what runs, runs in this directory.
+  int code = machine::kOk;
+  HostDirectory directory = OpenCurrentHostDirectory(in->drives, &code);
+  if (directory.fd() < 0) {
+    bool missing = code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady;
+    Say(in, where + (missing ? " does not exist" : " cannot be entered: " +
+                                                       machine::DosErrorText(code)) +
+                "; " + c.text + " is not run");
     WaitForKeyAfterFailure();
     return {};
   }
@@ -122,18 +147,18 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   // chains to it, as on DOS; in DOSBox it would run the menu's lines there.
   if (program.found && IsTheLaunchScript(*in, program)) return RestartScript(in, c);
   if (program.found) {
-    RunDosProgramLine(in, c, hostDirectory, program);
+    RunDosProgramLine(in, c, directory, program);
     return {};
   }
   std::string command = machine::Cp437ToUtf8(c.text);
   std::size_t wordEnd = 0;
   while (wordEnd < command.size() && !IsCommandBreak(command[wordEnd])) ++wordEnd;
   // A program in the current directory runs by its name, as on DOS.
-  std::string local = FindExecutableIgnoringCase(hostDirectory, command.substr(0, wordEnd));
+  std::string local = FindExecutableIgnoringCase(directory.fd(), command.substr(0, wordEnd));
   if (!local.empty()) command = "./" + ShellQuote(local) + command.substr(wordEnd);
   // The terminal is the program's from its start; what else hands it over
   // (the menu's window going) runs alongside the program's own start.
-  ProcessEnd end = RunThroughShell(in->shell, command, hostDirectory,
+  ProcessEnd end = RunThroughShell(in->shell, command, directory.fd(),
                                    [in] { TerminalInUse(in); });
   if (end.started && end.status == 0) return {};
   if (!end.started)
@@ -150,16 +175,16 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
 
 LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
   Command c = ParseCommandLine(line);
+  in->lineFailure.clear();
   switch (c.kind) {
     case CommandKind::Nothing:
       break;
     case CommandKind::SelectDrive:
       if (!DosSelectDrive(&in->drives, DosDriveIndex(c.argument[0])))
-        Say(in, "drive " + c.argument + ": does not exist");
+        return LineFailed(in, "drive " + c.argument + ": does not exist");
       break;
     case CommandKind::ChangeDirectory:
-      ChangeDirectory(in, c);
-      break;
+      return ChangeDirectory(in, c);
     case CommandKind::StartLauncher:
       if (in->insideLauncher) {
         Say(in, c.text + ": the menu is already running");
@@ -197,8 +222,53 @@ bool LeavesTheScriptAlone(const std::string& line) {
   }
 }
 
+// The lines the menu writes after its ZYMSHELL line for a launch: the
+// program's drive, "CD\\" and its directory, then the program. That program
+// line runs only where the two before it took the interpreter; a hand-written
+// script's other lines run wherever the interpreter stands, as on DOS.
+class LaunchLines {
+ public:
+  void AfterLauncher() {
+    position_ = kDriveLine;
+    failure_.clear();
+  }
+
+  // Whether `kind` is the menu's program line after a drive or CD line
+  // that failed; *failure is then what that line said.
+  bool SkipsProgram(CommandKind kind, std::string* failure) const {
+    if (position_ != kProgramLine || kind != CommandKind::Program || failure_.empty())
+      return false;
+    *failure = failure_;
+    return true;
+  }
+
+  void After(CommandKind kind, const std::string& failure) {
+    bool inPlace = (position_ == kDriveLine && kind == CommandKind::SelectDrive) ||
+                   (position_ == kDirectoryLine && kind == CommandKind::ChangeDirectory);
+    if (!inPlace) {
+      position_ = kNone;
+      return;
+    }
+    if (failure_.empty()) failure_ = failure;
+    ++position_;
+  }
+
+ private:
+  static constexpr int kNone = 0, kDriveLine = 1, kDirectoryLine = 2, kProgramLine = 3;
+  int position_ = kNone;
+  std::string failure_;  // what the first of them that failed said
+};
+
+LineOutcome SkipProgram(Interpreter* in, const Command& c, const std::string& failure) {
+  Say(in, c.text + " is not run (" + failure + ")");
+  WaitForKeyAfterFailure();
+  return {};
+}
+
 int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
+  LaunchLines launch;
+  int idlePasses = 0;  // starts from the top since a program or the menu last ran
   DosResolvedPath script;
   KeptBatchFile kept;
   for (;;) {
@@ -224,6 +294,7 @@ int RunScriptLines(Interpreter* in) {
         return kStopStatus;
       }
       offset = next;
+      launch.AfterLauncher();
       continue;
     }
     switch (read) {
@@ -243,8 +314,25 @@ int RunScriptLines(Interpreter* in) {
       default:
         break;
     }
-    LineOutcome outcome = ExecuteLine(in, line);
+    Command c = ParseCommandLine(line);
+    std::string failure;
+    LineOutcome outcome = launch.SkipsProgram(c.kind, &failure) ? SkipProgram(in, c, failure)
+                                                                 : ExecuteLine(in, line);
     if (outcome.result == LineResult::Stop) return outcome.status;
+    if (c.kind == CommandKind::StartLauncher)
+      launch.AfterLauncher();
+    else
+      launch.After(c.kind, in->lineFailure);
+    if (outcome.result == LineResult::RestartScript) {
+      if (++idlePasses > kMaxIdlePasses) {
+        Say(in, c.text + " at byte " + std::to_string(offset) + " of " + kScriptPath +
+            " has started the script again " + std::to_string(kMaxIdlePasses) +
+            " times without a program or the menu run between; stopping");
+        return kStopStatus;
+      }
+    } else if (c.kind == CommandKind::StartLauncher || c.kind == CommandKind::Program) {
+      idlePasses = 0;
+    }
     offset = outcome.result == LineResult::RestartScript ? 0 : next;
   }
 }

@@ -24,6 +24,7 @@ enum class LauncherEnd {
   Ended,      // "Exit to DOS", a launch, the no-mouse exit
   NoDisplay,  // no window could be opened (said why)
   Failed,     // it stopped without ending (said why)
+  SessionEnded,  // the user ended the session from an error's wait
 };
 
 // What ZYMSHELL runs: the launcher over the interpreter's drives as they
@@ -40,6 +41,9 @@ struct Interpreter {
   // Called whenever the terminal comes into use: before a line says
   // something, and once a program line's process has started.
   std::function<void()> terminalInUse;
+  // What the last line said when it was a drive or CD line that failed
+  // ("CD\\TEMP: no such directory"); empty after any other line.
+  std::string lineFailure;
 };
 
 enum class LineResult { Continue, RestartScript, Stop };

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/Machine.h"
+#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {
@@ -43,9 +44,12 @@ MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock) {
   MenuLockAttempt attempt;
   UnlockMenu(lock);
   DosDriveTable menu = drives;
-  if (DosChangeDirectory(&menu, kMenuDirectory) != machine::kOk) {
+  int code = DosChangeDirectory(&menu, kMenuDirectory);
+  if (code != machine::kOk) {
     attempt.hostDirectory = drives.drives[kDriveC].hostRoot + "/ZYM/MENU";
-    attempt.reason = "no such directory";
+    attempt.reason = code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady
+                         ? "no such directory"
+                         : machine::DosErrorText(code);
     return attempt;
   }
   menu.current = kDriveC;

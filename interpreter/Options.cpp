@@ -138,6 +138,11 @@ Options ParseOptions(int argc, char** argv) {
     } else if (arg == "--restore") {
       SetMenuCommand(&o, MenuCommand::Restore);
       o.menuArgument = OptionalValue(argc, argv, &i);
+    } else if (arg == "--guard-maintenance") {
+      SetMenuCommand(&o, MenuCommand::GuardMaintenance);
+      o.menuArgument = OptionalValue(argc, argv, &i);
+      if (o.menuArgument != "on" && o.menuArgument != "off")
+        o.error = "--guard-maintenance takes on or off";
     } else if (arg == "--no-drive-d") {
       o.drives.hostD.clear();
       o.driveDGiven = true;
@@ -155,7 +160,8 @@ std::string HelpText(const Options& o) {
          "               [--full-screen | --windowed] [--dosbox COMMAND]\n"
          "               [--dos-path PATH] [--dos-shell dosbox|host]\n"
          "       zymmenu [--drive-c DIR] --export [FILE|-] | --import FILE|- |\n"
-         "               --list [--by count] | --restore [BACKUP]\n"
+         "               --list [--by count] | --restore [BACKUP] |\n"
+         "               --guard-maintenance on|off\n"
          "\n"
          "Starts ZYM Menu, the program launcher, and runs what it leaves behind:\n"
          "zymmenu is the command interpreter that carries out the launch script\n"
@@ -202,7 +208,10 @@ std::string HelpText(const Options& o) {
          "                     launch, count; in slot order or by launch count\n"
          "  --restore [BACKUP] put back the newest backup (or the one named),\n"
          "                     backing up the menu it replaces first\n"
-         "Import and restore refuse while a menu session runs on the drive.\n"
+         "  --guard-maintenance on|off  Maintenance asks for the configuration\n"
+         "                     password too while Password Config. is ON (a kiosk);\n"
+         "                     off, the default, leaves it open\n"
+         "Import, restore and the guard refuse while a menu session runs on the drive.\n"
          "A password that a file stores in clear form comes back as its digest.\n"
          "They end with 0 when done, 1 when refused or failed (a bad file\n"
          "changes nothing), 75 while a session holds the menu.\n"

@@ -9,7 +9,7 @@
 
 namespace zym::interpreter {
 
-enum class MenuCommand { None, Export, Import, List, Restore };
+enum class MenuCommand { None, Export, Import, List, Restore, GuardMaintenance };
 
 struct Options {
   DriveSettings drives;
@@ -18,7 +18,7 @@ struct Options {
   bool help = false;
   bool version = false;
   MenuCommand menuCommand = MenuCommand::None;
-  std::string menuArgument;  // the FILE or BACKUP; "" when none was given
+  std::string menuArgument;  // the FILE or BACKUP, "on" or "off"; "" when none was given
   bool listByCount = false;
   // The 640 x 350 screen shown on a 4:3 area, its pixels taller than wide
   // as on an EGA monitor; square pixels otherwise.

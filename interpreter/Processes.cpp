@@ -49,6 +49,12 @@ bool IsExecutableFile(const std::string& path) {
          access(path.c_str(), X_OK) == 0;
 }
 
+bool IsExecutableFileIn(int directoryFd, const char* name) {
+  struct stat st;
+  return fstatat(directoryFd, name, &st, 0) == 0 && S_ISREG(st.st_mode) &&
+         faccessat(directoryFd, name, X_OK, 0) == 0;
+}
+
 std::string Basename(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -78,7 +84,7 @@ void HandTerminalTo(pid_t group) {
 struct ChildPlan {
   std::vector<char*> argv;
   std::vector<char*> envp;
-  const char* directory = nullptr;  // nullptr: where we are
+  int directoryFd = -1;  // -1: where we are
   pid_t parent = 0;
   pid_t group = 0;  // the process group to join; 0: one of its own
   bool foreground = false;
@@ -134,7 +140,7 @@ std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
     dup2(plan.outputFd, STDOUT_FILENO);
     dup2(plan.outputFd, STDERR_FILENO);
   }
-  if (plan.directory != nullptr && chdir(plan.directory) != 0) _exit(kCannotExecute);
+  if (plan.directoryFd >= 0 && fchdir(plan.directoryFd) != 0) _exit(kCannotExecute);
   execve(plan.argv[0], plan.argv.data(), plan.envp.data());
   _exit(kCannotExecute);
 }
@@ -153,12 +159,11 @@ int WaitForChild(pid_t pid, pid_t group) {
   }
 }
 
-// Starts `argv` in `hostDirectory` (empty: where we are) with `environment`
+// Starts `argv` in `directoryFd` (-1: where we are) with `environment`
 // added, and waits for it. The terminal is handed to the child and taken
 // back, with its modes as they were, however the child ends. `watched`:
 // its process group goes when zymmenu goes, however (GroupWatch.h).
-ProcessEnd Spawn(const std::vector<std::string>& argv,
-                 const std::string& hostDirectory,
+ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
                  const std::vector<std::string>& environment, bool watched,
                  int startUpFd = -1, const std::function<void()>& started = {},
                  int outputFd = -1) {
@@ -170,7 +175,7 @@ ProcessEnd Spawn(const std::vector<std::string>& argv,
   for (const std::string& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
   plan.argv.push_back(nullptr);
   plan.envp = EnvironmentWith(environment);
-  if (!hostDirectory.empty()) plan.directory = hostDirectory.c_str();
+  plan.directoryFd = directoryFd;
   plan.parent = getpid();
   plan.foreground = haveTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp();
   plan.startUpFd = startUpFd;
@@ -256,19 +261,17 @@ std::string UserShell() {
 }
 
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           const std::string& hostDirectory,
-                           const std::function<void()>& started) {
-  return Spawn({shell, "-c", command}, hostDirectory, {}, true, -1, started);
+                           int directoryFd, const std::function<void()>& started) {
+  return Spawn({shell, "-c", command}, directoryFd, {}, true, -1, started);
 }
 
-ProcessEnd RunProgram(const std::vector<std::string>& argv, const std::string& hostDirectory,
+ProcessEnd RunProgram(const std::vector<std::string>& argv, int directoryFd,
                       const std::vector<std::string>& environment, int outputFd,
                       const std::function<void()>& started) {
-  return Spawn(argv, hostDirectory, environment, true, -1, started, outputFd);
+  return Spawn(argv, directoryFd, environment, true, -1, started, outputFd);
 }
 
-ProcessEnd RunInteractiveShell(const std::string& shell,
-                               const std::string& hostDirectory) {
+ProcessEnd RunInteractiveShell(const std::string& shell, int directoryFd) {
   bool bash = Basename(shell) == "bash";
   const char* home = std::getenv("HOME");
   const char* env = std::getenv("ENV");
@@ -290,7 +293,7 @@ ProcessEnd RunInteractiveShell(const std::string& shell,
   // An interactive shell with job control makes a group of its own
   // whatever it is given, and hangs its jobs up itself when its parent
   // dies: no watcher for it.
-  ProcessEnd end = Spawn(argv, hostDirectory, environment, false, startUp);
+  ProcessEnd end = Spawn(argv, directoryFd, environment, false, startUp);
   if (startUp >= 0) close(startUp);
   return end;
 }
@@ -334,17 +337,21 @@ std::string FindCommand(const std::string& command) {
   return "";
 }
 
-std::string FindExecutableIgnoringCase(const std::string& hostDirectory,
-                                       const std::string& word) {
-  if (word.empty() || word.find('/') != std::string::npos) return "";
+std::string FindExecutableIgnoringCase(int directoryFd, const std::string& word) {
+  if (directoryFd < 0 || word.empty() || word.find('/') != std::string::npos) return "";
   // The exact spelling wins the listing below.
-  if (IsExecutableFile(hostDirectory + "/" + word)) return word;
-  DIR* dir = opendir(hostDirectory.c_str());
-  if (!dir) return "";
+  if (IsExecutableFileIn(directoryFd, word.c_str())) return word;
+  int listing = openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return "";
+  DIR* dir = fdopendir(listing);
+  if (!dir) {
+    close(listing);
+    return "";
+  }
   std::string found;
   while (struct dirent* e = readdir(dir)) {
     if (strcasecmp(e->d_name, word.c_str()) != 0) continue;
-    if (IsExecutableFile(hostDirectory + "/" + e->d_name)) {
+    if (IsExecutableFileIn(directoryFd, e->d_name)) {
       found = e->d_name;
       if (found == word) break;  // the exact spelling wins
     }

@@ -21,25 +21,24 @@ struct ProcessEnd {
 // $SHELL when it names a program, else /bin/sh.
 std::string UserShell();
 
-// Runs `command` (UTF-8) with `shell -c` in `hostDirectory`; `started`
+// Runs `command` (UTF-8) with `shell -c` in the directory `directoryFd`
+// (-1: where we are), which the shell enters by that descriptor; `started`
 // (if any) is called once the shell is running (or could not be started),
 // while it runs.
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           const std::string& hostDirectory,
-                           const std::function<void()>& started = {});
+                           int directoryFd, const std::function<void()>& started = {});
 
-// Runs the program `argv` (argv[0] its full path) in `hostDirectory` with
+// Runs the program `argv` (argv[0] its full path) in `directoryFd` with
 // `environment` ("NAME=value") added, its output and errors into
 // `outputFd` (-1: ours), as a program line runs: in a watched group of its
 // own that has the terminal. `started` as for RunThroughShell.
-ProcessEnd RunProgram(const std::vector<std::string>& argv, const std::string& hostDirectory,
+ProcessEnd RunProgram(const std::vector<std::string>& argv, int directoryFd,
                       const std::vector<std::string>& environment, int outputFd,
                       const std::function<void()>& started = {});
 
-// Runs `shell` interactively in `hostDirectory` until the user leaves it;
+// Runs `shell` interactively in `directoryFd` until the user leaves it;
 // EXIT in capitals leaves it too.
-ProcessEnd RunInteractiveShell(const std::string& shell,
-                               const std::string& hostDirectory);
+ProcessEnd RunInteractiveShell(const std::string& shell, int directoryFd);
 
 // Called by the signal handlers that end zymmenu: the running child's
 // group goes too (a hang-up, a kill after a second), and the terminal is
@@ -51,9 +50,8 @@ void EndChildOnSignal();
 // there is none.
 std::string FindCommand(const std::string& command);
 
-// The name under which `word` exists in `hostDirectory` as an executable
-// file, found without regard to case; empty when there is none.
-std::string FindExecutableIgnoringCase(const std::string& hostDirectory,
-                                       const std::string& word);
+// The name under which `word` exists in the directory `directoryFd` as an
+// executable file, found without regard to case; empty when there is none.
+std::string FindExecutableIgnoringCase(int directoryFd, const std::string& word);
 
 }  // namespace zym::interpreter

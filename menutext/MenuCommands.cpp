@@ -29,21 +29,7 @@ const std::string kBackupPath = kMenuDirectoryPath + "\\" + kBackupDirectoryName
 
 void Say(const std::string& message) { std::cerr << "zymmenu: " << message << "\n"; }
 
-std::string ErrorText(int code) {
-  switch (code) {
-    case machine::kErrorOutOfMemory: return "out of memory";
-    case machine::kErrorFileNotFound: return "file not found";
-    case machine::kErrorDeviceIo: return "device I/O error";
-    case machine::kErrorDiskFull: return "disk full";
-    case machine::kErrorBadFileName: return "bad file name";
-    case machine::kErrorTooManyFiles: return "too many files";
-    case machine::kErrorPermissionDenied: return "permission denied";
-    case machine::kErrorDiskNotReady: return "disk not ready";
-    case machine::kErrorPathFileAccess: return "path/file access error";
-    case machine::kErrorPathNotFound: return "path not found";
-    default: return "error " + std::to_string(code);
-  }
-}
+std::string ErrorText(int code) { return machine::DosErrorText(code); }
 
 bool ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirectory,
               MenuImage* image) {

@@ -169,7 +169,9 @@ toml::table ExportSettings(const std::optional<std::string>& file) {
   toml::table t, raw;
   std::string bytes = file.value_or("");
   int records = RecordCount(bytes, kSettingsRecordLength);
-  if (records != MenuFileRecords(kSettingsFile)) t.insert("records", records);
+  // Ten records say so by their tenth, given below as a setting or raw.
+  if (records != kUsualSettingsRecords && records != MenuFileRecords(kSettingsFile))
+    t.insert("records", records);
   auto text = [&](int record, std::string* value) {
     std::string r = RecordOf(bytes, kSettingsRecordLength, record);
     std::size_t length = ReadLength(r);

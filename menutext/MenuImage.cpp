@@ -22,7 +22,7 @@ int MenuFileRecordLength(int index) {
 
 int MenuFileRecords(int index) {
   if (index == kDirectoryFile) return kGroupCount;
-  if (index == kSettingsFile) return kSettingConfigPassword;
+  if (index == kSettingsFile) return kSettingMaintenanceGuard;
   if (index == kLastGroupFile) return 1;
   return kProgramSlots;
 }

@@ -166,14 +166,21 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
     if (!known) r.Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in [settings]");
   }
   settings->exists = true;
+  // Without "records": nine, or ten when the tenth is given.
+  const toml::table* rawTable = t.get_as<toml::table>("raw");
+  bool tenth = t.contains("maintenance_guard") ||
+               (rawTable != nullptr && rawTable->contains(std::to_string(kSettingMaintenanceGuard)));
   settings->records = static_cast<int>(
-      r.Number(t, "records", 0, MenuFileRecords(kSettingsFile)).value_or(MenuFileRecords(kSettingsFile)));
-  // Unset settings take the values of a first start.
+      r.Number(t, "records", 0, MenuFileRecords(kSettingsFile))
+          .value_or(tenth ? MenuFileRecords(kSettingsFile) : kUsualSettingsRecords));
+  // Unset settings take the values of a first start; a record it has not,
+  // an empty text.
   std::string initial = interpreter::InitialSettings();
   for (int record = 1; record <= settings->records; ++record) {
     PendingRecord p;
     p.recordLength = kSettingsRecordLength;
     p.bytes = RecordOf(initial, kSettingsRecordLength, record);
+    if (p.bytes.empty()) p.bytes = RecordBytes("", kSettingsRecordLength);
     settings->slots[record] = p;
   }
   std::set<int> given;
@@ -209,9 +216,13 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
     if (const toml::table* raw = r.TableAt(*node, "[settings.raw]")) {
       for (auto&& [key, value] : *raw) {
         std::string name(key.str());
-        int record = name.size() == 1 && name[0] >= '1' && name[0] <= '9' ? name[0] - '0' : 0;
+        int record = 0;
+        for (int n = 1; n <= MenuFileRecords(kSettingsFile); ++n)
+          if (name == std::to_string(n)) record = n;
         if (record == 0) {
-          r.Error(key.source(), "[settings.raw] keys are record numbers 1 to 9, not \"" + name + "\"");
+          r.Error(key.source(), "[settings.raw] keys are record numbers 1 to " +
+                                    std::to_string(MenuFileRecords(kSettingsFile)) + ", not \"" +
+                                    name + "\"");
           continue;
         }
         if (auto bytes = r.Raw(*raw, name, kSettingsRecordLength)) place(record, key.source(), *bytes);

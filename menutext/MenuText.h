@@ -15,13 +15,18 @@ struct SettingKey {
   std::array<const char*, 2> values;  // besides "", an empty record
 };
 
-inline constexpr std::array<SettingKey, 6> kSettingKeys = {{
+// The settings file of every earlier build has nine records; a tenth, the
+// Maintenance guard, only where it was set.
+constexpr int kUsualSettingsRecords = kSettingConfigPassword;
+
+inline constexpr std::array<SettingKey, 7> kSettingKeys = {{
     {"auto_date", kSettingAutoDate, {"ON", "OFF"}},
     {"memory", kSettingMemory, {"ON", "OFF"}},
     {"program_column", kSettingProgramColumn, {"DATE", "FREQ"}},
     {"screen_savers", kSettingScreenSavers, {"ON", "OFF"}},
     {"password_config", kSettingPasswordConfig, {"ON", "OFF"}},
     {"password_dos", kSettingPasswordDos, {"ON", "OFF"}},
+    {"maintenance_guard", kSettingMaintenanceGuard, {"ON", "OFF"}},
 }};
 
 struct PasswordKey {

@@ -119,6 +119,12 @@ std::string DosReadKey();
 // the setup screen's pause after a toggle.
 void DosWaitOrKey(double seconds);
 
+// Blocks as DosWaitOrKey does, and ends at a close request too, taking it
+// (*closed is then true). Returns the key that ended the wait, "" when none
+// did. Here the terminal's Ctrl+C is the key 3, not a signal. Called by
+// the error restart's wait (session/Launcher).
+std::string DosWaitForKeyOrClose(double seconds, bool* closed);
+
 // The console bell (one BEL through DOS console output). Called by the
 // text entry fields (input/TextEntry). Does not block.
 void DosBell();
@@ -141,6 +147,12 @@ void DosSetDefaultDrive(int drive);
 // closed). The back end records it; the caller then returns from main.
 // Called by RunLauncher (session/Launcher). Does not block.
 void DosEndProgram();
+
+// The user ended the whole session from an error's wait: the program ends
+// without a launch script of its own, and nothing of the old one runs
+// after it. Called by RunLauncher (session/Launcher) in place of
+// DosEndProgram. Does not block.
+void DosEndSession();
 
 // True once when the user asked the machine to close the launcher (the
 // host's window close button). The main screen answers it as "Exit to

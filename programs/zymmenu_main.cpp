@@ -13,6 +13,7 @@
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
+#include "interpreter/MaintenanceGuard.h"
 #include "interpreter/Interpreter.h"
 #include "interpreter/MenuLock.h"
 #include "interpreter/Options.h"
@@ -46,6 +47,8 @@ int RunMenuCommand(const Options& options) {
     case MenuCommand::List: return zym::menutext::ListCommand(drives, options.listByCount);
     case MenuCommand::Restore:
       return zym::menutext::RestoreCommand(drives, options.menuArgument, now);
+    case MenuCommand::GuardMaintenance:
+      return GuardMaintenanceCommand(drives, options.menuArgument == "on");
     case MenuCommand::None: break;
   }
   return kCannotStart;
@@ -60,7 +63,9 @@ LauncherEnd RunLauncherInWindow(const DosDriveTable& drives) {
   } catch (const std::exception& e) {
     Say(std::string("the menu failed: ") + e.what());
   }
-  return machine::host::EndLauncherRun() ? LauncherEnd::Ended : LauncherEnd::Failed;
+  bool ended = machine::host::EndLauncherRun();
+  if (ended && machine::host::SessionEnded()) return LauncherEnd::SessionEnded;
+  return ended ? LauncherEnd::Ended : LauncherEnd::Failed;
 }
 
 // What a session needs before its first line: drive D: checked, the

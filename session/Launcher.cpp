@@ -1,5 +1,6 @@
 #include "session/Launcher.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/Mouse.h"
@@ -14,6 +15,15 @@ namespace {
 
 constexpr double kMessageWait_s = 15;
 constexpr int kScreenBottom = 349;
+// How long the same start-up error must keep coming back before the
+// launcher says which file is at fault and what to do about it.
+constexpr double kLastingError_s = 5 * 60;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr double kSecondsPerMinute = 60;
+// The keys that end the session from an error's wait: Ctrl+C, and
+// Ctrl+Break as the BIOS gives it (a zero byte and scan code 0).
+const std::string kControlC = "\x03";
+const std::string kControlBreak = std::string(2, '\0');
 
 void PrintLine(const std::string& text) {
   machine::VideoPrint(text);
@@ -33,6 +43,38 @@ Next NoMouseExit() {
 // starts with none current rather than list a file that cannot exist.
 std::int16_t ValidGroupOrNone(std::int32_t n) {
   return (n >= 1 && n <= kGroupCount) ? static_cast<std::int16_t>(n) : 0;
+}
+
+// A start-up error that comes back the same at every restart, and how long
+// it has done so by the machine's clock.
+struct LastingError {
+  int code = 0;
+  std::string file;
+  double lasted_s = 0;
+  double seenAt_s = -1;  // time of day of its last coming
+};
+
+void NoteStartUpError(LastingError* lasting, const RunTimeError& error) {
+  double now_s = machine::DosTimeOfDay();
+  if (lasting->seenAt_s >= 0 && error.code == lasting->code && error.file == lasting->file) {
+    // The time of day starts again at midnight.
+    lasting->lasted_s += std::fmod(now_s - lasting->seenAt_s + kSecondsPerDay, kSecondsPerDay);
+  } else {
+    *lasting = LastingError{error.code, error.file, 0, 0};
+  }
+  lasting->seenAt_s = now_s;
+}
+
+// What the error screen says under the error once it has lasted: the file
+// at fault and how a fresh one is laid down (zymmenu lays down the files
+// that are missing when it starts).
+std::vector<std::string> LastingErrorNote(const LastingError& lasting) {
+  if (lasting.file.empty() || lasting.lasted_s < kLastingError_s) return {};
+  int minutes = static_cast<int>(lasting.lasted_s / kSecondsPerMinute);
+  return {lasting.file + " has failed (Error " + std::to_string(lasting.code) + ") for " +
+              std::to_string(minutes) + " minutes on end.",
+          "For a fresh one: move it away, press Ctrl+C here to end the session,",
+          "and start zymmenu again."};
 }
 
 // Runs one entry point and says which comes next.
@@ -83,18 +125,22 @@ void InitDisplay() {
   machine::VideoSetPalette(kAttrBlack, 0);
 }
 
-void ErrorRestart(int code) {
+bool ErrorRestart(int code, const std::vector<std::string>& note) {
   machine::VideoSetTextMode();
   machine::VideoSetTextColour(kTextModeBlack, kTextModeGrey);
   // A number prints with a blank (or its sign) before it and a blank after.
   PrintLine("Error Number " + FormatNumber(code) + " ");
-  machine::DosWaitOrKey(kMessageWait_s);
+  for (const std::string& line : note) PrintLine(line);
+  bool closed = false;
+  std::string key = machine::DosWaitForKeyOrClose(kMessageWait_s, &closed);
   machine::DosAbandonAllFiles();
+  return closed || key == kControlC || key == kControlBreak;
 }
 
 int RunLauncher() {
   // Starts in a row that failed before their first complete main screen.
   int failedStarts = 0;
+  LastingError lasting;
   for (;;) {
     SessionState s;
     // A failure that happened once comes up with the remembered group again;
@@ -111,7 +157,14 @@ int RunLauncher() {
       return 0;
     } catch (const RunTimeError& error) {
       failedStarts = mainScreenShown ? 0 : failedStarts + 1;
-      ErrorRestart(error.code);
+      if (mainScreenShown)
+        lasting = LastingError{};
+      else
+        NoteStartUpError(&lasting, error);
+      if (ErrorRestart(error.code, LastingErrorNote(lasting))) {
+        machine::DosEndSession();
+        return 0;
+      }
     } catch (const ExitScriptUnwritten& error) {
       machine::DosAbandonAllFiles();
       machine::VideoSetTextMode();

@@ -1,6 +1,9 @@
 // The launcher as a program: what the batch line ZYMSHELL starts.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Flow.h"
 #include "core/SessionState.h"
 
@@ -19,8 +22,11 @@ Next StartUp(SessionState& s);
 // Graphics mode, text grid and palette.
 void InitDisplay();
 
-// Shows the error code in text mode, waits, and closes every file; the
-// caller then starts over with a fresh SessionState.
-void ErrorRestart(int code);
+// Shows the error code in text mode (and the lines of `note` below it),
+// waits, and closes every file; the caller then starts over with a fresh
+// SessionState. True when the user ended the session during the wait
+// instead (a close request, Ctrl+C or Ctrl+Break): the caller then ends
+// the program, as "Exit to DOS" would but writing nothing.
+bool ErrorRestart(int code, const std::vector<std::string>& note = {});
 
 }  // namespace zym

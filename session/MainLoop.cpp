@@ -66,6 +66,16 @@ Next ConfigurationCommand(SessionState& s) {
   return SetupScreen(s);
 }
 
+// Behind the configuration password too on a machine that guards it, so
+// that no one adds a program (a shell) and runs it.
+Next MaintenanceCommand(SessionState& s) {
+  if (MaintenanceGuarded(s)) {
+    ShowPasswordPanel();
+    if (!CheckConfigPassword(s)) return Next::RedrawWorkArea;
+  }
+  return RunMaintenance(s);
+}
+
 // Runs the action of a left click at (x, y); MainLoop when it comes back to
 // the loop as it stands.
 Next Dispatch(SessionState& s, int x, int y) {
@@ -80,7 +90,7 @@ Next Dispatch(SessionState& s, int x, int y) {
     case Region::EndOfSession: return EndOfSession(s);
     case Region::DosShell: return DosShellCommand(s);
     case Region::Configuration: return ConfigurationCommand(s);
-    case Region::Maintenance: return RunMaintenance(s);
+    case Region::Maintenance: return MaintenanceCommand(s);
     case Region::Hardware: return ShowHardwareReport(s);
     case Region::None: break;
   }

@@ -23,13 +23,23 @@ void DrawCommandButton(ButtonPlace b, int lamp, int row, int column,
 struct PasswordSettings {
   std::string config;
   std::string dos;
+  bool maintenanceGuarded;
 };
+
+bool GuardsMaintenance(SessionState& s, const std::string& config) {
+  return config == kOn && ReadRecordText(s.SettingsFile, kSettingMaintenanceGuard) == kOn;
+}
 
 // Read afresh from the file each time: the setup screen may just have
 // changed them.
 PasswordSettings ReadPasswordSettings(SessionState& s) {
-  return {ReadRecordText(s.SettingsFile, kSettingPasswordConfig),
-          ReadRecordText(s.SettingsFile, kSettingPasswordDos)};
+  std::string config = ReadRecordText(s.SettingsFile, kSettingPasswordConfig);
+  return {config, ReadRecordText(s.SettingsFile, kSettingPasswordDos),
+          GuardsMaintenance(s, config)};
+}
+
+int MaintenanceLamp(const PasswordSettings& settings) {
+  return settings.maintenanceGuarded ? kLampCyan : kLampGreen;
 }
 
 }  // namespace
@@ -49,7 +59,7 @@ void DrawMainFrame(SessionState& s) {
   }
   if (int lamp = GuardedLamp(settings.config))
     DrawCommandButton(kConfigurationButton, lamp, 5, 26, "Configuration");
-  DrawCommandButton(kMaintenanceButton, kLampGreen, 7, 26, "Maintenance");
+  DrawCommandButton(kMaintenanceButton, MaintenanceLamp(settings), 7, 26, "Maintenance");
   DrawCommandButton(kHardwareButton, kLampGreen, 9, 46, "Hardware");
   MouseCall(kMouseShowCursor);
 }
@@ -79,7 +89,7 @@ void DrawProgramPanel() {
 void ResetCommandLeds(SessionState& s) {
   PasswordSettings settings = ReadPasswordSettings(s);
   DrawLed(kEndOfSessionButton.x, kEndOfSessionButton.y, kLampGreen);
-  DrawLed(kMaintenanceButton.x, kMaintenanceButton.y, kLampGreen);
+  DrawLed(kMaintenanceButton.x, kMaintenanceButton.y, MaintenanceLamp(settings));
   DrawLed(kHardwareButton.x, kHardwareButton.y, kLampGreen);
   if (int lamp = GuardedLamp(settings.dos)) {
     DrawLed(kExitToDosButton.x, kExitToDosButton.y, lamp);
@@ -87,6 +97,10 @@ void ResetCommandLeds(SessionState& s) {
   }
   if (int lamp = GuardedLamp(settings.config))
     DrawLed(kConfigurationButton.x, kConfigurationButton.y, lamp);
+}
+
+bool MaintenanceGuarded(SessionState& s) {
+  return GuardsMaintenance(s, ReadRecordText(s.SettingsFile, kSettingPasswordConfig));
 }
 
 void LightOpenCommand(ButtonPlace open) {

@@ -14,6 +14,10 @@ void DrawGroupPanel();
 void DrawProgramPanel();
 void ResetCommandLeds(SessionState& s);
 
+// Whether Maintenance asks for the configuration password: the setting that
+// guards it is "ON" and so is Password Config., read afresh from the file.
+bool MaintenanceGuarded(SessionState& s);
+
 // All six command lamps red, then `open`'s lamp yellow: a command's own
 // screen is open and the others cannot be used.
 void LightOpenCommand(ButtonPlace open);

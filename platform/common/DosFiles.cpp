@@ -182,6 +182,23 @@ int DosErrorFromErrno(int error, bool missingIsPath) {
   }
 }
 
+std::string DosErrorText(int code) {
+  switch (code) {
+    case kErrorIllegalFunction: return "illegal function call";
+    case kErrorOutOfMemory: return "out of memory";
+    case kErrorFileNotFound: return "file not found";
+    case kErrorDeviceIo: return "device I/O error";
+    case kErrorDiskFull: return "disk full";
+    case kErrorBadFileName: return "bad file name";
+    case kErrorTooManyFiles: return "too many open files";
+    case kErrorPermissionDenied: return "permission denied";
+    case kErrorDiskNotReady: return "disk not ready";
+    case kErrorPathFileAccess: return "path/file access error";
+    case kErrorPathNotFound: return "path not found";
+    default: return "error " + std::to_string(code);
+  }
+}
+
 int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
                        const std::string& dosPath, FileHandle* handle) {
   *handle = -1;

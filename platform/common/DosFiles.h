@@ -48,6 +48,10 @@ struct DosFileTable {
 // missing directory (76) rather than a missing file (53).
 int DosErrorFromErrno(int error, bool missingIsPath = false);
 
+// A run-time error code in words, for messages on the terminal: "path not
+// found", "too many open files", ...
+std::string DosErrorText(int code);
+
 int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
                        const std::string& dosPath, FileHandle* handle);
 int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,

@@ -11,6 +11,7 @@
 #include "platform/Machine.h"
 #include "platform/common/Beneath.h"
 #include "platform/common/CodePage437.h"
+#include "platform/common/DosFiles.h"
 
 namespace machine {
 namespace {
@@ -56,13 +57,33 @@ std::string Join(const std::string& directory, const std::string& name) {
   return directory.empty() ? name : directory + "/" + name;
 }
 
+// An open beneath the root that failed because the entry, or a way to it
+// inside the drive, is not there; any other failure (no descriptors left,
+// no memory, a disk error) is reported as what it is.
+bool IsAbsence(int error) {
+  return error == ENOENT || error == ENOTDIR || error == EXDEV || error == ELOOP;
+}
+
+// Notes in *error (once) the code of a failed open that was not an absence.
+void NoteFailure(int* error) {
+  if (*error == kOk && !IsAbsence(errno)) *error = DosErrorFromErrno(errno, true);
+}
+
+// The code of a drive whose root cannot be opened: gone, or a failure of
+// the open itself.
+int RootFailure(int error) {
+  return IsAbsence(error) ? kErrorDiskNotReady : DosErrorFromErrno(error, true);
+}
+
 // The host entry of the directory `relativeDirectory` (beneath `rootFd`)
 // named `name` in any case: an exact match wins, otherwise the first in
 // byte order, so the choice never depends on the order the host lists
 // them in. When `wantDirectory`, only entries that lead to a directory
-// beneath the root count.
+// beneath the root count. False when there is none; *error is then the
+// code of a failure that kept it from being looked for, else kOk.
 bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::string& name,
-               bool wantDirectory, std::string* found) {
+               bool wantDirectory, std::string* found, int* error) {
+  *error = kOk;
   // The exact spelling would win the listing below: when it is there, one
   // open beneath the root answers without reading the directory.
   {
@@ -73,11 +94,16 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
       *found = name;
       return true;
     }
+    NoteFailure(error);
   }
   int fd = OpenBeneath(rootFd, relativeDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    NoteFailure(error);
+    return false;
+  }
   DIR* dir = fdopendir(fd);
   if (dir == nullptr) {
+    NoteFailure(error);
     close(fd);
     return false;
   }
@@ -88,7 +114,10 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
     if (wantDirectory) {
       Descriptor d(OpenBeneath(rootFd, Join(relativeDirectory, candidate),
                                O_PATH | O_DIRECTORY | O_CLOEXEC));
-      if (d.fd < 0) continue;
+      if (d.fd < 0) {
+        NoteFailure(error);
+        continue;
+      }
     }
     if (candidate == name) {
       *found = candidate;
@@ -99,6 +128,8 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
     any = true;
   }
   closedir(dir);
+  // Found after all: what failed on the way did not matter.
+  if (any) *error = kOk;
   return any;
 }
 
@@ -174,8 +205,9 @@ int WalkDirectories(int rootFd, const std::vector<std::string>& components,
   relative.clear();
   for (std::size_t i = 0; i < count; ++i) {
     std::string found;
-    if (!FindEntry(rootFd, relative, Cp437ToUtf8(components[i]), true, &found))
-      return kErrorPathNotFound;
+    int error = kOk;
+    if (!FindEntry(rootFd, relative, Cp437ToUtf8(components[i]), true, &found, &error))
+      return error != kOk ? error : kErrorPathNotFound;
     relative = Join(relative, found);
   }
   *relativeDirectory = relative;
@@ -206,6 +238,7 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
     return kErrorBadFileName;
   const DosDrive& d = table.Drive(drive);
   Descriptor root(OpenRoot(d));
+  if (root.fd < 0) return RootFailure(errno);
   std::string directory;
   code = WalkDirectories(root.fd, components, components.size() - 1, &directory);
   if (code != kOk) return code;
@@ -213,7 +246,9 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   std::string found;
   resolved->drive = drive;
   resolved->name = last;
-  resolved->exists = FindEntry(root.fd, directory, hostName, false, &found);
+  int error = kOk;
+  resolved->exists = FindEntry(root.fd, directory, hostName, false, &found, &error);
+  if (error != kOk) return error;
   resolved->relativeDirectory = directory;
   resolved->relativePath = Join(directory, resolved->exists ? found : hostName);
   resolved->hostDirectory = HostPathOf(d, directory);
@@ -225,9 +260,25 @@ int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDire
   const DosDrive& d = table.Drive(table.current);
   if (!d.present) return kErrorPathNotFound;
   Descriptor root(OpenRoot(d));
+  if (root.fd < 0) return RootFailure(errno);
   std::string directory;
   int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
   if (code != kOk) return code;
+  *hostDirectory = HostPathOf(d, directory);
+  return kOk;
+}
+
+int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* hostDirectory) {
+  *fd = -1;
+  const DosDrive& d = table.Drive(table.current);
+  if (!d.present) return kErrorPathNotFound;
+  Descriptor root(OpenRoot(d));
+  if (root.fd < 0) return RootFailure(errno);
+  std::string directory;
+  int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
+  if (code != kOk) return code;
+  *fd = OpenBeneath(root.fd, directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (*fd < 0) return IsAbsence(errno) ? kErrorPathNotFound : DosErrorFromErrno(errno, true);
   *hostDirectory = HostPathOf(d, directory);
   return kOk;
 }
@@ -260,6 +311,7 @@ int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath) {
   int code = ParseDosPath(*table, path, &drive, &components, &last);
   if (code != kOk) return code;
   Descriptor root(OpenRoot(table->Drive(drive)));
+  if (root.fd < 0) return RootFailure(errno);
   std::string directory;
   code = WalkDirectories(root.fd, components, components.size(), &directory);
   if (code != kOk) return code;

@@ -64,6 +64,12 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
 // kErrorPathNotFound or kErrorDiskNotReady as DosResolveFile says them.
 int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDirectory);
 
+// The same directory opened beneath its drive's root (O_PATH, close-on-exec)
+// into *fd: what a program started there is handed, so that no link swapped
+// in after the walk can lead it out of the drive. kOk, or the errors of
+// DosResolveCurrentDirectory (*fd is then -1).
+int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* hostDirectory);
+
 // Opens the resolved file (or, when `directory`, the directory that holds
 // it) with open(2)'s flags beneath its drive's root, by the kernel's
 // guarantee that no link leads out of the drive. The descriptor, or -1 with

@@ -31,13 +31,13 @@ zym::interpreter::Interpreter InterpreterOverOurDrives() {
 
 // A DOSBox prompt on the launcher's drives, the line the launcher printed
 // last (its banner) above it. False, said, when DOSBox could not run it.
-bool RunDosBoxShell(const std::string& hostDirectory) {
+bool RunDosBoxShell(int directoryFd) {
   zym::interpreter::DosBoxShows shows;
   const host::TextLine& banner = host::State().lastTextLine;
   shows.bannerLine = banner.text;
   shows.bannerColour = host::AnsiColour(banner.foreground);
   std::string problem =
-      zym::interpreter::RunInDosBox(g_dos, host::Drives(), hostDirectory, shows);
+      zym::interpreter::RunInDosBox(g_dos, host::Drives(), directoryFd, shows);
   if (problem.empty()) return true;
   std::fprintf(stderr, "zymmenu: the DOS shell: %s; your shell opens instead\n",
                Cp437ToUtf8(problem).c_str());
@@ -67,9 +67,11 @@ void DosRunCommand(const std::string& commandLine) {
 void DosStartShell() {
   host::HideWindowIfPending();
   host::TerminalRestore();
-  std::string directory = zym::interpreter::CurrentHostDirectory(host::Drives());
-  if (!g_dos.shellInDosBox || !RunDosBoxShell(directory))
-    zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory);
+  // The shell starts in the directory checked here, by its descriptor.
+  zym::interpreter::HostDirectory directory =
+      zym::interpreter::OpenCurrentHostDirectory(host::Drives());
+  if (!g_dos.shellInDosBox || !RunDosBoxShell(directory.fd()))
+    zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory.fd());
   RestoreTextColours();
 }
 

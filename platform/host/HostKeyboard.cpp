@@ -27,24 +27,46 @@ std::string TakeKey() {
 
 std::string CloseAnswer() { return host::State().closeRequested ? "close" : ""; }
 
+// Takes a close request that waits, without the poll's sleep: the wait
+// below sleeps on its own deadline.
+bool TakeCloseRequestNow() {
+  if (!host::State().closeRequested) return false;
+  host::State().closeRequested = false;
+  return true;
+}
+
+// Waits up to `seconds` for a key and takes it; with `closed`, a close
+// request ends the wait too (taken, and *closed says so).
+std::string WaitForKey(double seconds, bool* closed) {
+  double end = host::MonotonicSeconds() + seconds;
+  for (;;) {
+    host::PumpEvents();
+    if (closed != nullptr && TakeCloseRequestNow()) {
+      *closed = true;
+      return "";
+    }
+    if (!PeekKey().empty()) return TakeKey();
+    double left = end - host::MonotonicSeconds();
+    if (left <= 0) return "";
+    host::SleepUntilInputOr(left);
+  }
+}
+
 }  // namespace
 
 std::string DosReadKey() {
   return host::Poll(host::PollKind::Key, PeekKey).empty() ? "" : TakeKey();
 }
 
-void DosWaitOrKey(double seconds) {
-  double end = host::MonotonicSeconds() + seconds;
-  for (;;) {
-    host::PumpEvents();
-    if (!PeekKey().empty()) {
-      TakeKey();
-      return;
-    }
-    double left = end - host::MonotonicSeconds();
-    if (left <= 0) return;
-    host::SleepUntilInputOr(left);
-  }
+void DosWaitOrKey(double seconds) { WaitForKey(seconds, nullptr); }
+
+std::string DosWaitForKeyOrClose(double seconds, bool* closed) {
+  *closed = false;
+  // The terminal's Ctrl+C is a key for this wait, not the end of zymmenu.
+  host::TerminalTakeInterruptKeys(true);
+  std::string key = WaitForKey(seconds, closed);
+  host::TerminalTakeInterruptKeys(false);
+  return key;
 }
 
 bool DosClosePending() { return !host::Poll(host::PollKind::Close, CloseAnswer).empty(); }

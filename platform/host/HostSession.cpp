@@ -20,6 +20,7 @@ namespace machine::host {
 namespace {
 
 bool g_ended = false;
+bool g_sessionEnded = false;
 enum class DisplayState { NotOpened, Open, Missing };
 DisplayState g_display = DisplayState::NotOpened;
 
@@ -114,6 +115,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
   ForgetPolls();
   ClearSound();
   g_ended = false;
+  g_sessionEnded = false;
   return true;
 }
 
@@ -125,6 +127,8 @@ bool EndLauncherRun() {
   TerminalRestore();
   return g_ended;
 }
+
+bool SessionEnded() { return g_sessionEnded; }
 
 void TerminalInUse() { HideWindowIfPending(); }
 
@@ -138,6 +142,11 @@ void DosEndProgram() {
   host::g_ended = true;
   host::TerminalResetColours();
   host::TerminalRestore();
+}
+
+void DosEndSession() {
+  host::g_sessionEnded = true;
+  DosEndProgram();
 }
 
 }  // namespace machine

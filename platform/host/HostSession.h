@@ -33,6 +33,10 @@ bool BeginLauncherRun(const DosDriveTable& drives);
 // does not wait for it.
 bool EndLauncherRun();
 
+// After the run: whether the user ended the whole session from an error's
+// wait (DosEndSession): nothing of the script runs after it.
+bool SessionEnded();
+
 // Whether the menu's window is in full screen now (or will be at its
 // first showing): a program that opens a window of its own does the same.
 bool WindowInFullScreen();

@@ -23,6 +23,7 @@ struct Terminal {
   int inputFd = -1;
   bool inputIsTty = false;
   bool raw = false;
+  bool interruptKeys = false;  // Ctrl+C and Ctrl+\\ read as keys
   struct termios saved {};
   std::string pending;
 };
@@ -41,14 +42,20 @@ void Write(const char* bytes, std::size_t length) {
 }
 void Write(const std::string& s) { Write(s.data(), s.size()); }
 
-void EnterRaw() {
-  if (!g_terminal.inputIsTty || g_terminal.raw) return;
-  if (tcgetattr(g_terminal.inputFd, &g_terminal.saved) != 0) return;
+struct termios RawModes() {
   struct termios raw = g_terminal.saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  if (g_terminal.interruptKeys) raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
+  return raw;
+}
+
+void EnterRaw() {
+  if (!g_terminal.inputIsTty || g_terminal.raw) return;
+  if (tcgetattr(g_terminal.inputFd, &g_terminal.saved) != 0) return;
+  struct termios raw = RawModes();
   if (tcsetattr(g_terminal.inputFd, TCSANOW, &raw) == 0) g_terminal.raw = true;
 }
 
@@ -167,6 +174,13 @@ void TerminalNewLine() {
 void TerminalBell() { Write("\a"); }
 
 int TerminalInputFd() { return g_terminal.inputFd; }
+
+void TerminalTakeInterruptKeys(bool take) {
+  g_terminal.interruptKeys = take;
+  if (!g_terminal.raw) return;
+  struct termios raw = RawModes();
+  tcsetattr(g_terminal.inputFd, TCSANOW, &raw);
+}
 
 std::string DecodeTerminalKey(std::string* pending, bool final) {
   std::string& p = *pending;

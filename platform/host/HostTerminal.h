@@ -26,6 +26,10 @@ void TerminalBell();
 // Ends any colour so the shell's prompt comes back in its own colours.
 void TerminalResetColours();
 
+// With `take`, the terminal's interrupt keys (Ctrl+C, Ctrl+\\) are read as
+// keys (3, 28) instead of sending their signals; without, as before.
+void TerminalTakeInterruptKeys(bool take);
+
 // One key from the terminal without waiting ("" when none), as a DOS key
 // code.
 std::string TerminalReadKey();

@@ -44,6 +44,31 @@ void FollowDirectoryCommand(const std::string& commandLine) {
   }
 }
 
+// Waits up to `seconds` of virtual time for a key and takes it; with
+// `closed`, a close request ends the wait too (and *closed says so). The
+// script adds keys only when one of its waits ends, so the clock can jump
+// from one such moment to the next.
+std::string WaitForKey(double seconds, bool* closed) {
+  std::deque<std::string>& keys = sim::Sim().keys;
+  std::int64_t left_ms = seconds > 0 ? std::llround(seconds * 1000.0) : 0;
+  for (;;) {
+    if (closed != nullptr && DosCloseRequested()) {
+      *closed = true;
+      return "";
+    }
+    if (!keys.empty()) {
+      std::string key = std::move(keys.front());
+      keys.pop_front();
+      return key;
+    }
+    if (left_ms == 0) return "";
+    std::int64_t step = std::min(left_ms, sim::Sim().script.waitRemaining_ms);
+    if (step == 0) step = left_ms;  // the script is used up: stops here
+    sim::AdvanceClock(step);
+    left_ms -= step;
+  }
+}
+
 }  // namespace
 
 std::string DosDateText() {
@@ -71,22 +96,11 @@ std::string DosReadKey() {
   return key;
 }
 
-void DosWaitOrKey(double seconds) {
-  std::deque<std::string>& keys = sim::Sim().keys;
-  std::int64_t left_ms = seconds > 0 ? std::llround(seconds * 1000.0) : 0;
-  // The script adds keys only when one of its waits ends, so the clock
-  // can jump from one such moment to the next.
-  for (;;) {
-    if (!keys.empty()) {
-      keys.pop_front();
-      return;
-    }
-    if (left_ms == 0) return;
-    std::int64_t step = std::min(left_ms, sim::Sim().script.waitRemaining_ms);
-    if (step == 0) step = left_ms;  // the script is used up: stops here
-    sim::AdvanceClock(step);
-    left_ms -= step;
-  }
+void DosWaitOrKey(double seconds) { WaitForKey(seconds, nullptr); }
+
+std::string DosWaitForKeyOrClose(double seconds, bool* closed) {
+  *closed = false;
+  return WaitForKey(seconds, closed);
 }
 
 void DosBell() { sim::LogEvent("bell"); }
@@ -101,6 +115,8 @@ void DosStartShell() { sim::LogEvent("shell"); }
 void DosSetDefaultDrive(int drive) { DosSelectDrive(&sim::Sim().drives, drive); }
 
 void DosEndProgram() { sim::LogEvent("end"); }
+
+void DosEndSession() { sim::LogEvent("end"); }
 
 bool DosCloseRequested() { return false; }
 

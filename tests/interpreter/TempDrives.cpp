@@ -40,7 +40,7 @@ void MakeDirectory(const std::string& path) { std::filesystem::create_directorie
 Launcher ScriptLauncher(const std::string& body) {
   return [body](const DosDriveTable& drives) {
     setenv(kDriveCVariable, drives.drives[kDriveC].hostRoot.c_str(), 1);
-    ProcessEnd end = RunThroughShell("/bin/sh", body, "");
+    ProcessEnd end = RunThroughShell("/bin/sh", body, -1);
     unsetenv(kDriveCVariable);
     return end.status == 0 ? LauncherEnd::Ended : LauncherEnd::Failed;
   };

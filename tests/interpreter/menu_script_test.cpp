@@ -117,6 +117,19 @@ TEST(MenuScript, ALauncherThatDidNotEndNormallyStopsTheLoop) {
   }
 }
 
+// Ended from an error's wait, the menu wrote no script: the old one's rest
+// (the last launch) does not run, and the session ends as after an exit.
+TEST(MenuScript, ASessionEndedFromAnErrorsWaitRunsNothingMore) {
+  TempDrives drives;
+  WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\n");
+  Interpreter in =
+      MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::SessionEnded; });
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMenuScript(&in), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
+}
+
 TEST(MenuScript, AFailingProgramLineIsReportedAndTheScriptGoesOn) {
   struct Case {
     const char* line;
@@ -266,6 +279,92 @@ TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
             "zymmenu: CD\\NOWHERE: no such directory\n"
             "zymmenu: drive E: does not exist\n");
   EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/on.txt"));
+}
+
+// The menu's launch lines: its program line runs only where its drive and
+// CD lines took the interpreter; a hand-written script's lines run as DOS
+// runs them, wherever the interpreter stands.
+TEST(MenuScript, TheMenusProgramLineDoesNotRunWhenItsDriveOrDirectoryFailed) {
+  struct Case {
+    const char* name;
+    bool driveD;          // the machine has drive D:
+    bool temp;            // D:\TEMP exists
+    bool fromTheMenu;     // the lines follow a ZYMSHELL line
+    const char* ranIn;    // where the program ran, below the root; "" = nowhere
+    const char* said;
+  };
+  const Case cases[] = {
+      {"no drive D:", false, false, true, "",
+       "zymmenu: drive D: does not exist\n"
+       "zymmenu: CD\\TEMP: no such directory\n"
+       "zymmenu: echo ran > ran.txt is not run (drive D: does not exist)\n"},
+      {"no D:\\TEMP", true, false, true, "",
+       "zymmenu: CD\\TEMP: no such directory\n"
+       "zymmenu: echo ran > ran.txt is not run (CD\\TEMP: no such directory)\n"},
+      {"both there", true, true, true, "D/TEMP", ""},
+      {"hand-written", true, false, false, "D", "zymmenu: CD\\TEMP: no such directory\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    if (c.temp) MakeDirectory(drives.d + "/TEMP");
+    const std::string launch =
+        "D:\r\nCD\\TEMP\r\necho ran > ran.txt\r\nC:\r\nCD\\ZYM\\MENU\r\n"
+        "echo after > after.txt\r\n";
+    WriteFile(Script(drives), c.fromTheMenu ? "ZYMSHELL\r\n" : launch);
+    Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable&) {
+      WriteFile(Script(drives), "ZYMSHELL\r\n" + launch);
+      return LauncherEnd::Ended;
+    });
+    if (!c.driveD) in.drives.drives[kDriveD].present = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMenuScript(&in), 0) << c.name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said) << c.name;
+    for (const std::string where : {"C", "C/ZYM/MENU", "D", "D/TEMP"})
+      EXPECT_EQ(FileExists(drives.root + "/" + where + "/ran.txt"), where == c.ranIn)
+          << c.name << ": " << where;
+    EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/after.txt")) << c.name;
+  }
+}
+
+// A script whose lines only start it again would spin for ever: it stops,
+// naming the line, once it has gone round a hundred times with nothing run.
+TEST(MenuScript, AScriptThatOnlyStartsItselfAgainStopsNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"ZYMMENU\r\n",
+       "zymmenu: ZYMMENU at byte 0 of C:\\ZYM\\MENU\\ZYMMENU.BAT has started the script again "
+       "100 times without a program or the menu run between; stopping\n"},
+      {"REM again\r\nCD\\\r\nzymmenu.bat\r\n",
+       "zymmenu: zymmenu.bat at byte 16 of C:\\ZYM\\MENU\\ZYMMENU.BAT has started the script "
+       "again 100 times without a program or the menu run between; stopping\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrives drives;
+    WriteFile(Script(drives), c.script);
+    Interpreter in = MakeInterpreter(drives);
+    ::testing::internal::CaptureStderr();
+    alarm(10);  // a script that spins for ever ends the test here
+    EXPECT_EQ(RunMenuScript(&in), 1) << c.script;
+    alarm(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+  }
+}
+
+// Starts again that run something in between go on as long as the script
+// says: here the program line ends them, on its 150th pass.
+TEST(MenuScript, AScriptThatRunsAProgramEachPassIsNotStopped) {
+  TempDrives drives;
+  WriteFile(Script(drives),
+            "echo x >> passes.txt; [ $(wc -l < passes.txt) -lt 150 ] || mv ZYMMENU.BAT done\r\n"
+            "ZYMMENU\r\n");
+  Interpreter in = MakeInterpreter(drives);
+  ::testing::internal::CaptureStderr();
+  RunMenuScript(&in);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(drives.c + "/ZYM/MENU/passes.txt").size(), 300u);
 }
 
 // The menu's window gives way to the terminal when the terminal is used: a

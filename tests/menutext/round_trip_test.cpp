@@ -172,6 +172,14 @@ MenuImage ClearPasswordsAsDigests() {
   return GuardedMenu(zym::PasswordDigest("SECRET12"), zym::PasswordDigest("OPENDOOR"), "");
 }
 
+// The settings file with its tenth record, the Maintenance guard: a value,
+// an empty text, bytes no text form holds.
+MenuImage WithMaintenanceGuard(const std::string& tenth) {
+  MenuImage image = InstalledMenu();
+  *image.files[kSettingsFile] += tenth;
+  return image;
+}
+
 class RoundTripTable : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(RoundTripTable, GivesBackTheSameFiles) {
@@ -202,7 +210,27 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuCase{"AccentedNames", AccentedMenu, nullptr},
                     MenuCase{"DamagedRecords", DamagedMenu, nullptr},
                     MenuCase{"PasswordDigests", DigestPasswords, nullptr},
-                    MenuCase{"PasswordsInClear", ClearPasswords, ClearPasswordsAsDigests}),
+                    MenuCase{"PasswordsInClear", ClearPasswords, ClearPasswordsAsDigests},
+                    MenuCase{"MaintenanceGuardOn",
+                             [] {
+                               return WithMaintenanceGuard(
+                                   Record(zym::kSettingsRecordLength, "ON"));
+                             },
+                             nullptr},
+                    MenuCase{"MaintenanceGuardEmpty",
+                             [] {
+                               return WithMaintenanceGuard(
+                                   std::string(zym::kSettingsRecordLength, '\0'));
+                             },
+                             nullptr},
+                    MenuCase{"MaintenanceGuardRaw",
+                             [] {
+                               return WithMaintenanceGuard(
+                                   Record(zym::kSettingsRecordLength, "yes\x01"));
+                             },
+                             nullptr},
+                    MenuCase{"MaintenanceGuardCut",
+                             [] { return WithMaintenanceGuard("\x02\0O"); }, nullptr}),
     [](const testing::TestParamInfo<MenuCase>& test) { return std::string(test.param.name); });
 
 TEST(RoundTrip, NeverWritesAPasswordInClear) {

@@ -148,6 +148,51 @@ TEST(StartUp, AnErrorThatHappensOnceKeepsTheRememberedGroup) {
   }
 }
 
+// A directory in place of the settings file fails every start. At the
+// error's wait, Ctrl+C or Ctrl+Break ends the session, writing nothing;
+// any other key starts over.
+TEST(StartUp, CtrlCOrCtrlBreakAtTheErrorsWaitEndsTheSession) {
+  struct Case {
+    const char* key;
+    bool ends;
+  } cases[] = {{"0x03", true}, {"0,0", true}, {"Enter", false}, {"0x1C", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.key);
+    zymtest::TempDrive c;
+    std::filesystem::create_directory(c.Menu("ZYMMENU.CFG"));
+    sim::Result r = zymtest::Run(c, std::string("wait 1\nkey ") + k.key + "\nwait 1\n");
+    EXPECT_EQ(r.status, k.ends ? 0 : 3);
+    std::vector<std::string> ended = {kLoading, "Error Number  75 "};
+    std::vector<std::string> again = {kLoading, "Error Number  75 ", kLoading,
+                                      "Error Number  75 "};
+    EXPECT_EQ(r.console, k.ends ? ended : again);
+    EXPECT_EQ(zymtest::HasEvent(r, "end"), k.ends);
+    EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
+  }
+}
+
+// The same start-up error for five minutes on end: the error screen names
+// the file and says how to get a fresh one, and the restarts go on.
+TEST(StartUp, TheSameStartUpErrorForFiveMinutesNamesItsFile) {
+  zymtest::TempDrive c;
+  std::filesystem::create_directory(c.Menu("ZYMMENU.CFG"));
+  sim::Result r = zymtest::Run(c, "wait 316\n");
+  EXPECT_EQ(r.status, 3);
+  const std::vector<std::string> note = {
+      "c:\\zym\\menu\\ZYMMENU.CFG has failed (Error 75) for 5 minutes on end.",
+      "For a fresh one: move it away, press Ctrl+C here to end the session,",
+      "and start zymmenu again."};
+  // Errors at 0, 15, ..., 315 seconds: the 21st and 22nd have lasted five
+  // minutes and more.
+  std::vector<std::string> expected;
+  for (int error = 1; error <= 22; ++error) {
+    expected.push_back(kLoading);
+    expected.push_back("Error Number  75 ");
+    if (error >= 21) expected.insert(expected.end(), note.begin(), note.end());
+  }
+  EXPECT_EQ(r.console, expected);
+}
+
 TEST(StartUp, MissingFilesAreCreatedEmptyAndAreNoError) {
   zymtest::TempDrive c;
   sim::Result r = zymtest::Run(c, "wait 1\n");
