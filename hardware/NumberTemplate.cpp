@@ -7,6 +7,8 @@ namespace zym {
 namespace {
 
 constexpr char kOverflowMark = '%';
+constexpr unsigned kBinaryUnitShift = 10;
+inline const char* const kUnitLetters = "KMGTPE";
 
 }  // namespace
 
@@ -24,6 +26,22 @@ std::string FormatWithTemplate(const std::string& pattern, std::uint64_t scaled)
     text += '.' + std::string(decimals - fraction.size(), '0') + fraction;
   }
   if (text.size() > pattern.size()) return kOverflowMark + text;
+  return std::string(pattern.size() - text.size(), ' ') + text;
+}
+
+std::string FormatSizeInField(const std::string& pattern, std::uint64_t size_bytes) {
+  const std::string whole = FormatWithTemplate(pattern, size_bytes);
+  if (whole.size() <= pattern.size()) return whole;
+  const bool grouped = pattern.find(',') != std::string::npos;
+  std::string text;
+  for (unsigned i = 0; kUnitLetters[i] != '\0'; ++i) {
+    const std::uint64_t units = size_bytes >> (kBinaryUnitShift * (i + 1));
+    const std::string digits = std::to_string(units);
+    text = (grouped ? GroupThousands(digits) : digits) + kUnitLetters[i];
+    if (text.size() <= pattern.size()) break;
+  }
+  // Exabytes fit every size field; a field narrower still gets its figure whole.
+  if (text.size() >= pattern.size()) return text;
   return std::string(pattern.size() - text.size(), ' ') + text;
 }
 

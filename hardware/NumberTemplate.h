@@ -13,4 +13,10 @@ namespace zym {
 // places: 622 through "#.##" gives "6.22".
 std::string FormatWithTemplate(const std::string& pattern, std::uint64_t scaled);
 
+// A size in bytes, in the template's field and never wider: as
+// FormatWithTemplate prints it where that fits, otherwise in the smallest
+// binary unit (K, M, G, T, P, E; rounded down) whose figure, unit letter
+// included, fits the field. The caption behind the field stays where it is.
+std::string FormatSizeInField(const std::string& pattern, std::uint64_t size_bytes);
+
 }  // namespace zym

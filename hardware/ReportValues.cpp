@@ -39,8 +39,8 @@ void WriteHardDrive(int row, const std::string& letter) {
   std::uint64_t total_bytes = 0, free_bytes = 0;
   int error = kProbeNo;
   ProbeFreeSpace(letter, total_bytes, free_bytes, error);
-  PutFigure(row, kLeftValueColumn, FormatWithTemplate(kDiskTemplate, total_bytes), " Bytes total");
-  PutFigure(row, kDriveFreeColumn, FormatWithTemplate(kDiskTemplate, free_bytes), " Bytes free");
+  PutFigure(row, kLeftValueColumn, FormatSizeInField(kDiskTemplate, total_bytes), " Bytes total");
+  PutFigure(row, kDriveFreeColumn, FormatSizeInField(kDiskTemplate, free_bytes), " Bytes free");
 }
 
 void WriteExtendedMemory(SessionState& s, bool present) {
@@ -53,9 +53,9 @@ void WriteExtendedMemory(SessionState& s, bool present) {
   std::uint32_t largest_kb = 0, total_kb = 0;
   ProbeXmsFree(s.probes, largest_kb, total_kb);
   PutText(kAttrBlue, kXmsRow, kLeftValueColumn,
-          FormatWithTemplate(kExtraMemoryTemplate, largest_kb * kBytesPerKilobyte));
+          FormatSizeInField(kExtraMemoryTemplate, largest_kb * kBytesPerKilobyte));
   PutText(kAttrBlue, kXmsRow, kExtraMemoryFreeColumn,
-          FormatWithTemplate(kExtraMemoryTemplate, total_kb * kBytesPerKilobyte));
+          FormatSizeInField(kExtraMemoryTemplate, total_kb * kBytesPerKilobyte));
 }
 
 void WriteExpandedMemory(bool present) {
@@ -65,8 +65,8 @@ void WriteExpandedMemory(bool present) {
     return;
   }
   PutText(kAttrBlack, kEmsRow, kLeftLabelColumn, kEmsPresentLabel);
-  PutText(kAttrBlue, kEmsRow, kLeftValueColumn, FormatWithTemplate(kExtraMemoryTemplate, ProbeEmsTotal()));
-  PutText(kAttrBlue, kEmsRow, kExtraMemoryFreeColumn, FormatWithTemplate(kExtraMemoryTemplate, ProbeEmsFree()));
+  PutText(kAttrBlue, kEmsRow, kLeftValueColumn, FormatSizeInField(kExtraMemoryTemplate, ProbeEmsTotal()));
+  PutText(kAttrBlue, kEmsRow, kExtraMemoryFreeColumn, FormatSizeInField(kExtraMemoryTemplate, ProbeEmsFree()));
 }
 
 }  // namespace
@@ -90,9 +90,9 @@ void WriteHardwareValues(SessionState& s) {
   WriteHardDrive(kDriveDRow, "d");
 
   const std::uint64_t base_bytes = std::uint64_t(ProbeBaseMemory()) * kBytesPerKilobyte;
-  PutText(kAttrBlue, kDosMemoryRow, kDosMemoryTotalColumn, FormatWithTemplate(kDosMemoryTemplate, base_bytes));
+  PutText(kAttrBlue, kDosMemoryRow, kDosMemoryTotalColumn, FormatSizeInField(kDosMemoryTemplate, base_bytes));
   PutText(kAttrBlue, kDosMemoryRow, kDosMemoryFreeColumn,
-          FormatWithTemplate(kDosMemoryTemplate, machine::DosLargestFreeBlock()));
+          FormatSizeInField(kDosMemoryTemplate, machine::DosLargestFreeBlock()));
 
   const bool xms = ProbeXmsPresent(s.probes) == kProbeYes;
   const bool ems = ProbeEmsPresent() == kProbeYes;

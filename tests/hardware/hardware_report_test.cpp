@@ -150,12 +150,36 @@ TEST(HardwareReport, DriveCPresentAndDAbsent) {
   EXPECT_EQ(Cell(s, 31, 5, 30), "HardDrive D:   | Not Installed");
 }
 
-TEST(HardwareReport, TodaysDiskSizesDoNotWrapAndTooWideFiguresGetAPercentSign) {
+TEST(HardwareReport, TodaysDiskSizesDoNotWrapAndTakeAUnitWhereTheirFieldNeedsOne) {
   // 1,000,000 and 100,000 clusters of 32 KB.
   const sim::Result r = RunReport({{"free.c", "32768000000/3276800000"}});
   const sim::Shot& s = zymtest::ShotNamed(r, "report");
-  EXPECT_EQ(Cell(s, 29, 22, 27), "%32,768,000,000 Bytes total");
+  EXPECT_EQ(Cell(s, 29, 22, 25), "  32,000,000K Bytes total");
   EXPECT_EQ(Cell(s, 29, 53, 24), "3,276,800,000 Bytes free");
+}
+
+TEST(HardwareReport, NoFigureUpToTwoToTheSixtyThirdOverwritesACaptionOrTheStrip) {
+  const struct { const char* space; const char* xms; const char* rowC; const char* rowXms; } rows[] = {
+      {"0/0", "0",
+       "HardDrive C:   |             0 Bytes total                  0 Bytes free",
+       "XMS Memory     |          0 Bytes Continue                  0 Bytes Free"},
+      // The drive answers in whole clusters of 32 KB.
+      {"270553174016/74657296384", "23451724",
+       "HardDrive C:   |  264,212,064K Bytes total        72,907,488K Bytes free",
+       "XMS Memory     |    22,902M Bytes Continue            22,902M Bytes Free"},
+      {"9223372036854775808/9223372036854775808", "4294967295",
+       "HardDrive C:   |    8,388,608T Bytes total         8,388,608T Bytes free",
+       "XMS Memory     | 4,194,303M Bytes Continue         4,194,303M Bytes Free"},
+  };
+  for (const auto& row : rows) {
+    const sim::Result r = RunReport({{"free.c", row.space}, {"xms.largest", row.xms}, {"xms.total", row.xms}});
+    const sim::Shot& s = zymtest::ShotNamed(r, "report");
+    EXPECT_EQ(Cell(s, 29, 5, 72), row.rowC) << row.space;
+    EXPECT_EQ(Cell(s, 35, 5, 72), row.rowXms) << row.xms;
+    // Nothing is written past the strip's last whole cell.
+    EXPECT_EQ(Cell(s, 29, 77, 4), "    ") << row.space;
+    EXPECT_EQ(Cell(s, 35, 77, 4), "    ") << row.xms;
+  }
 }
 
 TEST(HardwareReport, ExtendedMemoryFifteenMegabytesInOneBlock) {
@@ -168,10 +192,11 @@ TEST(HardwareReport, ExtendedMemoryFifteenMegabytesInOneBlock) {
   EXPECT_EQ(Cell(s, 35, 33, 14), "Bytes Continue");
 }
 
-TEST(HardwareReport, ExtendedMemoryOfTodayShowsWhole) {
+TEST(HardwareReport, ExtendedMemoryOfTodayKeepsItsCaption) {
   const sim::Result r = RunReport({{"xms.largest", "16777216"}, {"xms.total", "33554432"}});
   const sim::Shot& s = zymtest::ShotNamed(r, "report");
-  EXPECT_EQ(Cell(s, 35, 22, 15), "%17,179,869,184");
+  EXPECT_EQ(Cell(s, 35, 22, 25), "   16,384M Bytes Continue");
+  EXPECT_EQ(Cell(s, 35, 56, 21), "   32,768M Bytes Free");
 }
 
 TEST(HardwareReport, ExpandedMemory) {
@@ -191,10 +216,10 @@ TEST(HardwareReport, DosVersions) {
   }
 }
 
-TEST(HardwareReport, ConventionalMemoryTooWideForItsField) {
+TEST(HardwareReport, ConventionalMemoryTooWideForItsFieldTakesAUnit) {
   const sim::Result r = RunReport({{"memory.base", "1024"}, {"memory.free", "123456"}});
   const sim::Shot& s = zymtest::ShotNamed(r, "report");
-  EXPECT_EQ(Cell(s, 33, 25, 10), "%1,048,576");
+  EXPECT_EQ(Cell(s, 33, 25, 19), " 1,024K Bytes Total");
   EXPECT_EQ(Cell(s, 33, 59, 7), "123,456");
 }
 
