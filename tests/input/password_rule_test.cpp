@@ -61,9 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"clear form, same case", "Secret12", "Secret12", true},
         MatchCase{"clear form, typed in capitals", "SECRET12", "Secret12", true},
         MatchCase{"clear form, typed in small letters", "secret12", "SeCrEt12", true},
-        // Only printable ASCII is taken for clear text: any other byte marks
-        // an earlier build's digest, which typing never matches.
-        MatchCase{"not ASCII, so not clear form", "\x81" "bung   ", "\x81" "BUNG   ", false},
+        // Clear form holds any bytes: code page 437 0x90 is E acute.
+        MatchCase{"clear form, accented letter", "CAF\x90    ", "CAF\x90    ", true},
+        MatchCase{"clear form, accented letter, rest in small letters", "caf\x90    ", "CAF\x90    ", true},
+        MatchCase{"clear form, Escape first", "\x1b" "bc     ", "\x1b" "BC     ", true},
+        MatchCase{"clear form, Escape missing", "bc      ", "\x1b" "BC     ", false},
+        MatchCase{"clear form, zero byte of F1", std::string("ab\0     ", 8), std::string("AB\0     ", 8), true},
+        MatchCase{"clear form, not ASCII, other case of a-z", "\x81" "bung   ", "\x81" "BUNG   ", true},
         MatchCase{"clear form, accented other case", "\x9A" "bung   ", "\x81" "bung   ", false},
         MatchCase{"clear form, trailing blanks count", "abc     ", "abc    x", false},
         MatchCase{"clear form of blanks", kBlanks, kBlanks, true},
@@ -87,8 +91,6 @@ TEST(PasswordDigest, CarriesTheMarkNoTypedTextCanHold) {
     std::string digest = PasswordDigest(typed);
     EXPECT_EQ(digest[kDigestMarkIndex], '\r');
     EXPECT_EQ(StoredFormOf(digest), StoredForm::Digest);
-    // Its first 7 bytes are those of the digest earlier builds stored.
-    EXPECT_EQ(digest.substr(0, 7), EarlierPasswordDigest(typed).substr(0, 7));
   }
 }
 
@@ -102,42 +104,26 @@ TEST(StoredFormOf, JudgesAStoredValueByItsBytesAlone) {
       {"abcdefghi", StoredForm::Unmatchable},
       {std::string("\x81\0\x13xyz!\r", 8), StoredForm::Digest},
       {"ABCDEFG\r", StoredForm::Digest},
-      {"ABCD\rFGH", StoredForm::EarlierDigest},  // the mark elsewhere
-      {"abc \x81   ", StoredForm::EarlierDigest},
-      {"abc\x7f    ", StoredForm::EarlierDigest},
-      {"abc     ", StoredForm::EarlierDigestOrClearText},
-      {"~!Ab 9{}", StoredForm::EarlierDigestOrClearText},
-      {kBlanks, StoredForm::EarlierDigestOrClearText},
+      {"ABCD\rFGH", StoredForm::ClearText},  // the mark elsewhere
+      {"abc \x81   ", StoredForm::ClearText},
+      {"abc\x7f    ", StoredForm::ClearText},
+      {"\x1b" "BC     ", StoredForm::ClearText},
+      {"abc     ", StoredForm::ClearText},
+      {"~!Ab 9{}", StoredForm::ClearText},
+      {kBlanks, StoredForm::ClearText},
   };
   for (const Case& c : cases) EXPECT_EQ(StoredFormOf(c.stored), c.form) << c.stored;
 }
 
 // Anyone who can read a group file sees its digests: typing those bytes
-// must not open the guard, whichever build wrote them, while the password
-// itself still does.
+// must not open the guard, while the password itself still does.
 TEST(PasswordMatches, TypingTheStoredDigestIsNeverAccepted) {
   for (const std::string& password : {std::string("SECRET12"), std::string("Tango 42"),
                                       std::string("abc     "), kBlanks}) {
     std::string digest = PasswordDigest(password);
     EXPECT_TRUE(PasswordMatches(password, digest)) << password;
     EXPECT_FALSE(PasswordMatches(digest, digest)) << password;
-
-    std::string earlier = EarlierPasswordDigest(password);
-    EXPECT_TRUE(PasswordMatches(password, earlier)) << password;
-    if (StoredFormOf(earlier) != StoredForm::EarlierDigestOrClearText) {
-      EXPECT_FALSE(PasswordMatches(earlier, earlier)) << password;
-    }
   }
-}
-
-// An earlier digest whose 8th byte is the mark is already a digest of the
-// new form: the same password matches it.
-TEST(PasswordMatches, AnEarlierDigestEndingInTheMarkStillMatches) {
-  std::string password = "SECRET12";
-  std::string earlier = EarlierPasswordDigest(password);
-  earlier[kDigestMarkIndex] = kDigestMark;
-  EXPECT_EQ(earlier, PasswordDigest(password));
-  EXPECT_TRUE(PasswordMatches("secret12", earlier));
 }
 
 }  // namespace

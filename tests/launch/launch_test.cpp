@@ -291,21 +291,18 @@ std::string KeysFor(const std::string& bytes) {
 }
 
 // Whoever can read the group file sees the digest: typing its bytes opens
-// nothing, whichever build wrote it, while the password itself still does.
+// nothing, while the password itself still does.
 TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
-  // A password whose earlier digest the field can take whole (no zero byte,
-  // Backspace, Tab or Enter in it) and which is not all ASCII.
-  std::string password, earlier;
+  // A password whose digest the field can take whole up to its mark (no
+  // zero byte, Backspace or Tab in it).
+  std::string password;
   for (int n = 0; password.empty(); ++n) {
     std::string candidate = PadRight("PASS" + std::to_string(n), 8);
-    std::string digest = zym::EarlierPasswordDigest(candidate);
-    if (digest.find_first_of(std::string("\0\b\t\r", 4)) == std::string::npos &&
-        zym::StoredFormOf(digest) == zym::StoredForm::EarlierDigest) {
+    if (zym::PasswordDigest(candidate).substr(0, 7).find_first_of(std::string("\0\b\t\r", 4)) ==
+        std::string::npos)
       password = candidate;
-      earlier = digest;
-    }
   }
-  for (const std::string& slot : {earlier, zym::PasswordDigest(password)}) {
+  for (const std::string& slot : {zym::PasswordDigest(password)}) {
     const std::string guarded = zymtest::ProgramRecord({.title = "Games",
                                                         .drive = "D:",
                                                         .directory = "GAME",
@@ -325,6 +322,28 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
                                  kOnToday);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(granted.Script(), ScriptFor("D:", "GAME", "PLAY"));
+  }
+}
+
+// A menu from an old PC keeps its passwords in clear form, any bytes in
+// them: typed again, they launch (0x90 is E acute in code page 437).
+TEST(LaunchPassword, AClearFormPasswordWithAnyBytesLaunches) {
+  const struct { const char* slot; const char* typed; } rows[] = {
+      {"CAF\x90    ", "caf\x90"},
+      {"\x1b" "BC     ", "\x1b" "bc"},
+  };
+  for (const auto& row : rows) {
+    const std::string guarded = zymtest::ProgramRecord({.title = "Games",
+                                                        .drive = "D:",
+                                                        .directory = "GAME",
+                                                        .program = "PLAY",
+                                                        .password = row.slot});
+    LaunchMenu m(guarded);
+    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                          KeysFor(row.typed) + "key Enter\nwait 1\n",
+                                 kOnToday);
+    EXPECT_EQ(r.status, 0) << row.typed;
+    EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << row.typed;
   }
 }
 

@@ -136,6 +136,17 @@ TEST(SetupGuardClearForm, AcceptedThenReplacedByItsDigest) {
   EXPECT_EQ(drive.Record(8), "DOSPASS ");  // the other password is not touched
 }
 
+// A configuration password kept in clear form with Escape in it (a menu
+// from an old PC) still opens the screen.
+TEST(SetupGuardClearForm, AnyBytesOpenTheScreen) {
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
+                       {7, "OFF"}, {8, "DOSPASS "}, {9, "\x1b" "BC     "}};
+  MenuDrive drive(&settings);
+  sim::Result r = RunMenu(drive, "wait 1\nclick 250 35\nwait 0.5\nkey 0x1B\ntype bc\n"
+                                 "key Enter\nwait 0.5\nshot opened\n");
+  EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "opened")));
+}
+
 }  // namespace
 }  // namespace setup_test
 
