@@ -7,19 +7,24 @@
 
 namespace zym {
 
+namespace {
+
+constexpr char kDosEndOfFile = '\x1a';  // Ctrl+Z
+
+}  // namespace
+
 LaunchScript CreateLaunchScript() {
   LaunchScript script;
   ThrowIfFailed(machine::DosCreateTextFile(kLaunchScriptName, &script.handle));
   return script;
 }
 
-bool IsControlByte(char byte) {
-  auto b = static_cast<unsigned char>(byte);
-  return b < 0x20 || b == 0x7F;
+bool BreaksScriptLine(char byte) {
+  return byte == '\r' || byte == '\n' || byte == '\0' || byte == kDosEndOfFile;
 }
 
 bool IsScriptSafe(const std::string& line) {
-  return std::none_of(line.begin(), line.end(), IsControlByte);
+  return std::none_of(line.begin(), line.end(), BreaksScriptLine);
 }
 
 void WriteScriptLine(const LaunchScript& script, const std::string& line) {

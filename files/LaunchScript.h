@@ -20,16 +20,17 @@ struct LaunchScript {
 
 // Opens ZYMMENU.BAT for writing; its old content is discarded at the close.
 LaunchScript CreateLaunchScript();
-// A byte the interpreter would take as part of a line's structure rather
-// than its text (0x00-0x1F, 0x7F): a line feed in a field would start a
-// second command.
-bool IsControlByte(char byte);
-// True when no byte of the line is a control byte.
+// A byte that would change what the script does rather than be part of a
+// line's text: carriage return and line feed end the line, a zero byte
+// ends a shell's string, Ctrl+Z ends a DOS batch file. Every other byte,
+// Escape and the rest of the control bytes included, is text.
+bool BreaksScriptLine(char byte);
+// True when no byte of the line breaks it.
 bool IsScriptSafe(const std::string& line);
 
 // Writes one line ended by carriage return and line feed. A line holding a
-// control byte is refused as the run-time error "Bad file name", before
-// anything of it is written.
+// byte that breaks it is refused as the run-time error "Bad file name",
+// before anything of it is written.
 void WriteScriptLine(const LaunchScript& script, const std::string& line);
 // The new script replaces the old one here.
 void CloseLaunchScript(LaunchScript* script);

@@ -31,7 +31,7 @@ struct KeyRow {
 
 // Compared in this order; the first match decides. Every code not listed
 // (Escape, function keys, keys with Ctrl or Alt) is stored, unless the field
-// refuses control bytes.
+// refuses the bytes that break a script line.
 constexpr KeyRow kKeyTable[] = {
     {"\r"sv, KeyAction::Enter},
     {"\b"sv, KeyAction::Left},  // Backspace moves, it does not erase
@@ -125,7 +125,7 @@ void MoveLeft(EntryField& f) {
 }
 
 void Store(EntryField& f, char byte) {
-  bool refused = f.bytes == FieldBytes::ScriptSafe && IsControlByte(byte);
+  bool refused = f.bytes == FieldBytes::ScriptSafe && BreaksScriptLine(byte);
   if (refused || !PositionExists(f, f.pos)) {
     machine::DosBell();
     return;

@@ -7,8 +7,9 @@
 namespace zym {
 
 // What a field stores. A field whose text reaches the launch script (a
-// program's directory and command) refuses control bytes with the bell: a
-// line feed typed there would become a second command of the script.
+// program's directory and command) refuses with the bell the few bytes that
+// would change what the script does (BreaksScriptLine): a line feed typed
+// there would become a second command of the script.
 enum class FieldBytes { Any, ScriptSafe };
 
 // `text` comes back as exactly `length` characters, typed ones first.

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "files/MenuFiles.h"
-#include "input/PasswordForm.h"
-
 namespace zym::menutext {
 
+// Printable bytes never hold the digest's mark. A clear value with other
+// bytes in it (an accented letter) is kept as it is stored.
 bool StoredInClear(const std::string& stored) {
-  if (stored.size() == kStoredPasswordLength)
-    return StoredFormOf(stored) == StoredForm::ClearText;
   return !stored.empty() && std::all_of(stored.begin(), stored.end(), [](char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E;
   });

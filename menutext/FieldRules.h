@@ -8,8 +8,8 @@ namespace zym::menutext {
 
 // Whether a stored password (a program's slot, a settings record) may hold
 // the typed characters themselves rather than a digest: the launcher's own
-// judgement of 8-byte values (any 8 bytes without the digest's mark are
-// clear text), and for a value of another length, which nothing
+// judgement of 8-byte values (8 printable bytes without the digest's mark
+// may be clear text), and for a value of another length, which nothing
 // matches, any printable text. Such a value is only ever written as its
 // digest.
 bool StoredInClear(const std::string& stored);

@@ -98,15 +98,15 @@ std::string Script(ByteReader* in) {
 }
 
 // Whatever the records hold or was typed, every line of the script ends with
-// carriage return and line feed and holds no control byte: no field can
-// smuggle in a second command.
+// carriage return and line feed and holds no byte that breaks a line: no
+// field can smuggle in a second command.
 void CheckScriptLines(const std::string& script) {
   std::size_t start = 0;
   while (start < script.size()) {
     std::size_t end = script.find("\r\n", start);
     if (end == std::string::npos) Broken("a script line without its line end");
     if (!zym::IsScriptSafe(script.substr(start, end - start)))
-      Broken("a control byte in script line " + script.substr(start, end - start));
+      Broken("a line-breaking byte in script line " + script.substr(start, end - start));
     start = end + 2;
   }
 }

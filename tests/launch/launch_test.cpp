@@ -382,10 +382,11 @@ TEST(LaunchFaults, AFailureAnywhereLeavesTheRecordAndTheOldScript) {
   }
 }
 
-// A record file that already holds a control byte in a field the script
-// takes (a line feed would start a second command): the launch stops with
-// "Bad file name" before anything is stamped, and the old script stays.
-TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
+// A record file that already holds a byte that breaks a script line in a
+// field the script takes (a line feed would start a second command): the
+// launch stops with "Bad file name" before anything is stamped, and the old
+// script stays.
+TEST(LaunchFaults, AFieldHoldingAByteThatBreaksTheLineLaunchesNothing) {
   for (const std::string& program : {
            zymtest::ProgramRecord({.title = "Games",
           .drive = "D:",
@@ -394,9 +395,7 @@ TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
            zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\r\nDEL *.*"}),
            zymtest::ProgramRecord(
                {.title = "Games", .drive = std::string("D\0", 2), .program = "PLAY"}),
-           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\x7f"}),
-           zymtest::ProgramRecord(
-               {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .program = "PLAY"}),
+           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\x1a"}),
        }) {
     LaunchMenu m(program, MemoryOn());
     WriteLastGroup(m.c, " 3");
@@ -406,6 +405,19 @@ TEST(LaunchFaults, AFieldHoldingAControlByteLaunchesNothing) {
     EXPECT_TRUE(ConsoleHas(r, "Error Number  64 ")) << program;
     ExpectUnchanged(m, before, program);
   }
+}
+
+// Every other byte is the field's text: Escape, DEL and the other control
+// bytes reach the script as they are stored.
+TEST(Launch, EscapeAndOtherControlBytesAreWrittenAsStored) {
+  const std::string program = zymtest::ProgramRecord(
+      {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .program = "PLAY\x7f\x01"});
+  LaunchMenu m(program);
+  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                        "wait 1\n",
+                               kOnToday);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(m.Script(), ScriptFor("D:", "GA\x1bMES", "PLAY\x7f\x01"));
 }
 
 }  // namespace

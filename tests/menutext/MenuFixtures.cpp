@@ -27,13 +27,13 @@ std::string TypedText(std::mt19937* random, int maxLength) {
   return text;
 }
 
-// A stored digest as the launcher makes one: arbitrary bytes that are not
-// typeable text.
+// A stored digest as the launcher makes one: arbitrary bytes, then the
+// mark no typed text holds.
 std::string RandomDigest(std::mt19937* random) {
   std::string digest;
-  for (std::size_t i = 0; i < zym::kPasswordField.width; ++i)
+  for (std::size_t i = 0; i < zym::kDigestMarkIndex; ++i)
     digest.push_back(static_cast<char>((*random)() % 256));
-  digest[(*random)() % digest.size()] = '\x01';
+  digest.push_back(zym::kDigestMark);
   return digest;
 }
 
