@@ -14,6 +14,7 @@
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
 #include "menutext/MenuList.h"
+#include "platform/common/CodePage437.h"
 #include "platform/common/DosDirectory.h"
 #include "platform/common/DosFiles.h"
 
@@ -27,7 +28,11 @@ constexpr int kMaxBackupsPerSecond = 100;
 
 const std::string kBackupPath = kMenuDirectoryPath + "\\" + kBackupDirectoryName;
 
-void Say(const std::string& message) { std::cerr << "zymmenu: " << message << "\n"; }
+// Messages quote names and texts from the drive and the user's files:
+// whatever bytes they hold reach the terminal as glyphs.
+void Say(const std::string& message) {
+  std::cerr << "zymmenu: " << machine::TerminalText(message) << "\n";
+}
 
 std::string ErrorText(int code) { return machine::DosErrorText(code); }
 
@@ -172,9 +177,10 @@ int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::t
     return kCommandFailed;
   }
   if (anyFile)
-    std::cout << "zymmenu: " << what << "; the menu it replaced is in " << backup << "\n";
+    std::cout << "zymmenu: " << machine::TerminalText(what + "; the menu it replaced is in " + backup)
+              << "\n";
   else
-    std::cout << "zymmenu: " << what << "; there was no menu to replace\n";
+    std::cout << "zymmenu: " << machine::TerminalText(what) << "; there was no menu to replace\n";
   return 0;
 }
 
@@ -212,7 +218,8 @@ int ImportCommand(const machine::DosDriveTable& drives, const std::string& sourc
   ImportResult result;
   try {
     if (!ImportMenu(text, source == "-" ? "<stdin>" : source, &result)) {
-      for (const std::string& error : result.errors) std::cerr << error << "\n";
+      for (const std::string& error : result.errors)
+        std::cerr << machine::TerminalText(error) << "\n";
       Say("nothing was changed");
       return kCommandFailed;
     }

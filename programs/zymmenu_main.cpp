@@ -31,8 +31,9 @@ using namespace zym::interpreter;
 
 constexpr int kCannotStart = 1;
 
+// Messages name host paths, whose bytes reach the terminal as glyphs.
 void Say(const std::string& message) {
-  std::fprintf(stderr, "zymmenu: %s\n", message.c_str());
+  std::fprintf(stderr, "zymmenu: %s\n", machine::TerminalText(message).c_str());
 }
 
 // --export, --import, --list, --restore: the menu's files of drive C:,

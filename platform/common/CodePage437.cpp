@@ -99,6 +99,24 @@ std::string Cp437ToUtf8(const std::string& bytes) {
   return out;
 }
 
+std::string TerminalText(const std::string& utf8) {
+  constexpr char32_t kLastC1 = 0x9F;
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    char32_t c = 0;
+    if (!NextUtf8(utf8, &i, &c)) {
+      AppendUtf8(Cp437ToUnicode(static_cast<unsigned char>(utf8[start])), &out);
+      i = start + 1;
+    } else if (c < 0x20 || (c >= 0x7F && c <= kLastC1)) {
+      AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), &out);
+    } else {
+      out.append(utf8, start, i - start);
+    }
+  }
+  return out;
+}
 
 bool Utf8ToCp437(const std::string& utf8, std::string* bytes, char32_t* missing) {
   bytes->clear();

@@ -16,6 +16,12 @@ bool UnicodeToCp437(char32_t c, std::uint8_t* b);
 // A whole string of code page 437 bytes as UTF-8.
 std::string Cp437ToUtf8(const std::string& bytes);
 
+// Text for a terminal, UTF-8 in and out: every control character (C0,
+// DEL, C1) shows as the code page's glyph of its value, and each byte that
+// is not UTF-8 as the glyph of that byte, so that nothing shown can move
+// the cursor, clear the terminal or change its title.
+std::string TerminalText(const std::string& utf8);
+
 // A whole UTF-8 string as code page 437 bytes. False (and *bytes partly
 // filled) when the text is not UTF-8 or holds a character the code page
 // lacks, which *missing then names (0 for broken UTF-8).

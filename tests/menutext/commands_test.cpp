@@ -186,6 +186,22 @@ TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
     EXPECT_EQ(bytes.value_or("").find("Secret"), std::string::npos);
 }
 
+// A key of the file quoted in an error, and the file's own name, reach the
+// terminal as glyphs: no text file can retitle or clear the terminal.
+TEST(MenuCommands, ImportErrorsShowControlCharactersAsGlyphs) {
+  zymtest::TempDrive drive;
+  std::string file = drive.Path("menu\x1b[2J.toml");
+  zymtest::WriteBytes(file, "format = 1\n[settings]\n\"\\u001b]0;owned\\u0007\" = 1\n");
+  testing::internal::CaptureStderr();
+  EXPECT_NE(ImportCommand(DrivesOf(drive), file, kNoon), 0);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+  EXPECT_NE(said.find("unknown key \"\xE2\x86\x90]0;owned\xE2\x80\xA2\" in [settings]"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("menu\xE2\x86\x90[2J.toml"), std::string::npos) << said;
+}
+
 TEST(MenuCommands, ListShowsProgramsAlignedInSlotOrderOrByCount) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
