@@ -50,7 +50,7 @@ LineOutcome StartLauncher(Interpreter* in) {
   LauncherEnd end = in->launcher ? in->launcher(in->drives) : LauncherEnd::Failed;
   switch (end) {
     case LauncherEnd::Ended:
-      return {};
+      return {LineResult::SecondLine, 0};
     case LauncherEnd::NoDisplay:
       return {LineResult::Stop, kNoDisplayStatus};
     case LauncherEnd::SessionEnded:
@@ -265,6 +265,14 @@ LineOutcome SkipProgram(Interpreter* in, const Command& c, const std::string& fa
   return {};
 }
 
+// Reads the first line of the script as it is now, which the menu has just
+// written anew: Line with *secondLine where the second line starts.
+BatchRead FindSecondLine(Interpreter* in, DosResolvedPath* script, std::uint64_t* secondLine) {
+  if (DosResolveFile(in->drives, kScriptPath, script) != machine::kOk) return BatchRead::Missing;
+  std::string first;
+  return ReadBatchLine(in->drives, *script, 0, &first, secondLine);
+}
+
 int RunScriptLines(Interpreter* in) {
   std::uint64_t offset = 0;
   LaunchLines launch;
@@ -287,13 +295,10 @@ int RunScriptLines(Interpreter* in) {
           "; starting the menu without it");
       LineOutcome started = StartLauncher(in);
       if (started.result == LineResult::Stop) return started.status;
-      // The menu has written a new script: go on after its first line.
-      read = ReadBatchLine(in->drives, script, 0, &line, &next);
-      if (read != BatchRead::Line) {
+      if (FindSecondLine(in, &script, &offset) != BatchRead::Line) {
         Say(in, std::string(kScriptPath) + " is still missing or empty; stopping");
         return kStopStatus;
       }
-      offset = next;
       launch.AfterLauncher();
       continue;
     }
@@ -333,7 +338,18 @@ int RunScriptLines(Interpreter* in) {
     } else if (c.kind == CommandKind::StartLauncher || c.kind == CommandKind::Program) {
       idlePasses = 0;
     }
-    offset = outcome.result == LineResult::RestartScript ? 0 : next;
+    switch (outcome.result) {
+      case LineResult::Stop: return outcome.status;
+      case LineResult::RestartScript: offset = 0; break;
+      case LineResult::Continue: offset = next; break;
+      case LineResult::SecondLine:
+        switch (FindSecondLine(in, &script, &offset)) {
+          case BatchRead::Line: break;
+          case BatchRead::End: return 0;  // the script has run out
+          default: offset = 0; break;     // read again, to say what is wrong
+        }
+        break;
+    }
   }
 }
 

@@ -46,7 +46,10 @@ struct Interpreter {
   std::string lineFailure;
 };
 
-enum class LineResult { Continue, RestartScript, Stop };
+// SecondLine: the launcher has ended and rewritten the script, which goes
+// on with the second line of its new content, wherever the line that
+// started the launcher stood.
+enum class LineResult { Continue, SecondLine, RestartScript, Stop };
 
 struct LineOutcome {
   LineResult result = LineResult::Continue;

@@ -42,6 +42,21 @@ TEST(MenuScript, GoesOnWithLineTwoOfTheRewrittenScript) {
   EXPECT_FALSE(FileExists(drives.c + "/WORK/stale.txt"));
 }
 
+// A hand-written script that starts the menu on a later line: the menu's
+// new script still goes on with its own second line, not at the byte where
+// the old script's next line would have been.
+TEST(MenuScript, AfterTheMenuOnALaterLineGoesOnWithLineTwoOfTheNewScript) {
+  TempDrives drives;
+  MakeDirectory(drives.c + "/WORK");
+  WriteFile(Script(drives), "C:\r\nCD\\ZYM\\MENU\r\nZYMSHELL\r\necho stale > stale.txt\r\n");
+  Interpreter in = MakeInterpreter(
+      drives, ScriptLauncher(Rewrites("ZYMSHELL\\r\\nCD\\\\WORK\\r\\necho new > new.txt\\r\\n")));
+  EXPECT_EQ(RunMenuScript(&in), 0);
+  EXPECT_TRUE(FileExists(drives.c + "/WORK/new.txt"));
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/new.txt"));
+  EXPECT_FALSE(FileExists(drives.c + "/ZYM/MENU/stale.txt"));
+}
+
 // The interpreter's own lines read the script they came from; a program
 // line may put a new one in its place, and the next line is read from that.
 TEST(MenuScript, AScriptReplacedByAProgramLineGoesOnInTheNewFile) {
