@@ -8,6 +8,9 @@ namespace zym {
 
 void RememberCurrentGroup(SessionState& s) {
   if (s.Memory != kOn) return;
+  // A start that set the remembered group aside has none current until the
+  // user chooses one: the remembered one stays for the next start.
+  if (s.skipRememberedGroup && s.CurrentGroup == 0) return;
   RecordFile last = OpenRecordFile(kLastGroupFileName, kLastGroupRecordLength);
   WriteRecordText(last, 1, FormatNumber(s.CurrentGroup));
   CloseRecordFile(&last);

@@ -121,6 +121,35 @@ TEST(StartUp, AnErrorBeforeTheFirstMainScreenTwiceStartsAgainWithoutTheRemembere
   EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, 1), " 3");
 }
 
+// Two one-off read errors in a row: the third start comes up without the
+// remembered group, and leaving then keeps it in Memory.zym; choosing a
+// group is what replaces it.
+TEST(StartUp, TheGroupSetAsideForOneStartStaysRemembered) {
+  const std::string kTwoErrors = "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\n"
+                                 "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\nwait 1\n";
+  const struct {
+    std::string then;
+    const char* remembered;
+  } cases[] = {
+      {menu_fixture::kClickExitToDos, " 3"},
+      {menu_fixture::ClickGroupRow(5) + menu_fixture::kClickExitToDos, " 5"},
+  };
+  for (const auto& k : cases) {
+    zymtest::TempDrive c;
+    menu_fixture::Settings on;
+    on.memory = "ON";
+    menu_fixture::LayDownMenu(c, on, {3, 5});
+    menu_fixture::WriteLastGroup(c, " 3");
+    sim::Result r = zymtest::Run(c, kTwoErrors + "shot aside\n" + k.then + "wait 1\n");
+    EXPECT_EQ(zymtest::CountEvents(r, "bell"), 0);
+    ASSERT_EQ(r.console.size(), 5u);
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "aside"), 14, 47, 5), "     ");
+    EXPECT_EQ(zymtest::ReadRecord(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, 1),
+              k.remembered)
+        << k.then;
+  }
+}
+
 // An error that happens once, while the remembered group is listed at
 // start-up or after the main screen was up: the next start lists it again.
 TEST(StartUp, AnErrorThatHappensOnceKeepsTheRememberedGroup) {
