@@ -67,8 +67,6 @@ std::string TypePasswordSlot() {
 }
 
 std::string PasswordAsterisks(const std::string& slot) {
-  // A slot cut short is guarded: it shows as a whole password.
-  if (slot.size() < kStoredPasswordLength) return std::string(kStoredPasswordLength, '*');
   std::size_t last = slot.find_last_not_of(' ');
   return last == std::string::npos ? std::string() : std::string(last + 1, '*');
 }

@@ -40,8 +40,9 @@ std::string PasswordSlotFor(const std::string& typed);
 // typed text is wiped.
 std::string TypePasswordSlot();
 
-// One "*" for each byte of the slot up to its last non-blank byte; a slot
-// cut short, being guarded, shows eight.
+// One "*" for each byte of the slot up to its last non-blank byte, as much
+// of the slot as the record holds; nothing for blanks. (A slot cut short is
+// still guarded: IsGuardedSlot.)
 std::string PasswordAsterisks(const std::string& slot);
 
 }  // namespace zym

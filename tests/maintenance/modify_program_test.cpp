@@ -266,19 +266,28 @@ TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
 }
 
 // A record that ends before its password slot is whole is guarded, as the
-// launch judges it: the dialog shows a password, "Password" asks for one
-// that nothing matches, and editing another field keeps the slot cut short
-// rather than writing eight blanks into it.
+// launch judges it: the dialog shows one "*" for each non-blank byte it has
+// of the slot, "Password" asks for one that nothing matches, and editing
+// another field keeps the slot cut short rather than writing eight blanks
+// into it.
 TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
-  for (const std::string& stub :
-       {PadRight("Stub", 21) + "1" + "C:" + PadRight("GAMES", 21) + "PLAY",
-        zymtest::ProgramRecord({.title = "Stub"}).substr(0, 80)}) {
+  const struct {
+    std::string stub;
+    const char* stars;
+  } cases[] = {
+      {PadRight("Stub", 21) + "1" + "C:" + PadRight("GAMES", 21) + "PLAY", "        "},
+      {zymtest::ProgramRecord({.title = "Stub"}).substr(0, 80), "        "},
+      {zymtest::ProgramRecord({.title = "Stub", .password = "AB\x01 EFGH"}).substr(0, 80),
+       "***     "},
+  };
+  for (const auto& k : cases) {
+    const std::string& stub = k.stub;
     Menu m(Directory({2, 3}));
     WriteGroupTwo(m, stub);
     sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
                           Shot("edited") + kClickPassword + Shot("confirm") + Type("") +
                           Shot("refused") + kClickQuit);
-    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "edited"), 30, 41, 8), "********");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "edited"), 30, 41, 8), k.stars);
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20),
               " Enter your Password");
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "refused"), 17, 30, 19),

@@ -132,9 +132,11 @@ TEST(ProgramRecords, AsterisksRunToTheLastNonBlankByte) {
   EXPECT_EQ(PasswordAsterisks("abc     "), "***");
   EXPECT_EQ(PasswordAsterisks("a b     "), "***");
   EXPECT_EQ(PasswordAsterisks(std::string("\0\0\0\0\0\0\0\0", 8)), "********");
-  // A slot cut short is guarded, so it shows as a whole password.
-  EXPECT_EQ(PasswordAsterisks(""), "********");
-  EXPECT_EQ(PasswordAsterisks("ab"), "********");
+  // A slot cut short shows the bytes it has.
+  EXPECT_EQ(PasswordAsterisks(""), "");
+  EXPECT_EQ(PasswordAsterisks("    "), "");
+  EXPECT_EQ(PasswordAsterisks("ab"), "**");
+  EXPECT_EQ(PasswordAsterisks("a\x01 "), "**");
 }
 
 TEST(ProgramRecords, NothingTypedMeansNoPassword) {
