@@ -1,6 +1,8 @@
 #include "session/Launcher.h"
 
 #include <cmath>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "core/Mouse.h"
@@ -142,12 +144,14 @@ int RunLauncher() {
   int failedStarts = 0;
   LastingError lasting;
   for (;;) {
-    SessionState s;
-    // A failure that happened once comes up with the remembered group again;
-    // one that repeats leaves it aside, so that the menu can be reached.
-    s.skipRememberedGroup = failedStarts >= 2;
     bool mainScreenShown = false;  // the lists drawn, the main loop entered
+    RunTimeError error{machine::kOk};
     try {
+      SessionState s;
+      // A failure that happened once comes up with the remembered group
+      // again; one that repeats leaves it aside, so that the menu can be
+      // reached.
+      s.skipRememberedGroup = failedStarts >= 2;
       Next next = StartUp(s);
       while (next != Next::EndProgram) {
         mainScreenShown = mainScreenShown || next == Next::MainLoop;
@@ -155,20 +159,27 @@ int RunLauncher() {
       }
       machine::DosEndProgram();
       return 0;
-    } catch (const RunTimeError& error) {
-      failedStarts = mainScreenShown ? 0 : failedStarts + 1;
-      if (mainScreenShown)
-        lasting = LastingError{};
-      else
-        NoteStartUpError(&lasting, error);
-      if (ErrorRestart(error.code, LastingErrorNote(lasting))) {
-        machine::DosEndSession();
-        return 0;
-      }
-    } catch (const ExitScriptUnwritten& error) {
+    } catch (const RunTimeError& met) {
+      error = met;
+    } catch (const ExitScriptUnwritten& unwritten) {
       machine::DosAbandonAllFiles();
       machine::VideoSetTextMode();
-      return error.code;
+      return unwritten.code;
+    } catch (const std::bad_alloc&) {
+      error = RunTimeError{machine::kErrorOutOfMemory};
+    } catch (const std::exception&) {
+      // A library's failure is a run-time error like any other: the menu
+      // starts over rather than end.
+      error = RunTimeError{machine::kErrorIllegalFunction};
+    }
+    failedStarts = mainScreenShown ? 0 : failedStarts + 1;
+    if (mainScreenShown)
+      lasting = LastingError{};
+    else
+      NoteStartUpError(&lasting, error);
+    if (ErrorRestart(error.code, LastingErrorNote(lasting))) {
+      machine::DosEndSession();
+      return 0;
     }
   }
 }

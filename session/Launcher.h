@@ -13,6 +13,8 @@ namespace zym {
 // status (0). Every run-time error restarts it through ErrorRestart, except
 // one that keeps a way out from writing its script: the launcher then
 // returns that error's code at once, without ending the program normally.
+// A C++ exception is a run-time error too: out of memory is error 7, any
+// other one error 5 (illegal function call).
 int RunLauncher();
 
 // From the loading line to the first full screen; EndProgram when no mouse
