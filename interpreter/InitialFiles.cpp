@@ -36,19 +36,18 @@ std::string Padded(const std::string& name) {
   return name + std::string(kNameField.width - name.size(), ' ');
 }
 
-// The directory `name` inside `parent`, any case; created when missing.
+// The directory `name` inside `parent`, any case, as the DOS drive finds
+// it (the first in byte order of the spellings); created when missing.
 bool EnterDirectory(std::string* path, const char* name, std::string* error) {
   std::string found;
   if (DIR* dir = opendir(path->c_str())) {
-    while (struct dirent* e = readdir(dir))
-      if (strcasecmp(e->d_name, name) == 0) {
-        struct stat st;
-        std::string candidate = *path + "/" + e->d_name;
-        if (stat(candidate.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-          found = e->d_name;
-          break;
-        }
-      }
+    while (struct dirent* e = readdir(dir)) {
+      if (!machine::SameDosName(e->d_name, name) || (!found.empty() && e->d_name >= found))
+        continue;
+      struct stat st;
+      std::string candidate = *path + "/" + e->d_name;
+      if (stat(candidate.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) found = e->d_name;
+    }
     closedir(dir);
   }
   if (found.empty()) {

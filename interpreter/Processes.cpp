@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <strings.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "interpreter/GroupWatch.h"
+#include "platform/common/DosPath.h"
 
 extern char** environ;
 
@@ -339,8 +339,8 @@ std::string FindCommand(const std::string& command) {
 
 std::string FindExecutableIgnoringCase(int directoryFd, const std::string& word) {
   if (directoryFd < 0 || word.empty() || word.find('/') != std::string::npos) return "";
-  // The exact spelling wins the listing below.
-  if (IsExecutableFileIn(directoryFd, word.c_str())) return word;
+  // One DOS name, one program, whichever spelling the line used: the first
+  // in byte order of the executables it names, as the drive finds files.
   int listing = openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return "";
   DIR* dir = fdopendir(listing);
@@ -350,11 +350,9 @@ std::string FindExecutableIgnoringCase(int directoryFd, const std::string& word)
   }
   std::string found;
   while (struct dirent* e = readdir(dir)) {
-    if (strcasecmp(e->d_name, word.c_str()) != 0) continue;
-    if (IsExecutableFileIn(directoryFd, e->d_name)) {
-      found = e->d_name;
-      if (found == word) break;  // the exact spelling wins
-    }
+    if (!machine::SameDosName(e->d_name, word) || (!found.empty() && e->d_name >= found))
+      continue;
+    if (IsExecutableFileIn(directoryFd, e->d_name)) found = e->d_name;
   }
   closedir(dir);
   return found;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/CaseTwins.h"
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
@@ -40,6 +41,7 @@ void Say(const std::string& message) {
 // without a display.
 int RunMenuCommand(const Options& options) {
   DosDriveTable drives = DriveTableFor(options.drives);
+  for (const std::string& note : CaseTwinNotes(drives)) Say(note);
   std::time_t now = std::time(nullptr);
   switch (options.menuCommand) {
     case MenuCommand::Export: return zym::menutext::ExportCommand(drives, options.menuArgument);
@@ -100,6 +102,7 @@ SessionFiles PrepareSessionFiles(Options options) {
     files.status = kCannotStart;
     return files;
   }
+  for (const std::string& note : CaseTwinNotes(files.drives)) files.said.push_back(note);
   // One session per drive, for as long as this one runs.
   MenuLockAttempt attempt = LockMenu(files.drives, &files.lock);
   if (attempt.state != MenuLockState::Held) {

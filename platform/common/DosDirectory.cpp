@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "platform/Machine.h"
 #include "platform/common/DosFiles.h"
@@ -75,6 +76,12 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
   }
   closedir(dir);
   std::sort(names->begin(), names->end());
+  // One name for each DOS name: the first in byte order, the one it opens.
+  std::set<std::string> listed;
+  std::vector<std::string> kept;
+  for (std::string& name : *names)
+    if (listed.insert(DosNameInCapitals(name)).second) kept.push_back(std::move(name));
+  *names = std::move(kept);
   return kOk;
 }
 

@@ -17,7 +17,8 @@ namespace machine {
 int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath);
 
 // The names of the plain files (files == true) or of the directories in a
-// DOS directory, sorted; "." and ".." left out. kOk or an error code.
+// DOS directory, sorted, one for each DOS name (SameDosName); "." and ".."
+// left out. kOk or an error code.
 int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
                      bool files, std::vector<std::string>* names);
 

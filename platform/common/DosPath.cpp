@@ -30,17 +30,6 @@ bool IsRefusedByte(unsigned char c) {
   }
 }
 
-char FoldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameNameIgnoringCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size(); ++i) {
-    if (b[i] == '\0' || FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return b[i] == '\0';
-}
 
 // A descriptor closed when it goes out of scope.
 struct Descriptor {
@@ -76,22 +65,23 @@ int RootFailure(int error) {
 }
 
 // The host entry of the directory `relativeDirectory` (beneath `rootFd`)
-// named `name` in any case: an exact match wins, otherwise the first in
-// byte order, so the choice never depends on the order the host lists
-// them in. When `wantDirectory`, only entries that lead to a directory
-// beneath the root count. False when there is none; *error is then the
-// code of a failure that kept it from being looked for, else kOk.
+// named `name` in any case. Where several host names are that one DOS
+// name, the first in byte order is the one, whichever spelling the caller
+// used (SameDosName). When `wantDirectory`, only entries that lead to a
+// directory beneath the root count. False when there is none; *error is
+// then the code of a failure that kept it from being looked for, else kOk.
 bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::string& name,
                bool wantDirectory, std::string* found, int* error) {
   *error = kOk;
-  // The exact spelling would win the listing below: when it is there, one
-  // open beneath the root answers without reading the directory.
+  // The name in capitals sorts first of all its spellings: when it is
+  // there, one open beneath the root answers without reading the directory.
+  const std::string first = DosNameInCapitals(name);
   {
-    Descriptor exact(OpenBeneath(rootFd, Join(relativeDirectory, name),
+    Descriptor exact(OpenBeneath(rootFd, Join(relativeDirectory, first),
                                  wantDirectory ? O_PATH | O_DIRECTORY | O_CLOEXEC
                                                : O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (exact.fd >= 0) {
-      *found = name;
+      *found = first;
       return true;
     }
     NoteFailure(error);
@@ -109,8 +99,8 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
   }
   bool any = false;
   while (const dirent* entry = readdir(dir)) {
-    if (!SameNameIgnoringCase(name, entry->d_name)) continue;
     std::string candidate = entry->d_name;
+    if (!SameDosName(name, candidate) || (any && candidate >= *found)) continue;
     if (wantDirectory) {
       Descriptor d(OpenBeneath(rootFd, Join(relativeDirectory, candidate),
                                O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -119,12 +109,7 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
         continue;
       }
     }
-    if (candidate == name) {
-      *found = candidate;
-      any = true;
-      break;
-    }
-    if (!any || candidate < *found) *found = candidate;
+    *found = candidate;
     any = true;
   }
   closedir(dir);
@@ -192,9 +177,10 @@ int WalkDirectories(int rootFd, const std::vector<std::string>& components,
                     std::size_t count, std::string* relativeDirectory) {
   if (rootFd < 0) return kErrorDiskNotReady;
   std::string relative;
-  // Every component spelled as on the host, each a directory beneath the
-  // root: the walk below would find the same, one listing per level.
-  for (std::size_t i = 0; i < count; ++i) relative = Join(relative, Cp437ToUtf8(components[i]));
+  // Every component in capitals, each a directory beneath the root: the
+  // walk below would find the same, one listing per level.
+  for (std::size_t i = 0; i < count; ++i)
+    relative = Join(relative, DosNameInCapitals(Cp437ToUtf8(components[i])));
   if (count > 0) {
     Descriptor exact(OpenBeneath(rootFd, relative, O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (exact.fd >= 0) {
@@ -219,6 +205,16 @@ std::string HostPathOf(const DosDrive& drive, const std::string& relative) {
 }
 
 }  // namespace
+
+std::string DosNameInCapitals(std::string name) {
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+bool SameDosName(const std::string& a, const std::string& b) {
+  return DosNameInCapitals(a) == DosNameInCapitals(b);
+}
 
 int DosDriveIndex(char letter) {
   if (letter >= 'a' && letter <= 'z') return letter - 'a';

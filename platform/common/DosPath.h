@@ -36,6 +36,16 @@ struct DosDriveTable {
   const DosDrive& Drive(int index) const { return drives.at(static_cast<std::size_t>(index)); }
 };
 
+// Whether two host names are one DOS name: they differ at most in the case
+// of the letters "a" to "z". Of the host names in a directory that are one
+// DOS name, the first in byte order (capitals sort first) is that name's
+// file for every open, create, rename and listing, whichever spelling the
+// caller used.
+bool SameDosName(const std::string& a, const std::string& b);
+// The spelling all spellings of a name share, and the first of them in
+// byte order: its letters "a" to "z" in capitals.
+std::string DosNameInCapitals(std::string name);
+
 // Drive index of a letter (either case), or -1.
 int DosDriveIndex(char letter);
 

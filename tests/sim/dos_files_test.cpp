@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Machine.h"
+#include "platform/common/DosDirectory.h"
 #include "platform/common/DosFiles.h"
 #include "platform/common/DosPath.h"
 #include "tests/support/ZymTest.h"
@@ -95,15 +97,51 @@ TEST_F(FileLayer, PathsResolveCaseInsensitivelyInsideTheDrive) {
   }
 }
 
-TEST_F(FileLayer, ExactCaseWinsOverAnotherSpelling) {
+// Two host names that are one DOS name (a copy tool lower-cased one of
+// them): every spelling reaches the same one, the first in byte order.
+TEST_F(FileLayer, OneHostFileForEachDosNameWhateverTheSpelling) {
   zymtest::WriteBytes(c.root + "/zym/Menu/ZYMMENU.DAT", "upper");
-  std::string host;
-  ASSERT_EQ(Resolve("ZYMMENU.DAT", &host), 0);
-  EXPECT_EQ(host, c.root + "/zym/Menu/ZYMMENU.DAT");
-  ASSERT_EQ(Resolve("zymmenu.dat", &host), 0);
-  EXPECT_EQ(host, c.root + "/zym/Menu/zymmenu.dat");
-  ASSERT_EQ(Resolve("ZymMenu.Dat", &host), 0);
-  EXPECT_EQ(host, c.root + "/zym/Menu/ZYMMENU.DAT");  // first in byte order
+  zymtest::WriteBytes(c.root + "/zym/Menu/ZymMenu.Cfg", "mixed");
+  zymtest::WriteBytes(c.root + "/zym/Menu/zymmenu.cfg", "lower");
+  const struct { const char* dosPath; const char* host; } rows[] = {
+      {"ZYMMENU.DAT", "/zym/Menu/ZYMMENU.DAT"},
+      {"zymmenu.dat", "/zym/Menu/ZYMMENU.DAT"},
+      {"ZymMenu.Dat", "/zym/Menu/ZYMMENU.DAT"},
+      {"zymmenu.cfg", "/zym/Menu/ZymMenu.Cfg"},
+      {"ZYMMENU.CFG", "/zym/Menu/ZymMenu.Cfg"},
+  };
+  for (const auto& row : rows) {
+    std::string host;
+    ASSERT_EQ(Resolve(row.dosPath, &host), 0) << row.dosPath;
+    EXPECT_EQ(host, c.root + row.host) << row.dosPath;
+  }
+  std::vector<std::string> names;
+  ASSERT_EQ(machine::DosListDirectory(drives, "C:\\ZYM\\MENU", true, &names), 0);
+  EXPECT_EQ(names, (std::vector<std::string>{"ZYMMENU.DAT", "ZymMenu.Cfg"}));
+}
+
+TEST_F(FileLayer, OneHostDirectoryForEachDosNameWhateverTheSpelling) {
+  fs::create_directories(c.root + "/ZYM/MENU");
+  fs::create_directories(c.root + "/Games");
+  zymtest::WriteBytes(c.root + "/GAMES", "a file, not the directory");
+  const struct { const char* dosPath; const char* host; } rows[] = {
+      {"C:\\zym\\menu\\a", "/ZYM/MENU/a"},
+      {"C:\\ZYM\\MENU\\a", "/ZYM/MENU/a"},
+      {"C:\\Zym\\Menu\\a", "/ZYM/MENU/a"},
+      {"C:\\games\\a", "/Games/a"},  // only directories lead on
+  };
+  for (const auto& row : rows) {
+    std::string host;
+    ASSERT_EQ(Resolve(row.dosPath, &host), 0) << row.dosPath;
+    EXPECT_EQ(host, c.root + row.host) << row.dosPath;
+  }
+  ASSERT_EQ(machine::DosChangeDirectory(&drives, "C:\\zym\\menu"), 0);
+  std::string current;
+  ASSERT_EQ(machine::DosResolveCurrentDirectory(drives, &current), 0);
+  EXPECT_EQ(current, c.root + "/ZYM/MENU");
+  std::vector<std::string> names;
+  ASSERT_EQ(machine::DosListDirectory(drives, "C:\\ZYM", false, &names), 0);
+  EXPECT_EQ(names, std::vector<std::string>{"MENU"});
 }
 
 TEST_F(FileLayer, MissingDriveDirectoryIsNotReady) {
