@@ -202,6 +202,25 @@ TEST(MenuCommands, ImportErrorsShowControlCharactersAsGlyphs) {
   EXPECT_NE(said.find("menu\xE2\x86\x90[2J.toml"), std::string::npos) << said;
 }
 
+// ZYM and zym both on C: (a copy tool lower-cased one): the import writes
+// the tree the launcher reads, whichever way either spells the path.
+TEST(MenuCommands, ImportWritesTheTreeTheLauncherReads) {
+  zymtest::TempDrive from, drive;
+  reliability::LayDownMenu(from);
+  std::string file = drive.Path("menu.toml");
+  zymtest::WriteBytes(file, Exported(from));
+  std::filesystem::create_directories(drive.root + "/zym/menu");
+  zymtest::WriteBytes(drive.root + "/zym/menu/ZYMMENU.DAT", "the other tree");
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
+  testing::internal::GetCapturedStdout();
+  machine::DosResolvedPath read;
+  ASSERT_EQ(machine::DosResolveFile(DrivesOf(drive), zym::kGroupDirectoryPath, &read), 0);
+  EXPECT_EQ(read.hostPath, drive.Menu("ZYMMENU.DAT"));
+  EXPECT_EQ(ReadDrive(drive).files, ReadDrive(from).files);
+  EXPECT_EQ(zymtest::ReadBytes(drive.root + "/zym/menu/ZYMMENU.DAT"), "the other tree");
+}
+
 TEST(MenuCommands, ListShowsProgramsAlignedInSlotOrderOrByCount) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
