@@ -52,8 +52,12 @@ TEST(PasswordDigest, IsTheKnownHashsFirstSevenBytesAndTheMark) {
                                               8));
 }
 
-TEST(EarlierPasswordDigest, IsTheKnownHashsFirstEightBytes) {
-  EXPECT_EQ(EarlierPasswordDigest("Secret12"), Bytes("\x89\x1f\xfc\x04\x71\xdd\x3b\xfb", 8));
+// The hash's first eight bytes without the mark are no digest: they are a
+// password kept in clear form, opened by typing those bytes, not SECRET12.
+TEST(PasswordMatches, TheKnownHashsFirstEightBytesAreClearText) {
+  const std::string stored = Bytes("\x89\x1f\xfc\x04\x71\xdd\x3b\xfb", 8);
+  EXPECT_FALSE(PasswordMatches("SECRET12", stored));
+  EXPECT_TRUE(PasswordMatches(stored, stored));
 }
 
 TEST(PasswordMatches, TheKnownDigestOpensForItsPasswordOnly) {
