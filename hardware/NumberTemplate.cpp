@@ -30,7 +30,7 @@ std::string FormatWithTemplate(const std::string& pattern, std::uint64_t scaled)
 }
 
 std::string FormatSizeInField(const std::string& pattern, std::uint64_t size_bytes) {
-  const std::string whole = FormatWithTemplate(pattern, size_bytes);
+  std::string whole = FormatWithTemplate(pattern, size_bytes);
   if (whole.size() <= pattern.size()) return whole;
   const bool grouped = pattern.find(',') != std::string::npos;
   std::string text;

@@ -65,8 +65,10 @@ void WriteExpandedMemory(bool present) {
     return;
   }
   PutText(kAttrBlack, kEmsRow, kLeftLabelColumn, kEmsPresentLabel);
-  PutText(kAttrBlue, kEmsRow, kLeftValueColumn, FormatSizeInField(kExtraMemoryTemplate, ProbeEmsTotal()));
-  PutText(kAttrBlue, kEmsRow, kExtraMemoryFreeColumn, FormatSizeInField(kExtraMemoryTemplate, ProbeEmsFree()));
+  PutText(kAttrBlue, kEmsRow, kLeftValueColumn,
+          FormatSizeInField(kExtraMemoryTemplate, ProbeEmsTotal()));
+  PutText(kAttrBlue, kEmsRow, kExtraMemoryFreeColumn,
+          FormatSizeInField(kExtraMemoryTemplate, ProbeEmsFree()));
 }
 
 }  // namespace
@@ -90,7 +92,8 @@ void WriteHardwareValues(SessionState& s) {
   WriteHardDrive(kDriveDRow, "d");
 
   const std::uint64_t base_bytes = std::uint64_t(ProbeBaseMemory()) * kBytesPerKilobyte;
-  PutText(kAttrBlue, kDosMemoryRow, kDosMemoryTotalColumn, FormatSizeInField(kDosMemoryTemplate, base_bytes));
+  PutText(kAttrBlue, kDosMemoryRow, kDosMemoryTotalColumn,
+          FormatSizeInField(kDosMemoryTemplate, base_bytes));
   PutText(kAttrBlue, kDosMemoryRow, kDosMemoryFreeColumn,
           FormatSizeInField(kDosMemoryTemplate, machine::DosLargestFreeBlock()));
 

@@ -49,8 +49,7 @@ LineOutcome StartLauncher(Interpreter* in) {
   PrepareGroupWatch();
   LauncherEnd end = in->launcher ? in->launcher(in->drives) : LauncherEnd::Failed;
   switch (end) {
-    case LauncherEnd::Ended:
-      return {LineResult::SecondLine, 0};
+    case LauncherEnd::Ended: return {LineResult::SecondLine, 0};
     case LauncherEnd::NoDisplay:
       return {LineResult::Stop, kNoDisplayStatus};
     case LauncherEnd::SessionEnded:

@@ -350,8 +350,7 @@ std::string FindExecutableIgnoringCase(int directoryFd, const std::string& word)
   }
   std::string found;
   while (struct dirent* e = readdir(dir)) {
-    if (!machine::SameDosName(e->d_name, word) || (!found.empty() && e->d_name >= found))
-      continue;
+    if (!machine::SameDosName(e->d_name, word) || (!found.empty() && e->d_name >= found)) continue;
     if (IsExecutableFileIn(directoryFd, e->d_name)) found = e->d_name;
   }
   closedir(dir);

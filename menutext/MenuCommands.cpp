@@ -177,8 +177,8 @@ int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::t
     return kCommandFailed;
   }
   if (anyFile)
-    std::cout << "zymmenu: " << machine::TerminalText(what + "; the menu it replaced is in " + backup)
-              << "\n";
+    std::cout << "zymmenu: "
+              << machine::TerminalText(what + "; the menu it replaced is in " + backup) << "\n";
   else
     std::cout << "zymmenu: " << machine::TerminalText(what) << "; there was no menu to replace\n";
   return 0;

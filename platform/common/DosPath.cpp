@@ -30,7 +30,6 @@ bool IsRefusedByte(unsigned char c) {
   }
 }
 
-
 // A descriptor closed when it goes out of scope.
 struct Descriptor {
   int fd = -1;
@@ -77,9 +76,9 @@ bool FindEntry(int rootFd, const std::string& relativeDirectory, const std::stri
   // there, one open beneath the root answers without reading the directory.
   const std::string first = DosNameInCapitals(name);
   {
-    Descriptor exact(OpenBeneath(rootFd, Join(relativeDirectory, first),
-                                 wantDirectory ? O_PATH | O_DIRECTORY | O_CLOEXEC
-                                               : O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor exact(OpenBeneath(
+        rootFd, Join(relativeDirectory, first),
+        wantDirectory ? O_PATH | O_DIRECTORY | O_CLOEXEC : O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (exact.fd >= 0) {
       *found = first;
       return true;

@@ -46,11 +46,11 @@ TEST(OutOfMemory, InTheLauncherIsErrorSevenAndTheMenuStartsOver) {
     menu_fixture::LayDownMenu(c, {}, {3});
     sim::Options options;
     options.driveC = c.root;
-    sim::Result r = sim::RunScenario(options, "wait 1\nkey Esc\nwait 1\nshot again\n",
-                                     [allocations] {
-                                       g_allocationsBeforeFailure = allocations;
-                                       return zym::RunLauncher();
-                                     });
+    sim::Result r =
+        sim::RunScenario(options, "wait 1\nkey Esc\nwait 1\nshot again\n", [allocations] {
+          g_allocationsBeforeFailure = allocations;
+          return zym::RunLauncher();
+        });
     EXPECT_EQ(r.status, 3) << allocations << " " << r.error;
     int errors = 0;
     for (const std::string& line : r.console) errors += line == kErrorSeven;

@@ -159,9 +159,13 @@ TEST(HardwareReport, TodaysDiskSizesDoNotWrapAndTakeAUnitWhereTheirFieldNeedsOne
 }
 
 TEST(HardwareReport, NoFigureUpToTwoToTheSixtyThirdOverwritesACaptionOrTheStrip) {
-  const struct { const char* space; const char* xms; const char* rowC; const char* rowXms; } rows[] = {
-      {"0/0", "0",
-       "HardDrive C:   |             0 Bytes total                  0 Bytes free",
+  const struct {
+    const char* space;
+    const char* xms;
+    const char* rowC;
+    const char* rowXms;
+  } rows[] = {
+      {"0/0", "0", "HardDrive C:   |             0 Bytes total                  0 Bytes free",
        "XMS Memory     |          0 Bytes Continue                  0 Bytes Free"},
       // The drive answers in whole clusters of 32 KB.
       {"270553174016/74657296384", "23451724",
@@ -172,7 +176,8 @@ TEST(HardwareReport, NoFigureUpToTwoToTheSixtyThirdOverwritesACaptionOrTheStrip)
        "XMS Memory     | 4,194,303M Bytes Continue         4,194,303M Bytes Free"},
   };
   for (const auto& row : rows) {
-    const sim::Result r = RunReport({{"free.c", row.space}, {"xms.largest", row.xms}, {"xms.total", row.xms}});
+    const sim::Result r =
+        RunReport({{"free.c", row.space}, {"xms.largest", row.xms}, {"xms.total", row.xms}});
     const sim::Shot& s = zymtest::ShotNamed(r, "report");
     EXPECT_EQ(Cell(s, 29, 5, 72), row.rowC) << row.space;
     EXPECT_EQ(Cell(s, 35, 5, 72), row.rowXms) << row.xms;

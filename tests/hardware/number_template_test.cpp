@@ -43,7 +43,11 @@ TEST(NumberTemplate, TooWideIsPrintedWholeAfterAPercentSign) {
 }
 
 TEST(SizeInField, AFigureThatFitsIsPrintedAsTheTemplatePrintsIt) {
-  const struct { const char* pattern; std::uint64_t bytes; const char* text; } rows[] = {
+  const struct {
+    const char* pattern;
+    std::uint64_t bytes;
+    const char* text;
+  } rows[] = {
       {"#,###,###,###", 0, "            0"},
       {"#,###,###,###", 104857600, "  104,857,600"},
       {"#,###,###,###", 9999999999, "9,999,999,999"},
@@ -54,11 +58,16 @@ TEST(SizeInField, AFigureThatFitsIsPrintedAsTheTemplatePrintsIt) {
       {"##,###,###", 99999999, "99,999,999"},
   };
   for (const auto& row : rows)
-    EXPECT_EQ(zym::FormatSizeInField(row.pattern, row.bytes), row.text) << row.pattern << " " << row.bytes;
+    EXPECT_EQ(zym::FormatSizeInField(row.pattern, row.bytes), row.text)
+        << row.pattern << " " << row.bytes;
 }
 
 TEST(SizeInField, AWiderFigureTakesTheSmallestUnitThatFitsTheField) {
-  const struct { const char* pattern; std::uint64_t bytes; const char* text; } rows[] = {
+  const struct {
+    const char* pattern;
+    std::uint64_t bytes;
+    const char* text;
+  } rows[] = {
       {"#,###,###,###", 10000000000, "   9,765,625K"},
       {"#,###,###,###", 74657296384, "  72,907,516K"},
       {"#,###,###,###", 270553174016, " 264,212,084K"},

@@ -199,17 +199,21 @@ TEST_P(ConfigurationGuard, GrantsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigurationGuard,
     testing::Values(
-        ConfigCase{"digest, typed in capitals", PasswordDigest("MiXeD123"),
-                   "type MIXED123\n", true},
-        ConfigCase{"digest, typed in small letters", PasswordDigest("MiXeD123"),
-                   "type mixed123\n", true},
+        ConfigCase{"digest, typed in capitals", PasswordDigest("MiXeD123"), "type MIXED123\n",
+                   true},
+        ConfigCase{"digest, typed in small letters", PasswordDigest("MiXeD123"), "type mixed123\n",
+                   true},
         ConfigCase{"digest, wrong", PasswordDigest("MiXeD123"), "type mixed124\n", false},
         ConfigCase{"clear form, typed in small letters", "MiXeD123", "type mixed123\n", true},
         ConfigCase{"clear form, typed in capitals", "MiXeD123", "type MIXED123\n", true},
         // Clear form holds any bytes; only "a" to "z" fold.
-        ConfigCase{"clear form, accented in the same case", "\x81" "ber    ",
+        ConfigCase{"clear form, accented in the same case",
+                   "\x81"
+                   "ber    ",
                    "type \u00fcBER\n", true},
-        ConfigCase{"clear form, accented in the other case", "\x81" "ber    ",
+        ConfigCase{"clear form, accented in the other case",
+                   "\x81"
+                   "ber    ",
                    "type \u00dcBER\n", false},
         ConfigCase{"digest of blanks, Enter at once", PasswordDigest(kBlanks), "", true},
         ConfigCase{"empty stored, Enter at once", "", "", false},

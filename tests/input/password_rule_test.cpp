@@ -56,19 +56,41 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"digest, other text", "Secret13", PasswordDigest("Secret12"), false},
         MatchCase{"digest of blanks, Enter at once", kBlanks, PasswordDigest(kBlanks), true},
         MatchCase{"digest of blanks, something typed", "x       ", PasswordDigest(kBlanks), false},
-        MatchCase{"digest, accented letter same case", "gr\x81n    ", PasswordDigest("gr\x81n    "), true},
-        MatchCase{"digest, accented letter other case", "GR\x9AN    ", PasswordDigest("gr\x81n    "), false},
+        MatchCase{"digest, accented letter same case", "gr\x81n    ", PasswordDigest("gr\x81n    "),
+                  true},
+        MatchCase{"digest, accented letter other case", "GR\x9AN    ",
+                  PasswordDigest("gr\x81n    "), false},
         MatchCase{"clear form, same case", "Secret12", "Secret12", true},
         MatchCase{"clear form, typed in capitals", "SECRET12", "Secret12", true},
         MatchCase{"clear form, typed in small letters", "secret12", "SeCrEt12", true},
         // Clear form holds any bytes: code page 437 0x90 is E acute.
         MatchCase{"clear form, accented letter", "CAF\x90    ", "CAF\x90    ", true},
-        MatchCase{"clear form, accented letter, rest in small letters", "caf\x90    ", "CAF\x90    ", true},
-        MatchCase{"clear form, Escape first", "\x1b" "bc     ", "\x1b" "BC     ", true},
-        MatchCase{"clear form, Escape missing", "bc      ", "\x1b" "BC     ", false},
-        MatchCase{"clear form, zero byte of F1", std::string("ab\0     ", 8), std::string("AB\0     ", 8), true},
-        MatchCase{"clear form, not ASCII, other case of a-z", "\x81" "bung   ", "\x81" "BUNG   ", true},
-        MatchCase{"clear form, accented other case", "\x9A" "bung   ", "\x81" "bung   ", false},
+        MatchCase{"clear form, accented letter, rest in small letters", "caf\x90    ",
+                  "CAF\x90    ", true},
+        MatchCase{"clear form, Escape first",
+                  "\x1b"
+                  "bc     ",
+                  "\x1b"
+                  "BC     ",
+                  true},
+        MatchCase{"clear form, Escape missing", "bc      ",
+                  "\x1b"
+                  "BC     ",
+                  false},
+        MatchCase{"clear form, zero byte of F1", std::string("ab\0     ", 8),
+                  std::string("AB\0     ", 8), true},
+        MatchCase{"clear form, not ASCII, other case of a-z",
+                  "\x81"
+                  "bung   ",
+                  "\x81"
+                  "BUNG   ",
+                  true},
+        MatchCase{"clear form, accented other case",
+                  "\x9A"
+                  "bung   ",
+                  "\x81"
+                  "bung   ",
+                  false},
         MatchCase{"clear form, trailing blanks count", "abc     ", "abc    x", false},
         MatchCase{"clear form of blanks", kBlanks, kBlanks, true},
         MatchCase{"empty stored never matches", kBlanks, "", false},
@@ -107,7 +129,9 @@ TEST(StoredFormOf, JudgesAStoredValueByItsBytesAlone) {
       {"ABCD\rFGH", StoredForm::ClearText},  // the mark elsewhere
       {"abc \x81   ", StoredForm::ClearText},
       {"abc\x7f    ", StoredForm::ClearText},
-      {"\x1b" "BC     ", StoredForm::ClearText},
+      {"\x1b"
+       "BC     ",
+       StoredForm::ClearText},
       {"abc     ", StoredForm::ClearText},
       {"~!Ab 9{}", StoredForm::ClearText},
       {kBlanks, StoredForm::ClearText},

@@ -328,9 +328,15 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
 // A menu from an old PC keeps its passwords in clear form, any bytes in
 // them: typed again, they launch (0x90 is E acute in code page 437).
 TEST(LaunchPassword, AClearFormPasswordWithAnyBytesLaunches) {
-  const struct { const char* slot; const char* typed; } rows[] = {
+  const struct {
+    const char* slot;
+    const char* typed;
+  } rows[] = {
       {"CAF\x90    ", "caf\x90"},
-      {"\x1b" "BC     ", "\x1b" "bc"},
+      {"\x1b"
+       "BC     ",
+       "\x1b"
+       "bc"},
   };
   for (const auto& row : rows) {
     const std::string guarded = zymtest::ProgramRecord({.title = "Games",
@@ -339,8 +345,9 @@ TEST(LaunchPassword, AClearFormPasswordWithAnyBytesLaunches) {
                                                         .program = "PLAY",
                                                         .password = row.slot});
     LaunchMenu m(guarded);
-    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
-                                          KeysFor(row.typed) + "key Enter\nwait 1\n",
+    sim::Result r = zymtest::Run(m.c,
+                                 "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                     KeysFor(row.typed) + "key Enter\nwait 1\n",
                                  kOnToday);
     EXPECT_EQ(r.status, 0) << row.typed;
     EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << row.typed;
@@ -413,9 +420,8 @@ TEST(Launch, EscapeAndOtherControlBytesAreWrittenAsStored) {
   const std::string program = zymtest::ProgramRecord(
       {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .program = "PLAY\x7f\x01"});
   LaunchMenu m(program);
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
-                                        "wait 1\n",
-                               kOnToday);
+  sim::Result r = zymtest::Run(
+      m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) + "wait 1\n", kOnToday);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(m.Script(), ScriptFor("D:", "GA\x1bMES", "PLAY\x7f\x01"));
 }

@@ -48,11 +48,10 @@ TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
 // Ctrl+Z end the batch file: the field refuses them with the bell.
 TEST(AddProgram, TheDirectoryAndCommandRefuseTheBytesThatBreakAScriptLine) {
   Menu m(Directory({2}));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("Pirate Quest") +
-                        "type d\nwait 0.3\n" +
-                        "type GAMES\nkey 0x0A\ntype \\APOGEE\nkey F1\nkey Enter\nwait 0.3\n" +
-                        "type PIRATE /\nkey 0x1A\ntype APG1\nkey 0x0A\nkey Enter\nwait 0.3\n" +
-                        Type(""));
+  sim::Result r = m.Run(
+      kOpenMaintenance + kAddProgram + PickSlot(2) + Type("Pirate Quest") + "type d\nwait 0.3\n" +
+      "type GAMES\nkey 0x0A\ntype \\APOGEE\nkey F1\nkey Enter\nwait 0.3\n" +
+      "type PIRATE /\nkey 0x1A\ntype APG1\nkey 0x0A\nkey Enter\nwait 0.3\n" + Type(""));
   EXPECT_EQ(zymtest::CountEvents(r, "bell"), 4);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')),
             zymtest::RecordBytes(zym::kGroupFileRecordLength, kNewRecord));

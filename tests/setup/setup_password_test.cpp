@@ -141,15 +141,14 @@ TEST(SetupGuardClearForm, AcceptedThenReplacedByItsDigest) {
 // order, so the guard switched on and its password land in one file and
 // the screen opens with that password.
 TEST(SetupGuardCaseTwins, TheGuardAndItsPasswordLandInTheSameFile) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+                       {6, "OFF"}, {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
   MenuDrive drive(&settings);
   const std::string twin = drive.c.Menu("zymmenu.cfg");
   zymtest::WriteBytes(twin, SettingsFileBytes(settings));
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(4) +
-                                     "wait 0.3\ntype NewPass\nkey Enter\nwait 0.5\n" +
-                                     ClickRow(6) + "wait 0.5\n" + OpenSetupTyping("newpass") +
-                                     "shot again\n");
+                                     "wait 0.3\ntype NewPass\nkey Enter\nwait 0.5\n" + ClickRow(6) +
+                                     "wait 0.5\n" + OpenSetupTyping("newpass") + "shot again\n");
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "again")));
   EXPECT_EQ(drive.Record(6), "ON");
   EXPECT_TRUE(zym::PasswordMatches("NEWPASS ", drive.Record(9)));
@@ -159,11 +158,20 @@ TEST(SetupGuardCaseTwins, TheGuardAndItsPasswordLandInTheSameFile) {
 // A configuration password kept in clear form with Escape in it (a menu
 // from an old PC) still opens the screen.
 TEST(SetupGuardClearForm, AnyBytesOpenTheScreen) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "\x1b" "BC     "}};
+  Settings settings = {{2, "OFF"},
+                       {3, "OFF"},
+                       {4, "DATE"},
+                       {5, "OFF"},
+                       {6, "ON"},
+                       {7, "OFF"},
+                       {8, "DOSPASS "},
+                       {9,
+                        "\x1b"
+                        "BC     "}};
   MenuDrive drive(&settings);
-  sim::Result r = RunMenu(drive, "wait 1\nclick 250 35\nwait 0.5\nkey 0x1B\ntype bc\n"
-                                 "key Enter\nwait 0.5\nshot opened\n");
+  sim::Result r = RunMenu(drive,
+                          "wait 1\nclick 250 35\nwait 0.5\nkey 0x1B\ntype bc\n"
+                          "key Enter\nwait 0.5\nshot opened\n");
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "opened")));
 }
 

@@ -103,11 +103,12 @@ TEST_F(FileLayer, OneHostFileForEachDosNameWhateverTheSpelling) {
   zymtest::WriteBytes(c.root + "/zym/Menu/ZYMMENU.DAT", "upper");
   zymtest::WriteBytes(c.root + "/zym/Menu/ZymMenu.Cfg", "mixed");
   zymtest::WriteBytes(c.root + "/zym/Menu/zymmenu.cfg", "lower");
-  const struct { const char* dosPath; const char* host; } rows[] = {
-      {"ZYMMENU.DAT", "/zym/Menu/ZYMMENU.DAT"},
-      {"zymmenu.dat", "/zym/Menu/ZYMMENU.DAT"},
-      {"ZymMenu.Dat", "/zym/Menu/ZYMMENU.DAT"},
-      {"zymmenu.cfg", "/zym/Menu/ZymMenu.Cfg"},
+  const struct {
+    const char* dosPath;
+    const char* host;
+  } rows[] = {
+      {"ZYMMENU.DAT", "/zym/Menu/ZYMMENU.DAT"}, {"zymmenu.dat", "/zym/Menu/ZYMMENU.DAT"},
+      {"ZymMenu.Dat", "/zym/Menu/ZYMMENU.DAT"}, {"zymmenu.cfg", "/zym/Menu/ZymMenu.Cfg"},
       {"ZYMMENU.CFG", "/zym/Menu/ZymMenu.Cfg"},
   };
   for (const auto& row : rows) {
@@ -124,7 +125,10 @@ TEST_F(FileLayer, OneHostDirectoryForEachDosNameWhateverTheSpelling) {
   fs::create_directories(c.root + "/ZYM/MENU");
   fs::create_directories(c.root + "/Games");
   zymtest::WriteBytes(c.root + "/GAMES", "a file, not the directory");
-  const struct { const char* dosPath; const char* host; } rows[] = {
+  const struct {
+    const char* dosPath;
+    const char* host;
+  } rows[] = {
       {"C:\\zym\\menu\\a", "/ZYM/MENU/a"},
       {"C:\\ZYM\\MENU\\a", "/ZYM/MENU/a"},
       {"C:\\Zym\\Menu\\a", "/ZYM/MENU/a"},

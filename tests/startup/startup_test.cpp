@@ -125,8 +125,9 @@ TEST(StartUp, AnErrorBeforeTheFirstMainScreenTwiceStartsAgainWithoutTheRemembere
 // remembered group, and leaving then keeps it in Memory.zym; choosing a
 // group is what replaces it.
 TEST(StartUp, TheGroupSetAsideForOneStartStaysRemembered) {
-  const std::string kTwoErrors = "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\n"
-                                 "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\nwait 1\n";
+  const std::string kTwoErrors =
+      "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\n"
+      "fail read ZYMMENU.MN3 71\nwait 1\nkey Esc\nwait 1\n";
   const struct {
     std::string then;
     const char* remembered;
