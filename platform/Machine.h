@@ -155,9 +155,12 @@ void DosEndProgram();
 void DosEndSession();
 
 // True once when the user asked the machine to close the launcher (the
-// host's window close button). The main screen answers it as "Exit to
-// DOS". The simulated machine never asks. Called by the main loop, the
-// end-of-session dialog and the switched-off screen. A poll.
+// host's window close button; the simulator's script command `close`).
+// The main screen answers it as "Exit to DOS". Called by the main loop,
+// the end-of-session dialog and the switched-off screen, in every round
+// of their loops: a screen that never asks has a request dropped with the
+// bell when it next reads the mouse or the keyboard twice (the back end's
+// CloseRequest rule), so it is never answered later elsewhere. A poll.
 bool DosCloseRequested();
 
 // Whether a close request waits for DosCloseRequested, without taking it.

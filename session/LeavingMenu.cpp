@@ -75,29 +75,6 @@ void RememberOnTheWayOut(SessionState& s) {
   }
 }
 
-// The machine may now be switched off: only the clock goes on. On a host
-// whose window can be closed, that close ends the launcher as switching
-// off would, without running the rest of a stale script.
-Next TurnOff(SessionState& s) {
-  RememberCurrentGroup(s);
-  DrawLed(kTurnOffButton.x, kTurnOffButton.y, kLampYellow);
-  DrawLed(kCancelButton.x, kCancelButton.y, kLampRed);
-  std::string chirpClock;  // empty, so the whole clock line is redrawn
-  PlayChirp(chirpClock);
-  MouseCall(kMouseHideCursor);
-  for (;;) {
-    KeepClockRunning(s.ClockText);
-    if (machine::DosCloseRequested()) {
-      // Only the launcher's line: the interpreter then has nothing left to
-      // run, and its next start brings the launcher up again.
-      WriteExitScriptOrEnd({});
-      CloseEveryFile(s);
-      machine::VideoSetTextMode();
-      return Next::EndProgram;
-    }
-  }
-}
-
 // The two ways out differ only in how they remember the group and write the
 // script: a close request must end the session even where either fails.
 struct Leaving {
@@ -121,6 +98,31 @@ Next LeaveForDos(SessionState& s, const Leaving& how) {
   machine::DosWaitOrKey(kExitPause_s);
   machine::VideoSetTextMode();
   return Next::EndProgram;
+}
+
+void DrawSwitchedOffLamps() {
+  DrawLed(kTurnOffButton.x, kTurnOffButton.y, kLampYellow);
+  DrawLed(kCancelButton.x, kCancelButton.y, kLampRed);
+}
+
+// The machine may now be switched off: only the clock goes on. On a host
+// whose window can be closed, that close is "Exit to DOS" behind its
+// password, as everywhere else; a refused password leaves the screen as
+// it was.
+Next TurnOff(SessionState& s) {
+  RememberCurrentGroup(s);
+  DrawSwitchedOffLamps();
+  std::string chirpClock;  // empty, so the whole clock line is redrawn
+  PlayChirp(chirpClock);
+  MouseCall(kMouseHideCursor);
+  for (;;) {
+    KeepClockRunning(s.ClockText);
+    if (!machine::DosCloseRequested()) continue;
+    if (LeaveForDos(s, kLeavingByCloseRequest) == Next::EndProgram) return Next::EndProgram;
+    LightOpenCommand(kEndOfSessionButton);
+    DrawEndOfSessionDialog();
+    DrawSwitchedOffLamps();
+  }
 }
 
 }  // namespace

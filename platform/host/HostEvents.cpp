@@ -70,14 +70,13 @@ void NoteInput() { g_lastChangeAt = g_pollSequence; }
 void HandleEvent(const SDL_Event& e) {
   HostState& s = State();
   switch (e.type) {
-    case SDL_QUIT:
-      NoteInput();
-      s.closeRequested = true;
-      break;
+    // The close button comes as the window's close event; SDL_QUIT, which
+    // follows it for the last window, is the same click and is not a
+    // second request.
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         NoteInput();
-        s.closeRequested = true;
+        CloseRequestArrived(&s.close);
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -25,7 +25,7 @@ std::string TakeKey() {
   return key;
 }
 
-std::string CloseAnswer() { return host::State().closeRequested ? "close" : ""; }
+std::string CloseAnswer() { return host::State().close.waiting ? "close" : ""; }
 
 // Takes a close request that waits, without the poll's sleep: the wait
 // below sleeps on its own deadline.
@@ -55,7 +55,9 @@ std::string WaitForKey(double seconds, bool* closed) {
 }  // namespace
 
 std::string DosReadKey() {
-  return host::Poll(host::PollKind::Key, PeekKey).empty() ? "" : TakeKey();
+  bool none = host::Poll(host::PollKind::Key, PeekKey).empty();
+  if (DropUnaskedCloseRequest(&host::State().close, InputRead::Key)) DosBell();
+  return none ? "" : TakeKey();
 }
 
 void DosWaitOrKey(double seconds) { WaitForKey(seconds, nullptr); }
@@ -69,12 +71,14 @@ std::string DosWaitForKeyOrClose(double seconds, bool* closed) {
   return key;
 }
 
-bool DosClosePending() { return !host::Poll(host::PollKind::Close, CloseAnswer).empty(); }
+bool DosClosePending() {
+  host::Poll(host::PollKind::Close, CloseAnswer);
+  return CloseRequestWaits(&host::State().close);
+}
 
 bool DosCloseRequested() {
-  if (host::Poll(host::PollKind::Close, CloseAnswer).empty()) return false;
-  host::State().closeRequested = false;
-  return true;
+  host::Poll(host::PollKind::Close, CloseAnswer);
+  return TakeCloseRequest(&host::State().close);
 }
 
 }  // namespace machine

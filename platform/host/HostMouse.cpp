@@ -33,6 +33,7 @@ void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out) {
   if (in.ax == kRead) {
     host::Poll(host::PollKind::Mouse, MouseAnswer);
     ForgetStalePresses();
+    if (DropUnaskedCloseRequest(&host::State().close, InputRead::Mouse)) DosBell();
   }
   MouseDriverCall(&host::State().mouse, in, out);
 }

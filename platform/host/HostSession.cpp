@@ -104,7 +104,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
   HostState& s = State();
   s.mode = DisplayMode::Text;
   s.keys.clear();
-  s.closeRequested = false;
+  ForgetCloseRequest(&s.close);
   s.textForeground = 7;
   s.textBackground = 0;
   MouseResetDriver(&s.mouse);

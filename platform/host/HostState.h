@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/common/CloseRequest.h"
 #include "platform/common/FrameBuffer.h"
 #include "platform/common/MouseDriver.h"
 
@@ -28,7 +29,7 @@ struct HostState {
   MouseDriver mouse;
   std::uint32_t mousePressedAt_ms = 0;  // the latest press, SDL ticks
   std::deque<std::string> keys;  // DOS key codes, oldest first
-  bool closeRequested = false;
+  CloseRequest close;
   std::uint64_t presentedChange = ~std::uint64_t{0};
   int presentedPointerX = -1;
   int presentedPointerY = -1;

@@ -1,9 +1,6 @@
-// The SDL window showing the 640 x 350 frame scaled by a whole factor,
-// redrawn only in the rows that changed, with the mouse pointer on top.
-// With the 4:3 aspect the screen's width is scaled by a whole factor and
-// its height to three quarters of that width: each window row shows the
-// screen row under its centre (nearest neighbour), so every colour stays
-// exact.
+// The SDL window showing the 640 x 350 frame placed as HostScreenPlace.h
+// says, redrawn only in the rows that changed, with the mouse pointer on
+// top.
 #include "platform/host/HostWindow.h"
 
 #include <algorithm>
@@ -15,6 +12,7 @@
 #include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
 #include "platform/host/HostPrefault.h"
+#include "platform/host/HostScreenPlace.h"
 #include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
 
@@ -25,11 +23,7 @@ const char kWindowTitle[] = "ZYM Menu";
 
 struct Window {
   SDL_Window* window = nullptr;
-  bool fourByThree = false;
-  int scale = 1;       // window pixels per screen pixel across
-  int shownHeight = kScreenHeight;  // window rows the screen's rows fill
-  int offsetX = 0;
-  int offsetY = 0;
+  ScreenPlace place;
   bool dirty = true;  // the whole surface must be drawn again
   // What the window shows, to redraw only the rows that changed.
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> shownPixels{};
@@ -53,110 +47,30 @@ struct Window {
 constexpr Uint32 kLongestHeldChange_ms = 16;
 Window g_window;
 
-// The height of the area a screen `scale` pixels wide takes.
-int ShownHeight(int scale) {
-  return g_window.fourByThree ? kScreenWidth * scale * 3 / 4 : kScreenHeight * scale;
-}
+bool FourByThree() { return g_window.place.fourByThree; }
 
-int WholeFactorThatFits(int width, int height) {
-  int factor = std::min(width / kScreenWidth, height / ShownHeight(1));
-  return std::max(1, factor);
-}
-
-// The screen's place in a window of this size: the largest whole factor,
-// centred.
-void Layout(int width, int height) {
-  g_window.scale = WholeFactorThatFits(width, height);
-  g_window.shownHeight = ShownHeight(g_window.scale);
-  g_window.offsetX = (width - kScreenWidth * g_window.scale) / 2;
-  g_window.offsetY = (height - g_window.shownHeight) / 2;
-}
-
-// The first window row (from the screen's top) that shows screen row y:
-// the rows whose centres fall in it, RowStart(y) to RowStart(y + 1) - 1.
-int RowStart(int y) {
-  int twice = 2 * y * g_window.shownHeight - kScreenHeight;
-  return twice <= 0 ? 0 : (twice + 2 * kScreenHeight - 1) / (2 * kScreenHeight);
-}
+void Layout(int width, int height) { g_window.place = PlaceScreen(width, height, FourByThree()); }
 
 void CreateWindow() {
   int scale = 1;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-    scale = WholeFactorThatFits(usable.w, usable.h);
+    scale = WholeFactorThatFits(usable.w, usable.h, FourByThree());
   g_window.window = SDL_CreateWindow(
       kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      kScreenWidth * scale, ShownHeight(scale),
+      kScreenWidth * scale, ShownHeight(scale, FourByThree()),
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!g_window.window) {
     std::fprintf(stderr, "zymmenu: cannot open the menu's window: %s\n", SDL_GetError());
     return;
   }
-  SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, ShownHeight(1));
-  Layout(kScreenWidth * scale, ShownHeight(scale));
+  SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, ShownHeight(1, FourByThree()));
+  Layout(kScreenWidth * scale, ShownHeight(scale, FourByThree()));
   // The driver's pointer is drawn by us; the system's would cover it.
   SDL_ShowCursor(SDL_DISABLE);
   if (SDL_Surface* surface = SDL_GetWindowSurface(g_window.window))
     PrefaultInBackground(surface->pixels, static_cast<std::size_t>(surface->pitch) *
                                               static_cast<std::size_t>(surface->h));
-}
-
-void FillScaledPixel(SDL_Surface* surface, int x, int y, Uint32 colour) {
-  SDL_Rect r{g_window.offsetX + x * g_window.scale, g_window.offsetY + RowStart(y),
-             g_window.scale, RowStart(y + 1) - RowStart(y)};
-  SDL_FillRect(surface, &r, colour);
-}
-
-void DrawFrame(SDL_Surface* surface, const FrameBuffer& fb, int firstRow, int lastRow) {
-  Uint32 colours[16];
-  for (std::size_t a = 0; a < 16; ++a) {
-    std::uint32_t rgb = kStandardColoursRgb[fb.palette[a] & 15];
-    colours[a] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF,
-                            (rgb >> 8) & 0xFF, rgb & 0xFF);
-  }
-  const int scale = g_window.scale;
-  if (surface->format->BytesPerPixel != 4) {
-    for (int y = firstRow; y <= lastRow; ++y)
-      for (int x = 0; x < kScreenWidth; ++x)
-        FillScaledPixel(surface, x, y, colours[fb.pixels[PixelIndex(x, y)] & 15]);
-    return;
-  }
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  // The scale is 1 or more.
-  const std::size_t rowBytes = sizeof(Uint32) * kScreenWidth * static_cast<std::size_t>(scale);
-  for (int y = firstRow; y <= lastRow; ++y) {
-    int top = RowStart(y), bottom = RowStart(y + 1);
-    if (top == bottom) continue;
-    auto* first = reinterpret_cast<Uint32*>(
-        base + (g_window.offsetY + top) * surface->pitch) + g_window.offsetX;
-    Uint32* out = first;
-    const std::uint8_t* in = &fb.pixels[PixelIndex(0, y)];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      Uint32 c = colours[in[x] & 15];
-      for (int s = 0; s < scale; ++s) *out++ = c;
-    }
-    for (int row = 1; row < bottom - top; ++row)
-      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + row * surface->pitch, first,
-                  rowBytes);
-  }
-}
-
-// Black around the screen: the bars a window larger than the screen's
-// whole-factor size leaves. The screen's own area is drawn whole anyway,
-// so its pixels are written once.
-void FillBars(SDL_Surface* surface) {
-  const int width = kScreenWidth * g_window.scale;
-  const int right = g_window.offsetX + width;
-  const int bottom = g_window.offsetY + g_window.shownHeight;
-  const SDL_Rect bars[] = {
-      {0, 0, surface->w, g_window.offsetY},
-      {0, bottom, surface->w, surface->h - bottom},
-      {0, g_window.offsetY, g_window.offsetX, g_window.shownHeight},
-      {right, g_window.offsetY, surface->w - right, g_window.shownHeight},
-  };
-  Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
 }
 
 void DrawPointer(SDL_Surface* surface, int px, int py) {
@@ -167,7 +81,7 @@ void DrawPointer(SDL_Surface* surface, int px, int py) {
       char m = kPointerShape[r][c];
       int x = px + c, y = py + r;
       if (m == '.' || x >= kScreenWidth || y >= kScreenHeight) continue;
-      FillScaledPixel(surface, x, y, m == 'X' ? black : white);
+      FillScaledPixel(surface, g_window.place, x, y, m == 'X' ? black : white);
     }
 }
 
@@ -230,7 +144,7 @@ void HideWindowIfPending() {
   if (g_window.window) SDL_HideWindow(g_window.window);
 }
 
-void ShowAtFourByThree(bool fourByThree) { g_window.fourByThree = fourByThree; }
+void ShowAtFourByThree(bool fourByThree) { g_window.place.fourByThree = fourByThree; }
 
 void ShowInFullScreenFirst(bool fullScreen) { g_window.fullScreenAtFirstShow = fullScreen; }
 
@@ -344,7 +258,7 @@ void PresentIfChanged(bool now) {
   if (!surface) return;
   if (g_window.dirty) {
     Layout(surface->w, surface->h);
-    FillBars(surface);
+    FillBars(surface, g_window.place);
   }
   // Only the rows that changed reach the window: a still pointer stays as
   // drawn; one that moved is erased where it was and drawn where it is.
@@ -358,19 +272,21 @@ void PresentIfChanged(bool now) {
   if (count > 0) {
     bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     for (std::size_t i = 0; i < count; ++i)
-      DrawFrame(surface, s.frame, spans[i].first, spans[i].last);
+      DrawScreenRows(surface, g_window.place, s.frame, spans[i].first, spans[i].last);
     if (locked) SDL_UnlockSurface(surface);
     // Drawn whole: outside the spans it lands on the pixels it already has.
     if (pointerVisible) DrawPointer(surface, s.mouse.x, s.mouse.y);
     std::array<SDL_Rect, 3> rects;
-    for (std::size_t i = 0; i < count; ++i)
-      rects[i] = SDL_Rect{0, g_window.offsetY + RowStart(spans[i].first), surface->w,
-                          RowStart(spans[i].last + 1) - RowStart(spans[i].first)};
+    int shown = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      SDL_Rect r = WindowRowsOf(surface, g_window.place, spans[i].first, spans[i].last);
+      if (r.h > 0) rects[static_cast<std::size_t>(shown++)] = r;
+    }
     if (g_window.dirty) {
       rects[0] = SDL_Rect{0, 0, surface->w, surface->h};
-      count = 1;
+      shown = 1;
     }
-    SDL_UpdateWindowSurfaceRects(g_window.window, rects.data(), static_cast<int>(count));
+    if (shown > 0) SDL_UpdateWindowSurfaceRects(g_window.window, rects.data(), shown);
     if (!frameRows.Empty())
       std::memcpy(&g_window.shownPixels[PixelIndex(0, frameRows.first)],
                   &s.frame.pixels[PixelIndex(0, frameRows.first)],
@@ -386,11 +302,7 @@ void PresentIfChanged(bool now) {
 }
 
 void WindowToScreen(int windowX, int windowY, int* x, int* y) {
-  *x = std::clamp((windowX - g_window.offsetX) / g_window.scale, 0, kScreenWidth - 1);
-  // The screen row under the window row's centre, as drawn.
-  int row = windowY - g_window.offsetY;
-  int y0 = row < 0 ? -1 : (2 * row + 1) * kScreenHeight / (2 * g_window.shownHeight);
-  *y = std::clamp(y0, 0, kScreenHeight - 1);
+  WindowPixelToScreen(g_window.place, windowX, windowY, x, y);
 }
 
 }  // namespace machine::host

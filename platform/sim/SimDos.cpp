@@ -89,6 +89,7 @@ double DosTimeOfDay() {
 
 std::string DosReadKey() {
   sim::PollTick();
+  if (DropUnaskedCloseRequest(&sim::Sim().close, InputRead::Key)) DosBell();
   std::deque<std::string>& keys = sim::Sim().keys;
   if (keys.empty()) return std::string();
   std::string key = std::move(keys.front());
@@ -118,9 +119,15 @@ void DosEndProgram() { sim::LogEvent("end"); }
 
 void DosEndSession() { sim::LogEvent("end"); }
 
-bool DosCloseRequested() { return false; }
+bool DosCloseRequested() {
+  sim::PollTick();
+  return TakeCloseRequest(&sim::Sim().close);
+}
 
-bool DosClosePending() { return false; }
+bool DosClosePending() {
+  sim::PollTick();
+  return CloseRequestWaits(&sim::Sim().close);
+}
 
 }  // namespace machine
 

@@ -11,7 +11,10 @@ namespace machine {
 void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out) {
   constexpr std::uint16_t kRead = 3;
   MouseDriver& mouse = sim::Sim().mouse;
-  if (in.ax == kRead) sim::PollTick();
+  if (in.ax == kRead) {
+    sim::PollTick();
+    if (DropUnaskedCloseRequest(&sim::Sim().close, InputRead::Mouse)) DosBell();
+  }
   const bool wasVisible = MouseCursorVisible(mouse);
   MouseDriverCall(&mouse, in, out);
   if (MouseCursorVisible(mouse) != wasVisible)

@@ -208,6 +208,11 @@ std::string ParseLine(const std::string& text, int line,
     out->push_back(c);
     return "";
   }
+  if (verb == "close") {
+    if (args != 0) return Usage("close");
+    out->push_back(Make(CommandKind::Close, line));
+    return "";
+  }
   if (verb == "shot") {
     if (args != 1) return Usage("shot NAME");
     if (!IsSafeShotName(words[1]))
@@ -245,6 +250,9 @@ void Execute(const ScriptCommand& c) {
       break;
     case CommandKind::Fail:
       m.faults.push_back(Fault{c.op, c.text, static_cast<int>(c.a)});
+      break;
+    case CommandKind::Close:
+      machine::CloseRequestArrived(&m.close);
       break;
     case CommandKind::Shot:
       TakeShot(c.text);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/CloseRequest.h"
 #include "platform/common/DosFiles.h"
 #include "platform/common/DosPath.h"
 #include "platform/common/FrameBuffer.h"
@@ -26,7 +27,7 @@ constexpr std::int64_t kMsPerDay = 86400 * kMsPerSecond;
 // script is used up. The launcher catches only its own RunTimeError.
 struct StopScenario {};
 
-enum class CommandKind { Wait, Move, Press, Release, Keys, Clock, Fail, Shot };
+enum class CommandKind { Wait, Move, Press, Release, Keys, Clock, Fail, Close, Shot };
 enum class FileOp { Open, Read, Write };
 
 struct ScriptCommand {
@@ -89,6 +90,7 @@ struct SimMachineState {
   VirtualClock clock;
   ScriptRun script;
   std::deque<std::string> keys;
+  machine::CloseRequest close;
   std::vector<Fault> faults;
   machine::DosDriveTable drives;
   machine::DosFileTable files;
