@@ -1,7 +1,7 @@
 // Asks the X server whether a window manager runs (the EWMH check window
 // named on the root, which names itself); without one, full screen is the
 // window made as large as the screen by hand. Tells the window of button
-// releases it missed.
+// releases it missed, and where the pointer is.
 #include "platform/host/HostDesktop.h"
 
 #include <SDL_syswm.h>
@@ -74,6 +74,18 @@ void ReleaseButtonsLetGoWhileHidden(SDL_Window* window) {
     XSendEvent(display, x11Window, False, NoEventMask, &e);
   }
   XFlush(display);
+}
+
+void PointerInWindow(SDL_Window* window, int* x, int* y) {
+  Window x11Window;
+  Display* display = X11DisplayOf(window, &x11Window);
+  Window root, child;
+  int rootX = 0, rootY = 0;
+  unsigned int buttons = 0;
+  if (display &&
+      XQueryPointer(display, x11Window, &root, &child, &rootX, &rootY, x, y, &buttons))
+    return;
+  SDL_GetMouseState(x, y);
 }
 
 }  // namespace machine::host

@@ -15,4 +15,10 @@ bool WindowManagerCanFullScreen(SDL_Window* window);
 // nothing).
 void ReleaseButtonsLetGoWhileHidden(SDL_Window* window);
 
+// Where the pointer is in `window` now, in window pixels, asked of the
+// display server (on X); SDL's own answer elsewhere. SDL keeps the place
+// of the last motion, which a change of the window's size or place
+// leaves wrong until the pointer moves.
+void PointerInWindow(SDL_Window* window, int* x, int* y);
+
 }  // namespace machine::host

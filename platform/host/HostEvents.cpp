@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/host/HostDesktop.h"
 #include "platform/host/HostKeys.h"
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
@@ -42,6 +43,25 @@ void MoveMouse(int windowX, int windowY) {
   int x = 0, y = 0;
   WindowToScreen(windowX, windowY, &x, &y);
   MouseMoveTo(&State().mouse, x, y);
+}
+
+// SDL gives a button event the place of the pointer's last motion; after
+// a change of the window's size, scale or place that is another screen
+// pixel until the pointer moves again, so its place is read afresh then
+// and the clicks keep it.
+bool g_pointerReadAfresh = false;
+
+void ReadPointerAfresh() {
+  SDL_Window* window = SDL_GetWindowFromID(WindowId());
+  if (!window) return;
+  int x = 0, y = 0;
+  PointerInWindow(window, &x, &y);
+  MoveMouse(x, y);
+  g_pointerReadAfresh = true;
+}
+
+void MoveMouseForButton(const SDL_MouseButtonEvent& e) {
+  if (!g_pointerReadAfresh) MoveMouse(e.x, e.y);
 }
 
 int DriverButton(Uint8 sdlButton) {
@@ -82,20 +102,26 @@ void HandleEvent(const SDL_Event& e) {
           e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN)
         InvalidateWindow();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+        NoteInput();
+        ReadPointerAfresh();
+      }
       break;
     case SDL_MOUSEMOTION:
       NoteInput();
+      g_pointerReadAfresh = false;
       MoveMouse(e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
       NoteInput();
-      MoveMouse(e.button.x, e.button.y);
+      MoveMouseForButton(e.button);
       MousePress(&s.mouse, DriverButton(e.button.button));
       s.mousePressedAt_ms = e.button.timestamp;
       break;
     case SDL_MOUSEBUTTONUP:
       NoteInput();
-      MoveMouse(e.button.x, e.button.y);
+      MoveMouseForButton(e.button);
       MouseRelease(&s.mouse, DriverButton(e.button.button));
       break;
     case SDL_KEYDOWN:

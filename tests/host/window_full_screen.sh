@@ -2,7 +2,8 @@
 # Alt+Enter fills the screen with the picture at the largest whole scale,
 # centred, and Alt+Enter again gives the window back as it was; the picture
 # is the same at every size and a click lands on the pixel under the
-# pointer. --full-screen starts so, and Alt+Enter then gives the window
+# pointer, also the first click after Alt+Enter before the pointer moves.
+# --full-screen starts so, and Alt+Enter then gives the window
 # its own size. Without a window manager, under openbox, and after openbox
 # has quit (its check window named on the root, gone).
 set -euo pipefail
@@ -27,6 +28,14 @@ same_picture() {
   local differing
   differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
   [[ $differing == 0 ]] || fail "$3: the picture differs in $differing pixels"
+}
+
+# screen_colour WINDOW X Y: the RRGGBB shown at screen pixel (X, Y).
+screen_colour() {
+  window_layout "$1"
+  import -window "$1" "$work/raw.png"
+  convert "$work/raw.png" -format "%[hex:p{$((left + $2 * scale)),$((top + $3 * scale))}]" info: |
+    cut -c1-6
 }
 
 geometry() { xdotool getwindowgeometry "$1" | grep Geometry | awk '{print $2}'; }
@@ -65,13 +74,37 @@ for wm in none openbox gone; do
   shoot "$w" back
   same_picture windowed back "$wm: back from full screen"
 
-  # Full screen once more, and "Exit to DOS" clicked where it shows.
+  # A click right after Alt+Enter, the pointer not moved since, lands on
+  # the pixel under the pointer in the new geometry: into full screen on
+  # "End of Session".
+  xdotool mousemove $((10 + 100 * 2 + 1)) $((30 + 35 * 2 + 1))
+  sleep 0.2
   xdotool key --window "$w" alt+Return
   wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 1 ]]" ||
     fail "$wm: the second Alt+Enter did not fill the screen"
   sleep 0.3
-  click "$w" 100 50
-  wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "$wm: the click on Exit to DOS missed"
+  xdotool click 1
+  sleep 0.5
+  [[ $(screen_colour "$w" 236 200) == AAAAAA ]] ||
+    fail "$wm: the click after Alt+Enter missed End of Session"
+  click "$w" 330 187 # Cancel
+  sleep 0.3
+  # Out of full screen onto "Exit to DOS" of the window's own geometry;
+  # openbox moves the pointer with the window, which keeps its place
+  # inside it.
+  if [[ $wm == openbox ]]; then
+    xdotool mousemove $((100 * 2 + 1)) $((50 * 2 + 1))
+  else
+    xdotool mousemove $((10 + 100 * 2 + 1)) $((30 + 50 * 2 + 1))
+  fi
+  sleep 0.2
+  xdotool key --window "$w" alt+Return
+  wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 0 ]]" ||
+    fail "$wm: Alt+Enter did not leave full screen"
+  sleep 0.3
+  xdotool click 1
+  wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" ||
+    fail "$wm: the click after leaving full screen missed Exit to DOS"
 
   start_menu "$wm-full" "$c" --no-drive-d --full-screen
   wait_for 5 bash -c "[[ \$(xdotool getwindowgeometry '$w' | grep -c 1300x760) == 1 ]]" ||
