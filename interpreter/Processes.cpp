@@ -171,6 +171,9 @@ ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
   std::fflush(stderr);
   struct termios terminal {};
   bool haveTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &terminal) == 0;
+  // Keys typed at the terminal while the menu showed were meant for the
+  // menu, not for the program about to start.
+  if (haveTerminal) tcflush(STDIN_FILENO, TCIFLUSH);
   ChildPlan plan;
   for (const std::string& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
   plan.argv.push_back(nullptr);

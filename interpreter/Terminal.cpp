@@ -23,7 +23,9 @@ void WaitForKeyAfterFailure() {
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return;
   std::fprintf(stderr, "zymmenu: press a key to go back to the menu\n");
   struct termios single = saved;
-  single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  // Ctrl+C, Ctrl+\ and Ctrl+Z are keys here like any other: the user
+  // wants the menu back, not a signal nobody here answers.
+  single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
   single.c_cc[VMIN] = 0;
   single.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &single);

@@ -69,6 +69,8 @@ void EndOnSignal(int signo) {
   raise(signo);
 }
 
+void StayOnStopKey(int) {}
+
 }  // namespace
 
 void StartHostSession() {
@@ -84,6 +86,13 @@ void StartHostSession() {
     if (g_previous[signo].sa_handler != SIG_IGN) sigaction(signo, &action, nullptr);
   }
   for (int signo : kCrashSignals) sigaction(signo, &action, &g_previous[signo]);
+  // Ctrl+Z at the terminal would stop zymmenu with its window frozen, and
+  // nothing in the menu could bring it back. A program it starts gets the
+  // signal's default again (exec resets a handler).
+  struct sigaction stay {};
+  stay.sa_handler = StayOnStopKey;
+  sigemptyset(&stay.sa_mask);
+  sigaction(SIGTSTP, &stay, nullptr);
 }
 
 void OpenDisplay(bool fourByThree, bool fullScreen) {
