@@ -27,24 +27,41 @@ constexpr long kSpareDelay_ms = 200;
 // fails under a limit of ten or fewer, and an unread socket reads as
 // zymmenu's death. What it could say goes nowhere: it is no program of the
 // user's.
-constexpr char kWatcherScript[] =
+// The script comes in its environment, so that ps shows a short command
+// line that says what it is.
+char kWatcherScript[] =
+    "ZYMMENU_WATCH="
     "trap '' HUP INT QUIT TSTP TTIN TTOU\n"
     "read -r _ && exit 0\n"
     "kill -HUP 0; kill -CONT 0; sleep 1; kill -KILL 0\n";
+char kWatcherName[] = "zymmenu-watch";
+char kRunTheScript[] = "eval \"$ZYMMENU_WATCH\"";
 // Its own environment, so that making it never reads ours while the
 // display's start changes it.
 char kWatcherPath[] = "PATH=/usr/bin:/bin";
 
-std::mutex g_mutex;  // guards the three below
+std::mutex g_mutex;  // guards the two below
 GroupWatch g_spare;  // made ahead, ready to lead the next line's group
 bool g_makingSpare = false;
-// A watcher stood down is reaped at the next start, long gone by then, so
-// that the menu's return does not wait for a shell to exit.
-pid_t g_unreaped = -1;
 
-void ReapStoodDownLocked() {
-  if (g_unreaped > 0) waitpid(g_unreaped, nullptr, 0);
-  g_unreaped = -1;
+// Runs `work` on a thread of its own, which no signal interrupts.
+template <typename Work>
+void OnThreadOfItsOwn(Work work) {
+  sigset_t all, saved;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &saved);
+  std::thread(work).detach();
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+// A watcher stood down is reaped on a thread of its own as soon as it has
+// gone: the menu's return does not wait for a shell to exit, and no
+// defunct one is left between launches.
+void ReapWhenGone(pid_t pid) {
+  OnThreadOfItsOwn([pid] {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  });
 }
 
 void StandDownLocked(GroupWatch* watch) {
@@ -56,8 +73,7 @@ void StandDownLocked(GroupWatch* watch) {
   // Without the word, the closing would read as zymmenu's death.
   if (sent != 1) kill(watch->pid, SIGKILL);
   close(watch->standDownFd);
-  ReapStoodDownLocked();
-  if (waitpid(watch->pid, nullptr, WNOHANG) == 0) g_unreaped = watch->pid;
+  ReapWhenGone(watch->pid);
   *watch = GroupWatch{};
 }
 
@@ -82,9 +98,9 @@ bool SpawnWatcher(GroupWatch* watch) {
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  char name[] = "zymmenu-watch", dashC[] = "-c";
-  char* argv[] = {name, dashC, const_cast<char*>(kWatcherScript), nullptr};
-  char* envp[] = {kWatcherPath, nullptr};
+  char dashC[] = "-c";
+  char* argv[] = {kWatcherName, dashC, kRunTheScript, nullptr};
+  char* envp[] = {kWatcherPath, kWatcherScript, nullptr};
   pid_t pid = -1;
   bool started = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, envp) == 0;
   posix_spawn_file_actions_destroy(&actions);
@@ -121,17 +137,12 @@ void PrepareGroupWatch() {
   if (g_spare.pid > 0 || g_makingSpare) return;
   g_makingSpare = true;
   // Signals stay with the threads that handle them.
-  sigset_t all, saved;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &saved);
-  std::thread(MakeSpare).detach();
-  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  OnThreadOfItsOwn(MakeSpare);
 }
 
 bool StartGroupWatch(GroupWatch* watch) {
   {
     std::lock_guard<std::mutex> lock(g_mutex);
-    ReapStoodDownLocked();
     if (g_spare.pid > 0) {
       *watch = g_spare;
       g_spare = GroupWatch{};

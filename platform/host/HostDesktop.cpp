@@ -76,6 +76,12 @@ void ReleaseButtonsLetGoWhileHidden(SDL_Window* window) {
   XFlush(display);
 }
 
+bool XServerAnswers(const char* display) {
+  Display* d = XOpenDisplay(display);
+  if (d) XCloseDisplay(d);
+  return d != nullptr;
+}
+
 void PointerInWindow(SDL_Window* window, int* x, int* y) {
   Window x11Window;
   Display* display = X11DisplayOf(window, &x11Window);

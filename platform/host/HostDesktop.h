@@ -15,6 +15,10 @@ bool WindowManagerCanFullScreen(SDL_Window* window);
 // nothing).
 void ReleaseButtonsLetGoWhileHidden(SDL_Window* window);
 
+// Whether an X server answers on `display` (SDL says only that its X
+// driver is not available when none does).
+bool XServerAnswers(const char* display);
+
 // Where the pointer is in `window` now, in window pixels, asked of the
 // display server (on X); SDL's own answer elsewhere. SDL keeps the place
 // of the last motion, which a change of the window's size or place

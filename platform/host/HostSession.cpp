@@ -105,7 +105,8 @@ void OpenDisplay(bool fourByThree, bool fullScreen) {
 
 bool BeginLauncherRun(const DosDriveTable& drives) {
   if (g_display != DisplayState::Open) {
-    Say("zymmenu: no display to open the menu's window on (no X or Wayland session)\n");
+    std::string reason = VideoFailure().empty() ? "no X or Wayland session" : VideoFailure();
+    Say(("zymmenu: no display to open the menu's window on (" + reason + ")\n").c_str());
     return false;
   }
   DosFilesAbandonAll(&Files());

@@ -46,6 +46,33 @@ struct Window {
 // picture (a launch hides the window) does not wait on a present first.
 constexpr Uint32 kLongestHeldChange_ms = 16;
 Window g_window;
+std::string g_videoFailure;
+
+void NoteVideoFailure(const std::string& what) {
+  if (!g_videoFailure.empty()) g_videoFailure += "; ";
+  g_videoFailure += what;
+}
+
+// `x11Display`: the X display tried, whose failure SDL only calls its
+// driver not available.
+bool InitVideo(const std::string& what, const char* x11Display = nullptr) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  std::string why = SDL_GetError();
+  if (x11Display && !XServerAnswers(x11Display)) why = "no X server answers there (" + why + ")";
+  NoteVideoFailure(what + ": " + why);
+  return false;
+}
+
+// libwayland finds a display named without a path in XDG_RUNTIME_DIR, and
+// without that says so on standard error before SDL's answer comes back:
+// the reason is told here, in its place, instead.
+bool WaylandSocketFindable(const char* display) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (display[0] == '/' || (runtime && *runtime)) return true;
+  NoteVideoFailure(std::string("Wayland display ") + display +
+                   ": XDG_RUNTIME_DIR is not set, so its socket cannot be found");
+  return false;
+}
 
 bool FourByThree() { return g_window.place.fourByThree; }
 
@@ -98,23 +125,32 @@ bool StartVideo() {
   ScopedEnvironment startEnvironment(DisplayStartSettings(CurrentDisplayStartFacts()));
   // A window on the desktop session, never a console or off-screen
   // driver; a driver the user names in SDL_VIDEODRIVER is theirs to choose.
+  g_videoFailure.clear();
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   if (chosen && *chosen) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-  } else {
-    struct Session {
-      const char* variable;
-      const char* driver;
-    };
-    for (Session session : {Session{"DISPLAY", "x11"}, Session{"WAYLAND_DISPLAY", "wayland"}}) {
-      const char* display = std::getenv(session.variable);
-      if (!display || !*display) continue;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, session.driver);
-      if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::strcmp(chosen, "wayland") == 0 && !WaylandSocketFindable(wayland ? wayland : "wayland-0"))
+      return false;
+    return InitVideo(std::string("SDL_VIDEODRIVER=") + chosen);
+  }
+  struct Session {
+    const char* variable;
+    const char* driver;
+    const char* name;
+  };
+  for (Session session : {Session{"DISPLAY", "x11", "X display "},
+                          Session{"WAYLAND_DISPLAY", "wayland", "Wayland display "}}) {
+    const char* display = std::getenv(session.variable);
+    if (!display || !*display) continue;
+    if (std::strcmp(session.driver, "wayland") == 0 && !WaylandSocketFindable(display)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, session.driver);
+    bool x11 = std::strcmp(session.driver, "x11") == 0;
+    if (InitVideo(session.name + std::string(display), x11 ? display : nullptr)) return true;
   }
   return false;
 }
+
+const std::string& VideoFailure() { return g_videoFailure; }
 
 void PrepareWindow() {
   if (!g_window.window) CreateWindow();

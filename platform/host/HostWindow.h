@@ -5,10 +5,14 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace machine::host {
 
-// Starts SDL's video. False when there is no display to show a window on.
+// Starts SDL's video. False when there is no display to show a window on;
+// VideoFailure() then says what failed, in SDL's words where it gave some.
 bool StartVideo();
+const std::string& VideoFailure();
 
 // The screen on a 4:3 area (EGA's tall pixels) rather than square pixels.
 // Called before the window is made (OpenDisplay).

@@ -2,7 +2,8 @@
 # The terminal's keys while the menu waits: Ctrl+Z at the main screen does
 # not stop zymmenu; keys typed at the terminal while the menu shows are not
 # read by the next program; at "press a key to go back to the menu" after a
-# failing program, Ctrl+C, Ctrl+\ and Ctrl+Z go back at once.
+# failing program, Ctrl+C, Ctrl+\ and Ctrl+Z go back at once. No defunct
+# watcher is left between launches.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -33,7 +34,9 @@ w=$(menu_window) || fail "no window: $(cat -v "$out")"
 sleep 0.5
 printf '\x1a' >&4 # Ctrl+Z
 sleep 0.3
-state=$(ps -o stat=,args= -e | grep "[z]ymmenu --drive-c $c" | awk "{print \$1}" || true)
+# menu_process FIELD: that field (pid, stat) of the zymmenu process.
+menu_process() { ps -o "$1=,args=" -e | awk -v c="$c" '$2 ~ /zymmenu$/ && $4 == c {print $1}'; }
+state=$(menu_process stat)
 [[ -n $state && $state != *T* ]] || fail "Ctrl+Z stopped zymmenu (state $state)"
 
 # Type-ahead at the terminal, then the program that reads a line.
@@ -45,6 +48,16 @@ click "$w" 400 108 # Reader
 wait_for 10 test -s "$c/WORK/g" || fail "the program did not run: $(cat -v "$out")"
 grep -q typed "$c/WORK/g" && fail "the program read what was typed while the menu showed"
 wait_for 10 visible || fail "the menu did not come back after the program"
+
+# Between launches zymmenu's only child is the spare watcher, named so in
+# ps; the one that watched the program has been reaped.
+sleep 0.5
+menu_pid=$(menu_process pid)
+[[ -n $menu_pid ]] || fail "zymmenu is gone"
+while read -r stat args; do
+  [[ $stat != Z* ]] || fail "a defunct child between launches: $stat $args"
+  [[ $args == zymmenu-watch ]] || fail "a child of zymmenu shows as: $args"
+done < <(ps -o stat=,args= --ppid "$menu_pid")
 
 n=0
 for key in '\x03' '\x1c' '\x1a'; do

@@ -64,6 +64,14 @@ for p in "${programs[@]}"; do
   gzip -dc "$page" | grep -q "^\.TH ${p^^} 1 .*ZYM Menu $version" ||
     fail "man page $p(1) has no title line with the version"
 done
+# So does the page read from a source tree (the manual of a zymmenu built
+# there).
+for p in "${programs[@]}"; do
+  source_page="$(dirname "$0")/../../docs/man/$p.1"
+  [[ -f $source_page ]] || continue
+  grep -q "^\.TH ${p^^} 1 .*\"ZYM Menu $version\"" "$source_page" ||
+    fail "docs/man/$p.1 does not name the version $version"
+done
 
 # --help and --version on standard output with status 0; an unknown option
 # one line naming it on standard error, status 2, nothing on standard out.
