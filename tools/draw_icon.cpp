@@ -3,9 +3,10 @@
 // initial menu files on an empty drive C:), takes the main screen's
 // top-left corner (the title, the first command buttons and the first
 // group with its lamps) and scales that square down by area averaging to
-// each size asked for.
+// each size asked for: a PNG, or for OUT.cpp the window's icon as a
+// source file (platform/host/WindowIcon.h).
 //
-//   draw_icon SCRATCH_DIR SIZE=OUT.png...
+//   draw_icon SCRATCH_DIR SIZE=OUT.png|OUT.cpp...
 #include <png.h>
 
 #include <algorithm>
@@ -89,11 +90,32 @@ bool WritePng(const std::string& path, const std::vector<png_byte>& rgb, int siz
   return std::fclose(file) == 0;
 }
 
+bool WriteSource(const std::string& path, const std::vector<png_byte>& rgb, int size_px) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) return false;
+  std::fprintf(file,
+               "// Drawn by tools/draw_icon from the menu's main screen.\n"
+               "#include \"platform/host/WindowIcon.h\"\n\n"
+               "namespace machine::host {\n\n"
+               "static_assert(kWindowIconSize_px == %d);\n"
+               "const std::uint32_t kWindowIconArgb[kWindowIconSize_px * kWindowIconSize_px] = {",
+               size_px);
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    std::fprintf(file, "%s0xFF%02X%02X%02Xu,", i % 24 == 0 ? "\n    " : " ", rgb[i], rgb[i + 1],
+                 rgb[i + 2]);
+  std::fprintf(file, "\n};\n\n}  // namespace machine::host\n");
+  return std::fclose(file) == 0;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: draw_icon SCRATCH_DIR SIZE=OUT.png...\n");
+    std::fprintf(stderr, "usage: draw_icon SCRATCH_DIR SIZE=OUT.png|OUT.cpp...\n");
     return 2;
   }
   namespace fs = std::filesystem;
@@ -123,11 +145,12 @@ int main(int argc, char** argv) {
     std::size_t equals = arg.find('=');
     int size_px = equals == std::string::npos ? 0 : std::atoi(arg.substr(0, equals).c_str());
     if (size_px <= 0 || size_px > kCropSize_px) {
-      std::fprintf(stderr, "draw_icon: expected SIZE=OUT.png, not %s\n", arg.c_str());
+      std::fprintf(stderr, "draw_icon: expected SIZE=OUT.png or SIZE=OUT.cpp, not %s\n", arg.c_str());
       return 2;
     }
     std::string path = arg.substr(equals + 1);
-    if (!WritePng(path, Scale(*main, size_px), size_px)) {
+    std::vector<png_byte> rgb = Scale(*main, size_px);
+    if (!(EndsWith(path, ".cpp") ? WriteSource(path, rgb, size_px) : WritePng(path, rgb, size_px))) {
       std::fprintf(stderr, "draw_icon: cannot write %s\n", path.c_str());
       return 1;
     }

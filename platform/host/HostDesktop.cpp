@@ -76,6 +76,62 @@ void ReleaseButtonsLetGoWhileHidden(SDL_Window* window) {
   XFlush(display);
 }
 
+// A window manager sets the extents soon after it takes the window on.
+constexpr int kFrameExtentsTries = 20;
+constexpr Uint32 kFrameExtentsTry_ms = 5;
+
+bool WindowFrame(SDL_Window* window, int* top, int* left, int* bottom, int* right) {
+  Window x11Window;
+  Display* display = X11DisplayOf(window, &x11Window);
+  if (!display) return SDL_GetWindowBordersSize(window, top, left, bottom, right) == 0 &&
+                       *top + *left + *bottom + *right > 0;
+  if (!WindowManagerCanFullScreen(window)) return false;
+  Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  for (int i = 0; i < kFrameExtentsTries; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = XGetWindowProperty(display, x11Window, extents, 0, 4, False, XA_CARDINAL, &type,
+                                    &format, &count, &after, &data);
+    bool found = status == Success && type == XA_CARDINAL && format == 32 && count == 4;
+    if (found) {
+      const long* v = reinterpret_cast<const long*>(data);
+      *left = static_cast<int>(v[0]);
+      *right = static_cast<int>(v[1]);
+      *top = static_cast<int>(v[2]);
+      *bottom = static_cast<int>(v[3]);
+    }
+    if (data) XFree(data);
+    if (found) return *top + *left + *bottom + *right > 0;
+    SDL_Delay(kFrameExtentsTry_ms);
+  }
+  return false;
+}
+
+void MaximiseAgain(SDL_Window* window) {
+  Window x11Window;
+  Display* display = X11DisplayOf(window, &x11Window);
+  if (!display) {
+    SDL_MaximizeWindow(window);
+    return;
+  }
+  constexpr long kAdd = 1;
+  constexpr long kFromApplication = 1;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x11Window;
+  e.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = kAdd;
+  e.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  e.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  e.xclient.data.l[3] = kFromApplication;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(display);
+}
+
 bool XServerAnswers(const char* display) {
   Display* d = XOpenDisplay(display);
   if (d) XCloseDisplay(d);

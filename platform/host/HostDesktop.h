@@ -15,6 +15,16 @@ bool WindowManagerCanFullScreen(SDL_Window* window);
 // nothing).
 void ReleaseButtonsLetGoWhileHidden(SDL_Window* window);
 
+// The frame a window manager puts around `window` (title bar, borders), in
+// pixels; false when there is none, or it does not tell. Waits a moment
+// for a window just shown.
+bool WindowFrame(SDL_Window* window, int* top, int* left, int* bottom, int* right);
+
+// Asks the window manager to maximise `window` (just shown again). On X
+// the request goes to the window manager itself: SDL still takes the
+// window for maximised, as it was when hidden, and would not ask.
+void MaximiseAgain(SDL_Window* window);
+
 // Whether an X server answers on `display` (SDL says only that its X
 // driver is not available when none does).
 bool XServerAnswers(const char* display);

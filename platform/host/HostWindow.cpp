@@ -15,6 +15,7 @@
 #include "platform/host/HostScreenPlace.h"
 #include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
+#include "platform/host/WindowIcon.h"
 
 namespace machine::host {
 namespace {
@@ -39,6 +40,10 @@ struct Window {
   // screen, and where it was before.
   bool coversScreenByHand = false;
   SDL_Rect windowed{};
+  // Maximised when last hidden: a window manager forgets it of a window
+  // that is hidden, so it is asked for again on showing.
+  bool maximisedWhenHidden = false;
+  bool shownBefore = false;
 };
 
 // A busy launcher's changes reach the window when it next waits for input,
@@ -78,6 +83,36 @@ bool FourByThree() { return g_window.place.fourByThree; }
 
 void Layout(int width, int height) { g_window.place = PlaceScreen(width, height, FourByThree()); }
 
+// The installed icon's picture, for the desktop's task bar and switcher.
+void SetIcon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kWindowIconArgb), kWindowIconSize_px, kWindowIconSize_px, 32,
+      kWindowIconSize_px * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+// The first window fits the work area with its frame: a window manager
+// tells the frame's size only once the window shows, so a window whose
+// frame would reach past the work area is made a factor smaller then.
+void FitFirstWindowToWorkArea(SDL_Window* w) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_Rect usable;
+  if (!WindowFrame(w, &top, &left, &bottom, &right) ||
+      SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &usable) != 0)
+    return;
+  const int inside_w = usable.w - left - right, inside_h = usable.h - top - bottom;
+  int scale = WholeFactorThatFits(inside_w, inside_h, FourByThree());
+  int width = kScreenWidth * scale, height = ShownHeight(scale, FourByThree());
+  int shown_w = 0, shown_h = 0;
+  SDL_GetWindowSize(w, &shown_w, &shown_h);
+  if (shown_w <= width && shown_h <= height) return;
+  SDL_SetWindowSize(w, width, height);
+  SDL_SetWindowPosition(w, usable.x + left + std::max(0, (inside_w - width) / 2),
+                        usable.y + top + std::max(0, (inside_h - height) / 2));
+}
+
 void CreateWindow() {
   int scale = 1;
   SDL_Rect usable;
@@ -92,6 +127,7 @@ void CreateWindow() {
     return;
   }
   SDL_SetWindowMinimumSize(g_window.window, kScreenWidth, ShownHeight(1, FourByThree()));
+  SetIcon(g_window.window);
   Layout(kScreenWidth * scale, ShownHeight(scale, FourByThree()));
   // The driver's pointer is drawn by us; the system's would cover it.
   SDL_ShowCursor(SDL_DISABLE);
@@ -164,6 +200,10 @@ void ShowWindow() {
   if (g_window.fullScreenAtFirstShow && !g_window.fullScreen) ToggleFullScreen();
   g_window.fullScreenAtFirstShow = false;
   SDL_ShowWindow(g_window.window);
+  if (g_window.maximisedWhenHidden) MaximiseAgain(g_window.window);
+  g_window.maximisedWhenHidden = false;
+  if (!g_window.shownBefore && !g_window.fullScreen) FitFirstWindowToWorkArea(g_window.window);
+  g_window.shownBefore = true;
   SDL_RaiseWindow(g_window.window);
   ReleaseButtonsLetGoWhileHidden(g_window.window);
   g_window.dirty = true;
@@ -177,7 +217,10 @@ void HideWindowWhenTerminalIsUsed() { g_window.hidePending = true; }
 void HideWindowIfPending() {
   if (!g_window.hidePending) return;
   g_window.hidePending = false;
-  if (g_window.window) SDL_HideWindow(g_window.window);
+  if (!g_window.window) return;
+  g_window.maximisedWhenHidden =
+      (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  SDL_HideWindow(g_window.window);
 }
 
 void ShowAtFourByThree(bool fourByThree) { g_window.place.fourByThree = fourByThree; }

@@ -5,7 +5,8 @@
 # pointer, also the first click after Alt+Enter before the pointer moves.
 # --full-screen starts so, and Alt+Enter then gives the window
 # its own size. Without a window manager, under openbox, and after openbox
-# has quit (its check window named on the root, gone).
+# has quit (its check window named on the root, gone). Under openbox the
+# window has the installed icon, and stays maximised across a launch.
 set -euo pipefail
 source "$(dirname "$0")/x11.sh"
 
@@ -114,6 +115,29 @@ for wm in none openbox gone; do
     fail "$wm: Alt+Enter after --full-screen left the window at $(geometry "$w"), not $first"
   kill "$menu"
   wait "$menu" 2>/dev/null || true
+  if [[ $wm == openbox ]]; then
+    # The installed icon's picture as the window's icon; a window
+    # maximised (a double click on its title bar) comes back so after a
+    # launch.
+    start_menu "$wm-maximised" "$c"
+    icon=$(xprop -notype -id "$w" 32c _NET_WM_ICON | cut -d= -f2 | cut -d, -f1-4 | tr -d ' ')
+    installed=$((0xFF$(convert "$(dirname "$zymmenu")/packaging/icons/48x48/zymmenu.png" \
+      -format '%[hex:p{0,0}]' info: | cut -c1-6)))
+    [[ $icon == "48,48,$installed,"* ]] || fail "the window's icon begins $icon, not 48,48,$installed"
+    title_x=$(($(xwininfo -id "$w" | awk '/Absolute upper-left X/ {print $4}') + 300))
+    title_y=$(($(xwininfo -id "$w" | awk '/Absolute upper-left Y/ {print $4}') - 8))
+    xdotool mousemove "$title_x" "$title_y" click --repeat 2 --delay 80 1
+    maximised() { xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
+    wait_for 5 maximised || fail "openbox did not maximise the window"
+    click "$w" 100 124 # group 2
+    sleep 0.3
+    click "$w" 400 108 # Marker
+    wait_for 10 test -e "$c/WORK/marker.txt" || fail "the program did not run"
+    menu_window >/dev/null
+    wait_for 5 maximised || fail "the window came back unmaximised after a launch"
+    kill "$menu"
+    wait "$menu" 2>/dev/null || true
+  fi
   [[ -z $wm_pid ]] || { kill "$wm_pid"; wait "$wm_pid" 2>/dev/null || true; }
 done
 echo "PASS"
