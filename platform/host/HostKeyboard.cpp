@@ -27,21 +27,14 @@ std::string TakeKey() {
 
 std::string CloseAnswer() { return host::State().close.waiting ? "close" : ""; }
 
-// Takes a close request that waits, without the poll's sleep: the wait
-// below sleeps on its own deadline.
-bool TakeCloseRequestNow() {
-  if (!host::State().closeRequested) return false;
-  host::State().closeRequested = false;
-  return true;
-}
-
 // Waits up to `seconds` for a key and takes it; with `closed`, a close
 // request ends the wait too (taken, and *closed says so).
 std::string WaitForKey(double seconds, bool* closed) {
   double end = host::MonotonicSeconds() + seconds;
   for (;;) {
     host::PumpEvents();
-    if (closed != nullptr && TakeCloseRequestNow()) {
+    // Taken without the poll's sleep: this wait sleeps on its own deadline.
+    if (closed != nullptr && TakeCloseRequest(&host::State().close)) {
       *closed = true;
       return "";
     }

@@ -56,7 +56,8 @@ menu_pid=$(menu_process pid)
 [[ -n $menu_pid ]] || fail "zymmenu is gone"
 while read -r stat args; do
   [[ $stat != Z* ]] || fail "a defunct child between launches: $stat $args"
-  [[ $args == zymmenu-watch ]] || fail "a child of zymmenu shows as: $args"
+  [[ $args == "zymmenu-watch -c eval \"\$ZYMMENU_WATCH\"" ]] ||
+    fail "a child of zymmenu shows as: $args"
 done < <(ps -o stat=,args= --ppid "$menu_pid")
 
 n=0
