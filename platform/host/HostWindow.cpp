@@ -102,15 +102,15 @@ void FitFirstWindowToWorkArea(SDL_Window* w) {
   if (!WindowFrame(w, &top, &left, &bottom, &right) ||
       SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &usable) != 0)
     return;
-  const int inside_w = usable.w - left - right, inside_h = usable.h - top - bottom;
-  int scale = WholeFactorThatFits(inside_w, inside_h, FourByThree());
+  const int insideWidth = usable.w - left - right, insideHeight = usable.h - top - bottom;
+  int scale = WholeFactorThatFits(insideWidth, insideHeight, FourByThree());
   int width = kScreenWidth * scale, height = ShownHeight(scale, FourByThree());
-  int shown_w = 0, shown_h = 0;
-  SDL_GetWindowSize(w, &shown_w, &shown_h);
-  if (shown_w <= width && shown_h <= height) return;
+  int shownWidth = 0, shownHeight = 0;
+  SDL_GetWindowSize(w, &shownWidth, &shownHeight);
+  if (shownWidth <= width && shownHeight <= height) return;
   SDL_SetWindowSize(w, width, height);
-  SDL_SetWindowPosition(w, usable.x + left + std::max(0, (inside_w - width) / 2),
-                        usable.y + top + std::max(0, (inside_h - height) / 2));
+  SDL_SetWindowPosition(w, usable.x + left + std::max(0, (insideWidth - width) / 2),
+                        usable.y + top + std::max(0, (insideHeight - height) / 2));
 }
 
 void CreateWindow() {
