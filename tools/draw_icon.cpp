@@ -145,12 +145,14 @@ int main(int argc, char** argv) {
     std::size_t equals = arg.find('=');
     int size_px = equals == std::string::npos ? 0 : std::atoi(arg.substr(0, equals).c_str());
     if (size_px <= 0 || size_px > kCropSize_px) {
-      std::fprintf(stderr, "draw_icon: expected SIZE=OUT.png or SIZE=OUT.cpp, not %s\n", arg.c_str());
+      std::fprintf(stderr, "draw_icon: expected SIZE=OUT.png or SIZE=OUT.cpp, not %s\n",
+                   arg.c_str());
       return 2;
     }
     std::string path = arg.substr(equals + 1);
     std::vector<png_byte> rgb = Scale(*main, size_px);
-    if (!(EndsWith(path, ".cpp") ? WriteSource(path, rgb, size_px) : WritePng(path, rgb, size_px))) {
+    if (!(EndsWith(path, ".cpp") ? WriteSource(path, rgb, size_px)
+                                 : WritePng(path, rgb, size_px))) {
       std::fprintf(stderr, "draw_icon: cannot write %s\n", path.c_str());
       return 1;
     }

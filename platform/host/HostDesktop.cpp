@@ -83,8 +83,9 @@ constexpr Uint32 kFrameExtentsTry_ms = 5;
 bool WindowFrame(SDL_Window* window, int* top, int* left, int* bottom, int* right) {
   Window x11Window;
   Display* display = X11DisplayOf(window, &x11Window);
-  if (!display) return SDL_GetWindowBordersSize(window, top, left, bottom, right) == 0 &&
-                       *top + *left + *bottom + *right > 0;
+  if (!display)
+    return SDL_GetWindowBordersSize(window, top, left, bottom, right) == 0 &&
+           *top + *left + *bottom + *right > 0;
   if (!WindowManagerCanFullScreen(window)) return false;
   Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   for (int i = 0; i < kFrameExtentsTries; ++i) {
@@ -124,8 +125,10 @@ void MaximiseAgain(SDL_Window* window) {
   e.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
   e.xclient.format = 32;
   e.xclient.data.l[0] = kAdd;
-  e.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  e.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  e.xclient.data.l[1] =
+      static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  e.xclient.data.l[2] =
+      static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
   e.xclient.data.l[3] = kFromApplication;
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &e);
@@ -144,8 +147,7 @@ void PointerInWindow(SDL_Window* window, int* x, int* y) {
   Window root, child;
   int rootX = 0, rootY = 0;
   unsigned int buttons = 0;
-  if (display &&
-      XQueryPointer(display, x11Window, &root, &child, &rootX, &rootY, x, y, &buttons))
+  if (display && XQueryPointer(display, x11Window, &root, &child, &rootX, &rootY, x, y, &buttons))
     return;
   SDL_GetMouseState(x, y);
 }

@@ -30,8 +30,7 @@ int RowStart(const ScreenPlace& place, int y) {
   return twice <= 0 ? 0 : (twice + 2 * kScreenHeight - 1) / (2 * kScreenHeight);
 }
 
-void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y,
-                     Uint32 colour) {
+void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y, Uint32 colour) {
   SDL_Rect r{place.offsetX + x * place.scale, place.offsetY + RowStart(place, y), place.scale,
              RowStart(place, y + 1) - RowStart(place, y)};
   SDL_FillRect(surface, &r, colour);  // cut to the surface by SDL

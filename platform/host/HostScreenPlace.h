@@ -39,8 +39,7 @@ void DrawScreenRows(SDL_Surface* surface, const ScreenPlace& place, const FrameB
                     int firstRow, int lastRow);
 
 // Screen pixel (x, y) in `colour`, cut at the surface's edges.
-void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y,
-                     Uint32 colour);
+void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y, Uint32 colour);
 
 // Black around the screen: the bars a window larger than the screen's
 // whole-factor size leaves.

@@ -11,9 +11,9 @@
 
 #include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
+#include "platform/host/HostPointer.h"
 #include "platform/host/HostPrefault.h"
 #include "platform/host/HostScreenPlace.h"
-#include "platform/host/HostPointer.h"
 #include "platform/host/HostState.h"
 #include "platform/host/WindowIcon.h"
 
@@ -118,10 +118,9 @@ void CreateWindow() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
     scale = WholeFactorThatFits(usable.w, usable.h, FourByThree());
-  g_window.window = SDL_CreateWindow(
-      kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      kScreenWidth * scale, ShownHeight(scale, FourByThree()),
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  g_window.window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     kScreenWidth * scale, ShownHeight(scale, FourByThree()),
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!g_window.window) {
     std::fprintf(stderr, "zymmenu: cannot open the menu's window: %s\n", SDL_GetError());
     return;
@@ -165,7 +164,8 @@ bool StartVideo() {
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   if (chosen && *chosen) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (std::strcmp(chosen, "wayland") == 0 && !WaylandSocketFindable(wayland ? wayland : "wayland-0"))
+    if (std::strcmp(chosen, "wayland") == 0 &&
+        !WaylandSocketFindable(wayland ? wayland : "wayland-0"))
       return false;
     return InitVideo(std::string("SDL_VIDEODRIVER=") + chosen);
   }
@@ -218,8 +218,7 @@ void HideWindowIfPending() {
   if (!g_window.hidePending) return;
   g_window.hidePending = false;
   if (!g_window.window) return;
-  g_window.maximisedWhenHidden =
-      (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_MAXIMIZED) != 0;
+  g_window.maximisedWhenHidden = (SDL_GetWindowFlags(g_window.window) & SDL_WINDOW_MAXIMIZED) != 0;
   SDL_HideWindow(g_window.window);
 }
 

@@ -251,9 +251,7 @@ void Execute(const ScriptCommand& c) {
     case CommandKind::Fail:
       m.faults.push_back(Fault{c.op, c.text, static_cast<int>(c.a)});
       break;
-    case CommandKind::Close:
-      machine::CloseRequestArrived(&m.close);
-      break;
+    case CommandKind::Close: machine::CloseRequestArrived(&m.close); break;
     case CommandKind::Shot:
       TakeShot(c.text);
       break;

@@ -23,7 +23,8 @@ constexpr int kGuardColumns = 8;
 int PatternAttribute(int x, int y) { return (x * 7 + y * 3) % 16; }
 
 Uint32 PatternArgb(int x, int y) {
-  return 0xFF000000u | machine::kStandardColoursRgb[static_cast<std::size_t>(PatternAttribute(x, y))];
+  return 0xFF000000u |
+         machine::kStandardColoursRgb[static_cast<std::size_t>(PatternAttribute(x, y))];
 }
 
 // A w x h surface inside a larger buffer: guard words on each side of
@@ -33,10 +34,12 @@ struct GuardedSurface {
   std::vector<Uint32> words;
   SDL_Surface* surface;
   GuardedSurface(int width, int height)
-      : w(width), h(height), pitchWords(width + 2 * kGuardColumns),
+      : w(width),
+        h(height),
+        pitchWords(width + 2 * kGuardColumns),
         words(static_cast<std::size_t>(pitchWords * (height + 2)), kGuard) {
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(&words[Index(0, 0)], w, h, 32,
-                                                 pitchWords * 4, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(&words[Index(0, 0)], w, h, 32, pitchWords * 4,
+                                                 SDL_PIXELFORMAT_ARGB8888);
   }
   ~GuardedSurface() { SDL_FreeSurface(surface); }
   std::size_t Index(int x, int y) const {
@@ -61,22 +64,14 @@ struct Case {
 
 TEST(ScreenPlace, AnyWindowSizeShowsTheScreenUncutWhereItFitsAndCutWhereItDoesNot) {
   const Case cases[] = {
-      {1, 1, false, 1, 0, 0, 319, 174},
-      {500, 300, false, 1, 0, 0, 70, 25},
-      {500, 300, false, 1, 499, 299, 569, 324},
-      {639, 350, false, 1, 0, 0, 0, 0},
-      {639, 350, false, 1, 638, 349, 638, 349},
-      {320, 700, false, 1, 0, 175, 160, 0},
-      {320, 700, false, 1, 319, 524, 479, 349},
-      {640, 349, false, 1, 639, 348, 639, 348},
-      {640, 350, false, 1, 639, 349, 639, 349},
-      {1280, 700, false, 2, 1279, 699, 639, 349},
-      {1300, 760, false, 2, 10, 30, 0, 0},
-      {1300, 760, false, 2, 1289, 729, 639, 349},
-      {640, 480, true, 1, 639, 479, 639, 349},
-      {500, 300, true, 1, 0, 0, 70, 65},
-      {500, 300, true, 1, 499, 299, 569, 284},
-      {1920, 1080, true, 2, 320, 60, 0, 0},
+      {1, 1, false, 1, 0, 0, 319, 174},         {500, 300, false, 1, 0, 0, 70, 25},
+      {500, 300, false, 1, 499, 299, 569, 324}, {639, 350, false, 1, 0, 0, 0, 0},
+      {639, 350, false, 1, 638, 349, 638, 349}, {320, 700, false, 1, 0, 175, 160, 0},
+      {320, 700, false, 1, 319, 524, 479, 349}, {640, 349, false, 1, 639, 348, 639, 348},
+      {640, 350, false, 1, 639, 349, 639, 349}, {1280, 700, false, 2, 1279, 699, 639, 349},
+      {1300, 760, false, 2, 10, 30, 0, 0},      {1300, 760, false, 2, 1289, 729, 639, 349},
+      {640, 480, true, 1, 639, 479, 639, 349},  {500, 300, true, 1, 0, 0, 70, 65},
+      {500, 300, true, 1, 499, 299, 569, 284},  {1920, 1080, true, 2, 320, 60, 0, 0},
   };
   FrameBuffer fb;
   for (std::size_t a = 0; a < 16; ++a) fb.palette[a] = static_cast<std::uint8_t>(a);
@@ -87,8 +82,7 @@ TEST(ScreenPlace, AnyWindowSizeShowsTheScreenUncutWhereItFitsAndCutWhereItDoesNo
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.fourByThree ? " 4:3" : ""));
     GuardedSurface g(c.width, c.height);
     ASSERT_NE(g.surface, nullptr) << SDL_GetError();
-    machine::host::ScreenPlace place =
-        machine::host::PlaceScreen(c.width, c.height, c.fourByThree);
+    machine::host::ScreenPlace place = machine::host::PlaceScreen(c.width, c.height, c.fourByThree);
     EXPECT_EQ(place.scale, c.scale);
     machine::host::FillBars(g.surface, place);
     machine::host::DrawScreenRows(g.surface, place, fb, 0, kScreenHeight - 1);

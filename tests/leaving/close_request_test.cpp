@@ -23,7 +23,9 @@ const std::string kWrongPassword = "type WRONG\nkey Enter\n";
 struct CloseMenu {
   zymtest::TempDrive c;
   explicit CloseMenu(Settings s) { LayDownMenu(c, s, {}); }
-  sim::Result Run(const std::string& script) const { return zymtest::Run(c, "wait 0.5\n" + script); }
+  sim::Result Run(const std::string& script) const {
+    return zymtest::Run(c, "wait 0.5\n" + script);
+  }
   std::string Script() const { return zymtest::ReadBytes(c.Menu("ZYMMENU.BAT")); }
 };
 
@@ -102,9 +104,9 @@ TEST(CloseRequest, CutsTheAlarmShortAndAsksAgain) {
 
 TEST(CloseRequest, AfterTurnOffIsBehindTheDosPassword) {
   CloseMenu m(DosGuarded());
-  sim::Result r = m.Run(kClickEndOfSession + kClickTurnOff + "wait 2\nclose\nwait 0.5\n" +
-                        "shot panel\n" + kWrongPassword + "wait 12\nshot refused\n" +
-                        "close\nwait 0.5\n" + kRightPassword);
+  sim::Result r =
+      m.Run(kClickEndOfSession + kClickTurnOff + "wait 2\nclose\nwait 0.5\n" + "shot panel\n" +
+            kWrongPassword + "wait 12\nshot refused\n" + "close\nwait 0.5\n" + kRightPassword);
   EXPECT_TRUE(PanelShown(zymtest::ShotNamed(r, "panel")));
   // Refused: the switched-off screen as it was, its lamps included.
   const sim::Shot& refused = zymtest::ShotNamed(r, "refused");
