@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -38,9 +39,17 @@ long FlockHolder(dev_t dev, ino_t ino) {
   return 0;
 }
 
+constexpr int kMenuLockPollMs = 5;
+
+void Pause(int ms) {
+  timespec pause{0, static_cast<long>(ms) * 1000000L};
+  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
-MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock) {
+MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock, MenuLockKind kind) {
   MenuLockAttempt attempt;
   UnlockMenu(lock);
   DosDriveTable menu = drives;
@@ -59,8 +68,15 @@ MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock) {
     attempt.reason = std::strerror(errno);
     return attempt;
   }
-  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  const int operation = (kind == MenuLockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  int waitedMs = 0;
+  while (flock(fd, operation) != 0) {
     if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK && waitedMs < kMenuLockWaitMs) {
+      Pause(kMenuLockPollMs);
+      waitedMs += kMenuLockPollMs;
+      continue;
+    }
     if (errno == EWOULDBLOCK) {
       struct stat st;
       if (fstat(fd, &st) == 0) attempt.holder = FlockHolder(st.st_dev, st.st_ino);

@@ -1,7 +1,9 @@
-// One session per drive: whoever uses the menu files of a drive (a zymmenu
-// session, an import into the menu) holds an exclusive flock on the menu
-// directory C:\ZYM\MENU itself, no lock file of its own. The kernel lets go
-// of it when the holder ends, however it ends.
+// One session per drive: whoever changes the menu files of a drive (a
+// zymmenu session, an import into the menu) holds an exclusive flock on the
+// menu directory C:\ZYM\MENU itself, no lock file of its own; a reader of
+// the whole menu (an export, a list) holds it shared, so that it sees the
+// menu before a change or after it, never a mix. The kernel lets go of it
+// when the holder ends, however it ends.
 #pragma once
 
 #include <string>
@@ -27,10 +29,18 @@ struct MenuLockAttempt {
   std::string reason;         // Unreachable: the host's word
 };
 
-// Takes the lock on C:\ZYM\MENU of `drives` without waiting. Held: `lock`
-// holds it until UnlockMenu (or the process ends); the descriptor is not
-// inherited by programs the holder starts.
-MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock);
+enum class MenuLockKind { Exclusive, Shared };
+
+// Takes the lock on C:\ZYM\MENU of `drives`, waiting up to kMenuLockWaitMs
+// for its holder to let go: time for an import or an export to end, while
+// a session, which holds it for hours, is refused.
+// Held: `lock` holds it until UnlockMenu (or the process ends); the
+// descriptor is not inherited by programs the holder starts.
+MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock,
+                         MenuLockKind kind = MenuLockKind::Exclusive);
+
+// Far longer than an import or an export holds the lock.
+constexpr int kMenuLockWaitMs = 1000;
 void UnlockMenu(MenuLock* lock);
 
 // One line for the user: "the menu on drive C: (/x/ZYM/MENU) is already in

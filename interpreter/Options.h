@@ -9,17 +9,25 @@
 
 namespace zym::interpreter {
 
-enum class MenuCommand { None, Export, Import, List, Restore, GuardMaintenance };
+enum class MenuCommand { None, Export, Import, Check, List, Restore, GuardMaintenance };
+
+// --list's output: columns for people, tab-separated fields, JSON.
+enum class ListFormat { Text, Tsv, Json };
 
 struct Options {
   DriveSettings drives;
   bool driveCGiven = false;  // by option or environment (not the default)
   bool driveDGiven = false;
   bool help = false;
+  bool helpAll = false;  // the whole help, not the page that fits a console
   bool version = false;
   MenuCommand menuCommand = MenuCommand::None;
   std::string menuArgument;  // the FILE or BACKUP, "on" or "off"; "" when none was given
   bool listByCount = false;
+  ListFormat listFormat = ListFormat::Text;
+  bool listGroups = false;  // the groups alone
+  bool noStats = false;     // --export without counts, dates, last group
+  bool keepStats = false;   // --import keeping the drive's counts and dates
   // The 640 x 350 screen shown on a 4:3 area, its pixels taller than wide
   // as on an EGA monitor; square pixels otherwise.
   bool fourByThree = false;
@@ -28,6 +36,9 @@ struct Options {
   // The DOSBox command, the DOS search path, where the DOS shell runs.
   DosMachine dos;
   std::string error;  // a bad command line, in one line
+  // A bad display or DOS variable of the environment: an error for a
+  // session only, since the menu commands use neither.
+  std::string sessionError;
 };
 
 // The environment's say on the aspect: "4:3" or "1:1".
@@ -37,9 +48,13 @@ constexpr char kFullScreenVariable[] = "ZYM_FULL_SCREEN";
 
 // Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT,
 // ZYM_FULL_SCREEN, ZYM_DOSBOX, ZYM_DOS_PATH, ZYM_DOS_SHELL), which wins
-// over the defaults (the drives under the data directory).
+// over the defaults (the drives under the data directory). Long options
+// take "--name=value" or "--name value" and may be cut to any unique
+// beginning; "--" ends the options.
 Options ParseOptions(int argc, char** argv);
 
+// The page that fits a 25-line, 80-column console; the whole help.
 std::string HelpText(const Options& options);
+std::string FullHelpText(const Options& options);
 
 }  // namespace zym::interpreter

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "core/Flow.h"
 #include "interpreter/MenuLock.h"
-#include "menutext/MenuExport.h"
+#include "menutext/HostTextFiles.h"
+#include "menutext/LaunchStats.h"
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
 #include "menutext/MenuList.h"
@@ -36,41 +34,57 @@ void Say(const std::string& message) {
 
 std::string ErrorText(int code) { return machine::DosErrorText(code); }
 
-bool ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirectory,
-              MenuImage* image) {
+// 0 with the menu in *image, else the status to end with.
+int ReadMenu(const machine::DosDriveTable& drives, const std::string& dosDirectory,
+             MenuImage* image) {
   std::string cut;
   int code = ReadMenuImage(drives, dosDirectory, image, &cut);
   if (code == machine::kErrorPathNotFound && dosDirectory == kMenuDirectoryPath) {
     Say("there is no menu in " + dosDirectory + " yet: zymmenu lays down the first one when " +
         "it starts");
-    return false;
+    return kCommandFailed;
   }
   if (code != machine::kOk) {
     Say("cannot read the menu in " + dosDirectory + ": " + ErrorText(code));
-    return false;
+    return kIoFailureStatus;
   }
   if (!cut.empty()) Say("note: " + cut + " hold bytes past the menu's records; they are left out");
-  return true;
+  return 0;
 }
 
-bool ReadText(const std::string& source, std::string* text) {
-  std::ostringstream bytes;
-  if (source == "-") {
-    bytes << std::cin.rdbuf();
-  } else {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-      Say("cannot read " + source);
-      return false;
-    }
-    bytes << in.rdbuf();
+// The whole menu of the drive as one version of it: read under the shared
+// lock, which a change holds exclusive.
+int ReadWholeMenu(const machine::DosDriveTable& drives, MenuImage* image) {
+  interpreter::MenuLock lock;
+  interpreter::MenuLockAttempt attempt =
+      interpreter::LockMenu(drives, &lock, interpreter::MenuLockKind::Shared);
+  if (attempt.state == interpreter::MenuLockState::InUse) {
+    Say(interpreter::MenuLockMessage(attempt));
+    return interpreter::kMenuInUseStatus;
   }
-  *text = bytes.str();
-  if (text->size() > kMaxTextBytes) {
-    Say(source + " is far too large to be a menu");
-    return false;
-  }
-  return true;
+  // A menu directory that cannot be locked cannot be read either: the read
+  // says why in its own words.
+  int status = ReadMenu(drives, kMenuDirectoryPath, image);
+  interpreter::UnlockMenu(&lock);
+  return status;
+}
+
+// 0 with the text of `source`, else the status to end with.
+int ReadText(const std::string& source, std::string* text) {
+  std::string error;
+  bool tooLarge = false;
+  if (ReadHostText(source, kMaxTextBytes, text, &error, &tooLarge)) return 0;
+  Say(error);
+  return tooLarge ? kInvalidMenuStatus : kIoFailureStatus;
+}
+
+int WriteText(const std::string& target, const std::string& text) {
+  std::string error;
+  bool written = target.empty() || target == "-" ? WriteStandardOutput(text, &error)
+                                                 : WriteHostTextAtomically(target, text, &error);
+  if (written) return 0;
+  Say(error);
+  return kIoFailureStatus;
 }
 
 // YYYYMMDD-HHMMSS in local time: backups sort by name in time order.
@@ -155,16 +169,18 @@ int NoBackup() {
   return kCommandFailed;
 }
 
-// Backs up the current menu, then puts `image` in its place file by file.
-int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::time_t now,
-            const std::string& what) {
+// Backs up the current menu, then puts `image` in its place file by file;
+// with `keepStats`, the current menu's launch counts and dates stay.
+int Replace(const machine::DosDriveTable& drives, MenuImage image, std::time_t now,
+            const std::string& what, bool keepStats = false) {
   MenuImage current;
   std::string backup, failed;
-  if (!ReadMenu(drives, kMenuDirectoryPath, &current)) return kCommandFailed;
+  if (int status = ReadMenu(drives, kMenuDirectoryPath, &current)) return status;
+  if (keepStats) KeepLaunchStats(current, &image);
   // A drive without a menu has nothing to keep: no empty backup to restore.
   bool anyFile = std::any_of(current.files.begin(), current.files.end(),
                              [](const std::optional<std::string>& f) { return f.has_value(); });
-  if (anyFile && !BackUp(drives, current, now, &backup)) return kCommandFailed;
+  if (anyFile && !BackUp(drives, current, now, &backup)) return kIoFailureStatus;
   machine::DosFileTable table;
   int code = WriteMenuImage(&table, drives, kMenuDirectoryPath, image, &failed);
   machine::DosFilesCloseAll(&table);
@@ -174,7 +190,7 @@ int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::t
         (anyFile ? "the others the old one (zymmenu --restore puts back the old one from " +
                        backup + ")"
                  : "the others are missing"));
-    return kCommandFailed;
+    return kIoFailureStatus;
   }
   if (anyFile)
     std::cout << "zymmenu: "
@@ -186,61 +202,83 @@ int Replace(const machine::DosDriveTable& drives, const MenuImage& image, std::t
 
 }  // namespace
 
-int ExportCommand(const machine::DosDriveTable& drives, const std::string& target) {
+int ExportCommand(const machine::DosDriveTable& drives, const std::string& target,
+                  const ExportOptions& options) {
   MenuImage image;
-  if (!ReadMenu(drives, kMenuDirectoryPath, &image)) return kCommandFailed;
+  if (int status = ReadWholeMenu(drives, &image)) return status;
   std::string text;
   try {
-    text = ExportMenu(image);
+    text = ExportMenu(image, options);
   } catch (const RunTimeError& e) {
     Say("cannot hash a password: " + ErrorText(e.code));
     return kCommandFailed;
   }
-  if (target.empty() || target == "-") {
-    std::cout << text;
-    std::cout.flush();
-    return std::cout ? 0 : kCommandFailed;
-  }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    Say("cannot write " + target);
-    return kCommandFailed;
-  }
-  return 0;
+  return WriteText(target, text);
 }
 
-int ImportCommand(const machine::DosDriveTable& drives, const std::string& source,
-                  std::time_t now) {
+namespace {
+
+// 0 with the menu of the text in *result, else the status to end with
+// (the errors said).
+int ReadMenuText(const std::string& source, ImportResult* result) {
   std::string text;
-  if (!ReadText(source, &text)) return kCommandFailed;
-  ImportResult result;
+  if (int status = ReadText(source, &text)) return status;
   try {
-    if (!ImportMenu(text, source == "-" ? "<stdin>" : source, &result)) {
-      for (const std::string& error : result.errors)
+    if (!ImportMenu(text, source == "-" ? "<stdin>" : source, result)) {
+      for (const std::string& error : result->errors)
         std::cerr << machine::TerminalText(error) << "\n";
-      Say("nothing was changed");
-      return kCommandFailed;
+      return kInvalidMenuStatus;
     }
   } catch (const RunTimeError& e) {
     Say("cannot hash a password: " + ErrorText(e.code) + " (nothing changed)");
     return kCommandFailed;
   }
-  if (!result.clearPassword.empty())
-    Say("note: " + result.clearPassword + " holds a password in clear; the menu keeps only its " +
-        "digest, and you may want to remove the password from the file");
-  if (!MakeMenuDirectories(drives)) return kCommandFailed;
-  HeldMenu menu(drives);
-  if (!menu.Held()) return menu.Refuse();
-  return Replace(drives, result.image, now, "imported " + source);
+  return 0;
 }
 
-int ListCommand(const machine::DosDriveTable& drives, bool byCount) {
+std::string Listed(const std::vector<std::string>& places) {
+  std::string out;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == places.size() ? " and " : ", ") + places[i];
+  return out;
+}
+
+}  // namespace
+
+int ImportCommand(const machine::DosDriveTable& drives, const std::string& source,
+                  std::time_t now, bool keepStats) {
+  ImportResult result;
+  if (int status = ReadMenuText(source, &result)) {
+    if (status == kInvalidMenuStatus) Say("nothing was changed");
+    return status;
+  }
+  const std::vector<std::string>& clear = result.clearPasswords;
+  if (clear.size() == 1)
+    Say("note: " + clear[0] + " holds a password in clear; the menu keeps only its digest, " +
+        "and you may want to remove the password from the file");
+  else if (clear.size() > 1)
+    Say("note: " + Listed(clear) + " hold passwords in clear; the menu keeps only their " +
+        "digests, and you may want to remove the passwords from the file");
+  if (!MakeMenuDirectories(drives)) return kIoFailureStatus;
+  HeldMenu menu(drives);
+  if (!menu.Held()) return menu.Refuse();
+  return Replace(drives, result.image, now, "imported " + source, keepStats);
+}
+
+int CheckCommand(const std::string& source) {
+  ImportResult result;
+  return ReadMenuText(source, &result);
+}
+
+int ListCommand(const machine::DosDriveTable& drives, const ListOptions& options) {
   MenuImage image;
-  if (!ReadMenu(drives, kMenuDirectoryPath, &image)) return kCommandFailed;
-  std::cout << ListMenu(image, byCount);
-  return 0;
+  if (int status = ReadWholeMenu(drives, &image)) return status;
+  std::string text;
+  if (options.groupsOnly)
+    text = ListGroups(image, options.format);
+  else
+    text = ListMenu(image, options.byCount, options.format);
+  return WriteText("-", text);
 }
 
 int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
@@ -271,7 +309,7 @@ int RestoreCommand(const machine::DosDriveTable& drives, const std::string& back
     chosen = backup;
   }
   MenuImage image;
-  if (!ReadMenu(drives, kBackupPath + "\\" + chosen, &image)) return kCommandFailed;
+  if (int status = ReadMenu(drives, kBackupPath + "\\" + chosen, &image)) return status;
   return Replace(drives, image, now, "restored the backup " + chosen);
 }
 

@@ -1,13 +1,14 @@
 #include "menutext/MenuExport.h"
 
-#include "menutext/Toml.h"
-
-#include <sstream>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "input/PasswordForm.h"
 #include "menutext/FieldRules.h"
 #include "menutext/MenuText.h"
 #include "menutext/RecordForms.h"
+#include "menutext/TomlWriter.h"
 #include "platform/common/CodePage437.h"
 
 namespace zym::menutext {
@@ -65,27 +66,38 @@ std::string WithoutClearPassword(std::string record) {
   return record;
 }
 
+// A stored date as TOML writes it: a local date when it is one
+// (2026-12-23), else the stored text itself.
+std::string DateValue(const std::string& date) {
+  if (!IsCalendarDate(date)) return TomlString(Utf8(date));
+  return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2);
+}
+
+std::string TextOfRecord(const std::string& record) {
+  return record.substr(std::min(record.size(), std::size_t{kLengthWordBytes}), ReadLength(record));
+}
+
 // What a reader of the launcher makes of a group record that is not in a
 // form the launcher writes.
-toml::table ReadableGroup(const std::string& record) {
-  std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
-  toml::table t;
-  t.insert("name", Utf8(Unpadded(FieldText(text, kNameField))));
-  t.insert("in_use", InUseNumber(text) == 1);
+TomlKeys ReadableGroup(const std::string& record) {
+  std::string text = TextOfRecord(record);
+  TomlKeys t;
+  t.Add("name", TomlString(Utf8(Unpadded(FieldText(text, kNameField)))));
+  t.Add("in_use", TomlBool(InUseNumber(text) == 1));
   return t;
 }
 
-toml::table ReadableProgram(const std::string& record) {
-  std::string text = record.substr(std::min(record.size(), std::size_t{2}), ReadLength(record));
-  auto field = [&](FieldSpan span) { return Utf8(Unpadded(FieldText(text, span))); };
-  toml::table t;
-  t.insert("title", field(kNameField));
-  t.insert("in_use", InUseNumber(text) == 1);
-  t.insert("drive", field(kDriveField));
-  t.insert("directory", field(kDirectoryField));
-  t.insert("program", field(kCommandField));
-  t.insert("last_launch", field(kDateField));
-  t.insert("count", static_cast<int>(LaunchCount(text)));
+TomlKeys ReadableProgram(const std::string& record) {
+  std::string text = TextOfRecord(record);
+  auto field = [&](FieldSpan span) { return TomlString(Utf8(Unpadded(FieldText(text, span)))); };
+  TomlKeys t;
+  t.Add("title", field(kNameField));
+  t.Add("in_use", TomlBool(InUseNumber(text) == 1));
+  t.Add("drive", field(kDriveField));
+  t.Add("directory", field(kDirectoryField));
+  t.Add("program", field(kCommandField));
+  t.Add("last_launch", field(kDateField));
+  t.Add("count", TomlInt(LaunchCount(text)));
   return t;
 }
 
@@ -98,95 +110,122 @@ bool ReadableProgramFields(const std::string& record, ProgramFields* f) {
          SurvivesUtf8(f->drive) && SurvivesUtf8(f->directory) && SurvivesUtf8(f->program);
 }
 
-toml::table ExportProgram(int slot, const std::string& stored) {
-  std::string record = WithoutClearPassword(stored);
-  toml::table t;
-  t.insert("slot", slot);
+// A leftover's bytes as text: the code page's characters, and the zero
+// byte, which has none, as U+0000.
+std::string LeftoverText(const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) out += c == '\0' ? std::string(1, '\0') : Utf8(std::string(1, c));
+  return out;
+}
+
+TomlKeys ExportProgram(int slot, const std::string& stored, const ExportOptions& options) {
+  TomlKeys t;
+  t.Add("slot", TomlInt(slot));
   ProgramFields f;
-  if (!ReadableProgramFields(record, &f)) {
-    t.insert("raw", ToHex(record));
-    t.insert("readable", ReadableProgram(record));
+  // A free slot's bytes are what "Delete a Program" left: kept as they are.
+  bool free = ReadProgramRecord(stored, &f) && !f.inUse;
+  std::string record = free ? stored : WithoutClearPassword(stored);
+  if (ReadableProgramFields(record, &f)) {
+    if (!f.title.empty()) t.Add("title", TomlString(Utf8(f.title)));
+    t.Add("in_use", TomlBool(f.inUse));
+    if (!f.drive.empty()) t.Add("drive", TomlString(Utf8(f.drive)));
+    if (!f.directory.empty()) t.Add("directory", TomlString(Utf8(f.directory)));
+    if (!f.program.empty()) t.Add("program", TomlString(Utf8(f.program)));
+    if (f.passwordSlot != kNoPassword)
+      t.Add(kProgramPasswordKey.digestKey, TomlString(ToHex(f.passwordSlot)));
+    if (options.noStats) return t;
+    if (f.lastLaunch != kNeverLaunched) t.Add("last_launch", DateValue(f.lastLaunch));
+    if (f.count != 0) t.Add("count", TomlInt(f.count));
     return t;
   }
-  t.insert("in_use", f.inUse);
-  if (!f.title.empty()) t.insert("title", Utf8(f.title));
-  if (!f.drive.empty()) t.insert("drive", Utf8(f.drive));
-  if (!f.directory.empty()) t.insert("directory", Utf8(f.directory));
-  if (!f.program.empty()) t.insert("program", Utf8(f.program));
-  if (f.lastLaunch != kNeverLaunched) t.insert("last_launch", f.lastLaunch);
-  if (f.count != 0) t.insert("count", static_cast<int>(f.count));
-  if (f.passwordSlot != kNoPassword)
-    t.insert(kProgramPasswordKey.digestKey, ToHex(f.passwordSlot));
+  Leftover leftover;
+  if (ReadLeftover(stored, &leftover)) {
+    t.Add("in_use", TomlBool(false));
+    t.Add("leftover", TomlKeys()
+                          .Add("at", TomlInt(leftover.at))
+                          .Add("text", TomlString(LeftoverText(leftover.text)))
+                          .Inline());
+    return t;
+  }
+  t.Add("raw", TomlString(ToHex(stored)));
+  t.Add("readable", ReadableProgram(stored).Inline());
   return t;
 }
 
-// One [[group]] entry, or an empty table when the slot holds nothing.
-toml::table ExportGroup(const MenuImage& image, int group) {
-  toml::table t;
-  bool inUse = false;
+// One [[group]] entry with its programs, or "" when the slot holds nothing.
+std::string ExportGroup(const MenuImage& image, int group, const ExportOptions& options) {
+  TomlKeys t;
+  t.Add("slot", TomlInt(group));
+  bool inUse = false, any = false;
   const std::optional<std::string>& directory = image.File(kDirectoryFile);
   std::string record = directory ? RecordOf(*directory, kGroupDirectoryRecordLength, group) : "";
   bool directoryHasIt = !record.empty() &&
                         record != RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength);
   if (directoryHasIt) {
+    any = true;
     GroupFields f;
     if (ReadableGroupFields(record, &f)) {
-      if (!f.name.empty()) t.insert("name", Utf8(f.name));
-      t.insert("in_use", f.inUse);
+      if (!f.name.empty()) t.Add("name", TomlString(Utf8(f.name)));
+      t.Add("in_use", TomlBool(f.inUse));
       inUse = f.inUse;
     } else {
-      t.insert("raw", ToHex(record));
-      t.insert("readable", ReadableGroup(record));
+      t.Add("raw", TomlString(ToHex(record)));
+      t.Add("readable", ReadableGroup(record).Inline());
       inUse = true;  // a raw slot is not judged
     }
   }
+  std::string programs;
   const std::optional<std::string>& file = image.File(GroupFileIndex(group));
   if (file) {
-    toml::array programs;
+    any = true;
     int records = RecordCount(*file, kGroupFileRecordLength), highest = 0;
     for (int slot = 1; slot <= records; ++slot) {
       std::string program = RecordOf(*file, kGroupFileRecordLength, slot);
       if (program.size() == static_cast<std::size_t>(kGroupFileRecordLength) && AllZero(program))
         continue;
-      programs.push_back(ExportProgram(slot, program));
+      programs += "\n  [[group.program]]\n" + ExportProgram(slot, program, options).Lines("  ");
       highest = slot;
     }
-    if (highest != records || records == 0) t.insert("records", records);
-    if (!programs.empty()) {
-      if (!inUse) t.insert("keep_programs", true);
-      t.insert("program", std::move(programs));
-    }
+    if (highest != records || records == 0) t.Add("records", TomlInt(records));
+    if (!programs.empty() && !inUse) t.Add("keep_programs", TomlBool(true));
   }
-  if (!t.empty()) t.insert("slot", group);
-  return t;
+  if (!any) return "";
+  return "\n[[group]]\n" + t.Lines("") + programs;
 }
 
 bool IsSettingValue(const SettingKey& key, const std::string& value) {
   return value.empty() || value == key.values[0] || value == key.values[1];
 }
 
-toml::table ExportSettings(const std::optional<std::string>& file) {
-  toml::table t, raw;
+// ON and OFF as TOML's true and false; other settings as their text.
+std::string SettingValue(const SettingKey& key, const std::string& value) {
+  if (key.switchSetting && !value.empty()) return TomlBool(value == key.values[0]);
+  return TomlString(value);
+}
+
+std::string ExportSettings(const std::optional<std::string>& file) {
+  TomlKeys t, raw;
   std::string bytes = file.value_or("");
   int records = RecordCount(bytes, kSettingsRecordLength);
   // Ten records say so by their tenth, given below as a setting or raw.
   if (records != kUsualSettingsRecords && records != MenuFileRecords(kSettingsFile))
-    t.insert("records", records);
+    t.Add("records", TomlInt(records));
   auto text = [&](int record, std::string* value) {
     std::string r = RecordOf(bytes, kSettingsRecordLength, record);
     std::size_t length = ReadLength(r);
     *value = r.substr(std::min(r.size(), std::size_t{2}), length);
     return r == RecordBytes(*value, kSettingsRecordLength);
   };
+  std::vector<std::pair<int, std::string>> rawRecords;
   auto keepRaw = [&](int record) {
-    raw.insert(std::to_string(record), ToHex(RecordOf(bytes, kSettingsRecordLength, record)));
+    rawRecords.emplace_back(record, ToHex(RecordOf(bytes, kSettingsRecordLength, record)));
   };
   std::string value;
   if (records >= 1 && !(text(1, &value) && value.empty())) keepRaw(1);
   for (const SettingKey& key : kSettingKeys) {
     if (key.record > records) continue;
     if (text(key.record, &value) && IsSettingValue(key, value))
-      t.insert(key.key, value);
+      t.Add(key.key, SettingValue(key, value));
     else
       keepRaw(key.record);
   }
@@ -195,41 +234,41 @@ toml::table ExportSettings(const std::optional<std::string>& file) {
     bool whole = text(key.record, &value);
     if (whole && value.empty()) continue;
     if (whole && (value.size() == kStoredPasswordLength || StoredInClear(value)))
-      t.insert(key.digestKey, ToHex(StoredDigest(value)));
+      t.Add(key.digestKey, TomlString(ToHex(StoredDigest(value))));
     else
       keepRaw(key.record);
   }
-  if (!raw.empty()) t.insert("raw", std::move(raw));
-  return t;
+  std::sort(rawRecords.begin(), rawRecords.end());
+  for (const auto& [record, hex] : rawRecords) raw.Add(std::to_string(record), TomlString(hex));
+  std::string out = "\n[settings]\n" + t.Lines("");
+  if (!raw.Empty()) out += "\n[settings.raw]\n" + raw.Lines("");
+  return out;
 }
 
 }  // namespace
 
-std::string ExportMenu(const MenuImage& image) {
-  toml::table root;
-  root.insert("format", kFormatVersion);
+std::string ExportMenu(const MenuImage& image, const ExportOptions& options) {
+  TomlKeys root;
+  root.Add("format", TomlInt(kFormatVersion));
   // A missing directory comes back as an empty one, which reads the same.
   int directoryRecords =
       RecordCount(image.File(kDirectoryFile).value_or(""), kGroupDirectoryRecordLength);
-  if (directoryRecords != kGroupCount) root.insert("directory_records", directoryRecords);
-  if (const auto& last = image.File(kLastGroupFile)) {
-    std::int32_t group = ParseNumber(last->substr(std::min(last->size(), std::size_t{2}), ReadLength(*last)));
+  if (directoryRecords != kGroupCount) root.Add("directory_records", TomlInt(directoryRecords));
+  const auto& last = image.File(kLastGroupFile);
+  if (last && !options.noStats) {
+    std::int32_t group = ParseNumber(TextOfRecord(*last));
     if (group >= 0 && group <= kGroupCount &&
         *last == RecordBytes(FormatNumber(group), kLastGroupRecordLength))
-      root.insert("last_group", group);
+      root.Add("last_group", TomlInt(group));
     else
-      root.insert("last_group_raw", ToHex(*last));
+      root.Add("last_group_raw", TomlString(ToHex(*last)));
   }
-  root.insert("settings", ExportSettings(image.File(kSettingsFile)));
-  toml::array groups;
-  for (int group = 1; group <= kGroupCount; ++group) {
-    toml::table t = ExportGroup(image, group);
-    if (!t.empty()) groups.push_back(std::move(t));
-  }
-  if (!groups.empty()) root.insert("group", std::move(groups));
-  std::ostringstream out;
-  out << toml::toml_formatter(root) << "\n";
-  return out.str();
+  std::string out = "# ZYM Menu's menu as text, written by " +
+                    (options.writer.empty() ? std::string("zymmenu") : options.writer) +
+                    ".\n# zymmenu --import reads it back; zymmenu-menu(5) describes every key.\n";
+  out += root.Lines("") + ExportSettings(image.File(kSettingsFile));
+  for (int group = 1; group <= kGroupCount; ++group) out += ExportGroup(image, group, options);
+  return out;
 }
 
 }  // namespace zym::menutext

@@ -11,6 +11,10 @@ namespace zym::menutext {
 // launcher writes, raw bytes (hexadecimal) beside a readable guess for any
 // other, passwords only as digests. A password stored in clear form is
 // hashed here (which may throw RunTimeError when the hash has no memory).
-std::string ExportMenu(const MenuImage& image);
+struct ExportOptions {
+  bool noStats = false;  // without launch counts and dates, nor the last group
+  std::string writer;    // "zymmenu 1.0.0", named in the header comment
+};
+std::string ExportMenu(const MenuImage& image, const ExportOptions& options = {});
 
 }  // namespace zym::menutext

@@ -1,5 +1,7 @@
 #include "menutext/MenuImage.h"
 
+#include <utility>
+#include <vector>
 
 #include "files/MenuFiles.h"
 #include "platform/common/DosDirectory.h"
@@ -59,28 +61,53 @@ int ReadMenuImage(const machine::DosDriveTable& drives, const std::string& dosDi
 int WriteMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& drives,
                    const std::string& dosDirectory, const MenuImage& image,
                    std::string* failedFile) {
+  // Each file is flushed before its rename, so it is the old one or the
+  // new one whatever happens; the renames need one flush of the directory.
+  // Files are written a batch at a time before any is flushed, so that one
+  // flush of the disk's journal takes most of them.
+  table->syncDirectoryOnClose = false;
+  std::vector<std::pair<machine::FileHandle, int>> written;
+  auto renameWritten = [&]() {
+    if (int code = machine::DosFilesFlushTexts(table); code != machine::kOk) {
+      *failedFile = MenuFileName(written.empty() ? 0 : written.front().second);
+      machine::DosFilesAbandonAll(table);
+      return code;
+    }
+    for (const auto& [handle, index] : written) {
+      int code = machine::DosFilesClose(table, handle);
+      if (code != machine::kOk) {
+        *failedFile = MenuFileName(index);
+        machine::DosFilesAbandonAll(table);
+        return code;
+      }
+    }
+    written.clear();
+    return machine::kOk;
+  };
   for (int i = 0; i < kMenuFileCount; ++i) {
     std::string path = dosDirectory + "\\" + MenuFileName(i);
     *failedFile = MenuFileName(i);
     int code = machine::kOk;
     if (!image.File(i)) {
-      code = machine::DosRemoveFile(drives, path);
+      code = renameWritten();
+      if (code == machine::kOk) code = machine::DosRemoveFile(drives, path);
     } else {
       machine::FileHandle handle = -1;
       code = machine::DosFilesCreateText(table, drives, path, &handle);
-      if (code != machine::kOk) return code;
-      code = machine::DosFilesWriteText(table, handle, *image.File(i));
+      if (code == machine::kOk) code = machine::DosFilesWriteText(table, handle, *image.File(i));
       // The rename happens only at a close after a whole write.
       if (code != machine::kOk) {
         machine::DosFilesAbandonAll(table);
         return code;
       }
-      code = machine::DosFilesClose(table, handle);
+      written.emplace_back(handle, i);
+      if (written.size() >= static_cast<std::size_t>(machine::kMaxOpenFiles)) code = renameWritten();
     }
     if (code != machine::kOk) return code;
   }
+  if (int code = renameWritten(); code != machine::kOk) return code;
   failedFile->clear();
-  return machine::kOk;
+  return machine::DosSyncDirectory(drives, dosDirectory);
 }
 
 }  // namespace zym::menutext

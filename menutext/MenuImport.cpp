@@ -46,28 +46,68 @@ std::optional<int> Slot(TomlReader& r, const toml::table& table, const char* wha
   return slot ? std::optional<int>(static_cast<int>(*slot)) : std::nullopt;
 }
 
+// A name or title: code page 437 text of its field's width, without
+// control characters.
+std::optional<std::string> Name(TomlReader& r, const toml::table& t, const char* key) {
+  return r.Text(t, key, [](const std::string& s) { return WidthProblem(s, kNameField.width); },
+                ControlCharacterProblem);
+}
+
+// "Delete a Program"'s leftover of a free slot: { at = 81, text = "..." }.
+std::optional<std::string> LeftoverRecord(TomlReader& r, const toml::table& t) {
+  const toml::table* leftover = r.TableAt(*t.get("leftover"), "\"leftover\"");
+  if (leftover == nullptr) return std::nullopt;
+  r.OnlyKeys(*leftover, {"at", "text"}, "\"leftover\"");
+  const int room = kGroupFileRecordLength - 2;
+  std::optional<std::int64_t> at = r.Number(*leftover, "at", kFirstLeftoverPosition, room + 1);
+  std::optional<std::string> text = r.Text(*leftover, "text", [](const std::string&) { return ""; });
+  if (!leftover->contains("at") || !leftover->contains("text")) {
+    r.Error(r.Where(t, "leftover"), "\"leftover\" needs \"at\" and \"text\"");
+    return std::nullopt;
+  }
+  if (!at || !text) return std::nullopt;
+  Leftover l{static_cast<int>(*at), *text};
+  std::string recordText = LeftoverRecordText(l);
+  if (recordText.size() > static_cast<std::size_t>(room)) {
+    r.Error(r.Where(*leftover, "text"), "\"leftover\" runs past the record's " +
+                                             std::to_string(room) + " characters");
+    return std::nullopt;
+  }
+  return RecordBytes(recordText, kGroupFileRecordLength);
+}
+
 void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* file) {
   r.OnlyKeys(t, {"slot", "title", "in_use", "drive", "directory", "program", "last_launch",
-                 "count", "password_digest", "password", "raw", "readable"},
+                 "count", "password_digest", "password", "raw", "readable", "leftover"},
              "a [[group.program]]");
   PendingRecord record;
   record.recordLength = kGroupFileRecordLength;
   record.where = t.source();
-  if (t.contains("raw")) {
-    for (const char* key : {"title", "in_use", "drive", "directory", "program", "last_launch",
-                            "count", "password_digest", "password"})
-      if (t.contains(key))
-        r.Error(r.Where(t, key), std::string("\"") + key +
-                                     "\" cannot stand beside \"raw\" (put it in \"readable\")");
-    CheckReadable(r, t);
-    if (auto raw = r.Raw(t, "raw", kGroupFileRecordLength)) record.bytes = *raw;
+  for (const char* form : {"raw", "leftover"}) {
+    if (!t.contains(form)) continue;
+    for (const char* key : {"title", "drive", "directory", "program", "last_launch", "count",
+                            "password_digest", "password", "raw"})
+      if (t.contains(key) && std::string(key) != form)
+        r.Error(r.Where(t, key), std::string("\"") + key + "\" cannot stand beside \"" + form +
+                                     "\"" + (std::string(form) == "raw" ? " (put it in \"readable\")" : ""));
+    if (std::string(form) == "raw") {
+      if (t.contains("in_use"))
+        r.Error(r.Where(t, "in_use"), "\"in_use\" cannot stand beside \"raw\" (put it in \"readable\")");
+      CheckReadable(r, t);
+      if (auto raw = r.Raw(t, "raw", kGroupFileRecordLength)) record.bytes = *raw;
+    } else {
+      if (r.Get<bool>(t, "in_use", "true or false").value_or(false))
+        r.Error(r.Where(t, "in_use"), "a slot with a \"leftover\" is free (in_use = false)");
+      if (auto bytes = LeftoverRecord(r, t)) record.bytes = *bytes;
+    }
     file->slots[slot] = record;
     return;
   }
   if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
   ProgramFields& f = record.program;
-  f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
-  f.title = r.Text(t, "title", [](const std::string& s) { return WidthProblem(s, kNameField.width); }).value_or("");
+  f.title = Name(r, t, "title").value_or("");
+  // A program written with a title is one in use unless it says otherwise.
+  f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(t.contains("title"));
   f.drive = r.Text(t, "drive", [&](const std::string& s) { return DriveProblem(s, f.inUse); }).value_or("");
   if (!t.contains("drive") && f.inUse)
     r.Error(t.source(), "a program in use needs its \"drive\" (\"C:\" or \"D:\")");
@@ -77,7 +117,7 @@ void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* fil
   f.program = r.Text(t, "program", [](const std::string& s) {
                  return ScriptFieldProblem(s, kCommandField.width);
                }).value_or("");
-  f.lastLaunch = r.Text(t, "last_launch", DateProblem).value_or(kNeverLaunched);
+  f.lastLaunch = r.Date(t, "last_launch").value_or(kNeverLaunched);
   f.count = static_cast<std::int16_t>(r.Number(t, "count", INT16_MIN, INT16_MAX).value_or(0));
   std::optional<std::string> clear;
   if (auto stored = r.Password(t, kProgramPasswordKey, &clear)) f.passwordSlot = *stored;
@@ -96,8 +136,13 @@ void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
   r.OnlyKeys(t, {"slot", "name", "in_use", "keep_programs", "records", "raw", "readable",
                  "program"},
              "a [[group]]");
-  std::optional<int> slot = Slot(r, t, "a [[group]]");
-  if (!slot || !r.FirstTime(seen, *slot, t.source(), "group")) return;
+  std::optional<int> given = Slot(r, t, "a [[group]]");
+  // A group without a good slot is still read for its other errors, into
+  // a place nothing is built from.
+  Groups scratch;
+  bool placed = given && r.FirstTime(seen, *given, t.source(), "group");
+  if (!placed) groups = &scratch;
+  std::optional<int> slot = placed ? given : std::optional<int>(0);
   bool inUse = false, describesSlot = false;
   if (t.contains("raw")) {
     for (const char* key : {"name", "in_use"})
@@ -114,8 +159,9 @@ void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
   } else {
     if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
     GroupFields f;
-    f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(false);
-    f.name = r.Text(t, "name", [](const std::string& s) { return WidthProblem(s, kNameField.width); }).value_or("");
+    f.name = Name(r, t, "name").value_or("");
+    // A group written with a name is one in use unless it says otherwise.
+    f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(t.contains("name"));
     inUse = f.inUse;
     describesSlot = t.contains("in_use") || t.contains("name");
     if (describesSlot) {
@@ -130,13 +176,15 @@ void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
   std::vector<const toml::table*> programs = r.TablesOf(t, "program", "group.program");
   for (const toml::table* p : programs) {
     std::optional<int> programSlot = Slot(r, *p, "a [[group.program]]");
+    PendingFile unplaced;
     if (!programSlot || !r.FirstTime(&programSeen, *programSlot, p->source(), "program slot"))
-      continue;
-    ReadProgram(r, *p, *programSlot, &file);
+      ReadProgram(r, *p, 0, &unplaced);
+    else
+      ReadProgram(r, *p, *programSlot, &file);
   }
   bool keep = r.Get<bool>(t, "keep_programs", "true or false").value_or(false);
   if (!programs.empty() && !inUse && !keep)
-    r.Error(t.source(), "group " + std::to_string(*slot) +
+    r.Error(t.source(), (placed ? "group " + std::to_string(*slot) : std::string("the group")) +
                             " holds programs but is not in use (set in_use = true, or "
                             "keep_programs = true to keep them in its file)");
   int highest = file.slots.empty() ? 0 : file.slots.rbegin()->first;
@@ -198,18 +246,16 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
     settings->slots[record].where = where;
   };
   for (const SettingKey& k : kSettingKeys) {
-    std::optional<std::string> value = r.Text(t, k.key, [&](const std::string& s) -> std::string {
-      if (s.empty() || s == k.values[0] || s == k.values[1]) return "";
-      return std::string("must be \"") + k.values[0] + "\" or \"" + k.values[1] + "\"";
-    });
+    std::optional<std::string> value = r.Setting(t, k);
     if (value) place(k.record, r.Where(t, k.key), RecordBytes(*value, kSettingsRecordLength));
   }
   for (const PasswordKey& k : kSettingsPasswordKeys) {
     std::optional<std::string> clear;
     std::optional<std::string> stored = r.Password(t, k, &clear);
     if (!stored) continue;
-    const toml::source_region& where = r.Where(t, clear ? k.clearKey : k.digestKey);
-    place(k.record, where, RecordBytes(*stored, kSettingsRecordLength));
+    const toml::source_region& where = r.Where(t, clear || *stored == kNoPassword ? k.clearKey : k.digestKey);
+    // An empty record is the settings' "no password".
+    place(k.record, where, RecordBytes(*stored == kNoPassword ? "" : *stored, kSettingsRecordLength));
     if (clear) settings->slots[k.record].clearPassword = clear;
   }
   if (const toml::node* node = t.get("raw")) {
@@ -268,12 +314,13 @@ std::string FileBytes(PendingFile& file, int recordLength, const std::string& fr
 
 bool ImportMenu(const std::string& text, const std::string& sourceName, ImportResult* result) {
   *result = ImportResult{};
-  TomlReader r(sourceName, &result->errors, &result->clearPassword);
+  TomlReader r(sourceName, &result->errors, &result->clearPasswords);
   toml::table root;
   try {
     root = toml::parse(std::string_view(text), std::string_view(sourceName));
   } catch (const toml::parse_error& e) {
     r.Error(e.source(), std::string(e.description()));
+    r.Finish();
     return false;
   }
   r.OnlyKeys(root, {"format", "directory_records", "last_group", "last_group_raw", "settings", "group"},
@@ -316,6 +363,7 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
   CheckCutRecords(r, settings, "settings");
   for (int g = 1; g <= kGroupCount; ++g)
     CheckCutRecords(r, groups.files[static_cast<std::size_t>(g)], GroupFileName(g));
+  r.Finish();
   if (!result->errors.empty()) return false;
 
   MenuImage& image = result->image;

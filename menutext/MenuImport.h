@@ -11,11 +11,11 @@ namespace zym::menutext {
 
 struct ImportResult {
   MenuImage image;
-  // "NAME:LINE:COLUMN: what is wrong", in the order found.
+  // "NAME:LINE:COLUMN: what is wrong", in line order.
   std::vector<std::string> errors;
-  // Where the first password written in clear stands ("NAME:LINE:COLUMN"),
-  // or "" when the text holds none.
-  std::string clearPassword;
+  // Where each password written in clear stands ("NAME:LINE:COLUMN"), in
+  // the file's order.
+  std::vector<std::string> clearPasswords;
 };
 
 // True, with the image, when the whole text is valid. On any error the

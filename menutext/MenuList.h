@@ -1,15 +1,22 @@
-// The menu for a person to read: one line per program.
+// The menu for a person or a script to read: one line per program.
 #pragma once
 
 #include <string>
 
+#include "interpreter/Options.h"
 #include "menutext/MenuImage.h"
 
 namespace zym::menutext {
 
-// Group, slot, title, last launch and count of every program in use in a
-// group in use, aligned, in group and slot order, or by launch count
-// (most first). UTF-8, one line each; never a password.
-std::string ListMenu(const MenuImage& image, bool byCount);
+// Every program in use in a group in use, in group and slot order, or by
+// launch count (most first): for people group, slot, title, last launch
+// and count aligned in columns; for scripts (TSV with a header line, or
+// JSON) also the group's name, the drive, directory and program, the date
+// as yyyy-mm-dd. UTF-8; never a password.
+std::string ListMenu(const MenuImage& image, bool byCount,
+                     interpreter::ListFormat format = interpreter::ListFormat::Text);
+
+// The groups in use alone: slot and name.
+std::string ListGroups(const MenuImage& image, interpreter::ListFormat format);
 
 }  // namespace zym::menutext

@@ -13,6 +13,7 @@ struct SettingKey {
   const char* key;
   int record;
   std::array<const char*, 2> values;  // besides "", an empty record
+  bool switchSetting;                 // ON/OFF, written as true/false
 };
 
 // The settings file of every earlier build has nine records; a tenth, the
@@ -20,13 +21,13 @@ struct SettingKey {
 constexpr int kUsualSettingsRecords = kSettingConfigPassword;
 
 inline constexpr std::array<SettingKey, 7> kSettingKeys = {{
-    {"auto_date", kSettingAutoDate, {"ON", "OFF"}},
-    {"memory", kSettingMemory, {"ON", "OFF"}},
-    {"program_column", kSettingProgramColumn, {"DATE", "FREQ"}},
-    {"screen_savers", kSettingScreenSavers, {"ON", "OFF"}},
-    {"password_config", kSettingPasswordConfig, {"ON", "OFF"}},
-    {"password_dos", kSettingPasswordDos, {"ON", "OFF"}},
-    {"maintenance_guard", kSettingMaintenanceGuard, {"ON", "OFF"}},
+    {"auto_date", kSettingAutoDate, {"ON", "OFF"}, true},
+    {"memory", kSettingMemory, {"ON", "OFF"}, true},
+    {"program_column", kSettingProgramColumn, {"DATE", "FREQ"}, false},
+    {"screen_savers", kSettingScreenSavers, {"ON", "OFF"}, true},
+    {"password_config", kSettingPasswordConfig, {"ON", "OFF"}, true},
+    {"password_dos", kSettingPasswordDos, {"ON", "OFF"}, true},
+    {"maintenance_guard", kSettingMaintenanceGuard, {"ON", "OFF"}, true},
 }};
 
 struct PasswordKey {

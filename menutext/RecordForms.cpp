@@ -119,17 +119,50 @@ std::string DriveProblem(const std::string& drive, bool inUse) {
 }
 
 std::string DateProblem(const std::string& date) {
-  const std::string kForm = "must be a date mm-dd-yyyy (or 00-00-0000 for never)";
-  if (date == kNeverLaunched) return "";
-  if (date.size() != kDateField.width || date[2] != '-' || date[5] != '-')
-    return kForm;
-  std::string mm = date.substr(0, 2), dd = date.substr(3, 2), yyyy = date.substr(6, 4);
-  if (!AllDigits(mm) || !AllDigits(dd) || !AllDigits(yyyy)) return kForm;
-  int month = std::stoi(mm), day = std::stoi(dd), year = std::stoi(yyyy);
-  if (month < 1 || month > 12) return "has no month " + mm;
-  if (year < kFirstYear || year > kLastYear) return "has a year before " + std::to_string(kFirstYear);
-  if (day < 1 || day > DaysIn(month, year)) return "has no day " + dd + " in that month";
+  if (date.size() != kDateField.width || date[2] != '-' || date[5] != '-' ||
+      !AllDigits(date.substr(0, 2)) || !AllDigits(date.substr(3, 2)) ||
+      !AllDigits(date.substr(6, 4)))
+    return "must be a string \"mm-dd-yyyy\" (\"00-00-0000\" for never), or a TOML date";
   return "";
+}
+
+bool IsCalendarDate(const std::string& date) {
+  if (!DateProblem(date).empty()) return false;
+  int month = std::stoi(date.substr(0, 2)), day = std::stoi(date.substr(3, 2)),
+      year = std::stoi(date.substr(6, 4));
+  return month >= 1 && month <= 12 && year >= kFirstYear && year <= kLastYear && day >= 1 &&
+         day <= DaysIn(month, year);
+}
+
+std::string ControlCharacterProblem(const std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x20 || b == 0x7F) {
+      static const char kDigits[] = "0123456789ABCDEF";
+      return std::string("holds the control character U+00") + kDigits[b >> 4] + kDigits[b & 0xF] +
+             " (character " + std::to_string(i + 1) + "), which a name in the menu never may";
+    }
+  }
+  return "";
+}
+
+bool ReadLeftover(const std::string& record, Leftover* leftover) {
+  std::string text;
+  if (!RecordText(record, kGroupFileRecordLength, &text)) return false;
+  const std::size_t flag = kInUseField.pos - 1;
+  if (text.size() <= flag || text[flag] != kFree) return false;
+  if (text.find_first_not_of(' ') != flag) return false;
+  std::size_t rest = text.find_first_not_of(' ', flag + 1);
+  if (rest == std::string::npos) rest = text.size();
+  leftover->at = static_cast<int>(rest) + 1;
+  leftover->text = text.substr(rest);
+  return true;
+}
+
+std::string LeftoverRecordText(const Leftover& leftover) {
+  std::string text(static_cast<std::size_t>(leftover.at - 1), ' ');
+  text[kInUseField.pos - 1] = kFree;
+  return text + leftover.text;
 }
 
 std::string ToHex(const std::string& bytes) {

@@ -41,12 +41,30 @@ std::string ProgramRecordText(const ProgramFields& fields);
 bool ReadGroupRecord(const std::string& record, GroupFields* fields);
 bool ReadProgramRecord(const std::string& record, ProgramFields* fields);
 
+// What "Delete a Program" leaves of a record: the title and the fields
+// up to the password blanked, the flag "0", and from position `at` on
+// the rest of the record's text (a part of the password, the count).
+struct Leftover {
+  int at = 0;
+  std::string text;
+};
+bool ReadLeftover(const std::string& record, Leftover* leftover);
+std::string LeftoverRecordText(const Leftover& leftover);
+// The earliest position a leftover may start at: just after the flag.
+constexpr int kFirstLeftoverPosition = static_cast<int>(kInUseField.pos) + 1;
+
 // The checks a field must pass to be written; "" when it passes, else why
 // not, in a few words.
 std::string WidthProblem(const std::string& text, int width);
 std::string ScriptFieldProblem(const std::string& text, int width);
 std::string DriveProblem(const std::string& drive, bool inUse);
+// A stored date "mm-dd-yyyy" (digits in that shape, "00-00-0000" for
+// never); a calendar date is also one of 1980 to 9999 that exists.
 std::string DateProblem(const std::string& date);
+bool IsCalendarDate(const std::string& date);
+// Control characters (U+0000 to U+001F, U+007F) in a UTF-8 text, which a
+// name typed into the menu never holds.
+std::string ControlCharacterProblem(const std::string& utf8);
 
 // Bytes as lower-case hexadecimal, and back (false on anything else).
 std::string ToHex(const std::string& bytes);

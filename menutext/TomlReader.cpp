@@ -1,5 +1,8 @@
 #include "menutext/TomlReader.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "files/MenuFiles.h"
 #include "menutext/RecordForms.h"
 
@@ -16,14 +19,59 @@ std::string Place(const std::string& source, const toml::source_position& at) {
 }  // namespace
 
 void TomlReader::Error(const toml::source_region& where, const std::string& message) {
-  if (errors_->size() >= kMaxErrors) return;
-  errors_->push_back(Place(source_, where.begin) + ": " + message);
+  found_.emplace_back(where.begin, message);
 }
 
-// Keeps the first in the file's order, whatever order it is read in.
+void TomlReader::Finish() {
+  // In the file's order, whatever order the file is read in.
+  std::stable_sort(found_.begin(), found_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  errors_->clear();
+  for (std::size_t i = 0; i < found_.size() && i < kMaxErrors; ++i)
+    errors_->push_back(Place(source_, found_[i].first) + ": " + found_[i].second);
+  if (found_.size() > kMaxErrors)
+    errors_->push_back("... and " + std::to_string(found_.size() - kMaxErrors) + " more");
+  std::sort(clear_.begin(), clear_.end());
+  clearPasswords_->clear();
+  for (const toml::source_position& at : clear_) clearPasswords_->push_back(Place(source_, at));
+}
+
 void TomlReader::ClearPasswordAt(const toml::source_region& where) {
-  if (!firstClear_ || where.begin < *firstClear_) firstClear_ = where.begin;
-  *clearPassword_ = Place(source_, *firstClear_);
+  clear_.push_back(where.begin);
+}
+
+std::optional<std::string> TomlReader::Date(const toml::table& table, std::string_view key) {
+  const toml::node* node = table.get(key);
+  if (node == nullptr) return std::nullopt;
+  if (const toml::value<toml::date>* date = node->as_date()) {
+    const toml::date& d = date->get();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u-%02u-%04u", static_cast<unsigned>(d.month),
+                  static_cast<unsigned>(d.day), static_cast<unsigned>(d.year));
+    return std::string(text);
+  }
+  if (!node->is_string()) {
+    Error(node->source(), "\"" + std::string(key) + "\" " + DateProblem(""));
+    return std::nullopt;
+  }
+  return Text(table, key, DateProblem);
+}
+
+std::optional<std::string> TomlReader::Setting(const toml::table& table, const SettingKey& key) {
+  const toml::node* node = table.get(key.key);
+  std::string allowed = std::string("must be ") + (key.switchSetting ? "true or false (or " : "") +
+                        "\"" + key.values[0] + "\" or \"" + key.values[1] + "\"" +
+                        (key.switchSetting ? ")" : "");
+  if (node == nullptr) return std::nullopt;
+  if (const toml::value<bool>* on = node->as_boolean(); on && key.switchSetting)
+    return std::string(on->get() ? key.values[0] : key.values[1]);
+  if (!node->is_string()) {
+    Error(node->source(), "\"" + std::string(key.key) + "\" " + allowed);
+    return std::nullopt;
+  }
+  return Text(table, key.key, [&](const std::string& s) -> std::string {
+    return s.empty() || s == key.values[0] || s == key.values[1] ? "" : allowed;
+  });
 }
 
 void TomlReader::OnlyKeys(const toml::table& table,
@@ -101,6 +149,7 @@ std::optional<std::string> TomlReader::Password(const toml::table& table, const 
     return WidthProblem(t, kStoredPasswordLength);
   });
   if (!typed) return std::nullopt;
+  if (typed->empty()) return kNoPassword;
   ClearPasswordAt(Where(table, key.clearKey));
   *clear = PadRight(*typed, kStoredPasswordLength);
   return std::string();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "menutext/MenuText.h"
@@ -19,12 +20,18 @@ namespace zym::menutext {
 
 class TomlReader {
  public:
-  // Complaints go to *errors ("NAME:LINE:COLUMN: what"); the place of the
-  // first password written in clear to *clearPassword.
-  TomlReader(std::string source, std::vector<std::string>* errors, std::string* clearPassword)
-      : source_(std::move(source)), errors_(errors), clearPassword_(clearPassword) {}
+  // Complaints go to *errors ("NAME:LINE:COLUMN: what") in the file's
+  // order at Finish; the places of the passwords written in clear to
+  // *clearPasswords.
+  TomlReader(std::string source, std::vector<std::string>* errors,
+             std::vector<std::string>* clearPasswords)
+      : source_(std::move(source)), errors_(errors), clearPasswords_(clearPasswords) {}
 
   void Error(const toml::source_region& where, const std::string& message);
+  bool HasErrors() const { return !found_.empty(); }
+  // The complaints in line order, the first kMaxErrors of them and a line
+  // "... and N more" for the rest; the clear passwords in line order.
+  void Finish();
 
   // Reports every key of `table` not in `allowed`.
   void OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> allowed,
@@ -46,9 +53,14 @@ class TomlReader {
   // A text key as code page 437 bytes, checked by `problem` (which says
   // what is wrong, or "").
   template <typename Check>
-  std::optional<std::string> Text(const toml::table& table, std::string_view key, Check problem) {
+  std::optional<std::string> Text(const toml::table& table, std::string_view key, Check problem,
+                                  std::string (*utf8Problem)(const std::string&) = nullptr) {
     std::optional<std::string> utf8 = Get<std::string>(table, key, "a string");
     if (!utf8) return std::nullopt;
+    if (std::string why = utf8Problem ? utf8Problem(*utf8) : ""; !why.empty()) {
+      Error(Where(table, key), "\"" + std::string(key) + "\" " + why);
+      return std::nullopt;
+    }
     std::string bytes;
     char32_t missing = 0;
     if (!machine::Utf8ToCp437(*utf8, &bytes, &missing)) {
@@ -64,6 +76,12 @@ class TomlReader {
     return bytes;
   }
 
+  // A date as the record stores it ("mm-dd-yyyy"), from a TOML local date
+  // or that string.
+  std::optional<std::string> Date(const toml::table& table, std::string_view key);
+  // A setting's stored text: ON/OFF from true/false or the text itself.
+  std::optional<std::string> Setting(const toml::table& table, const SettingKey& key);
+
   std::optional<std::int64_t> Number(const toml::table& table, std::string_view key,
                                      std::int64_t low, std::int64_t high);
 
@@ -72,7 +90,8 @@ class TomlReader {
                                  int recordLength, int fewestBytes = 1);
 
   // A password given as its digest or in clear: the stored 8 bytes, or ""
-  // with the typed form (blank-padded) in *clear.
+  // with the typed form (blank-padded) in *clear; kNoPassword for an empty
+  // one, as an empty password typed into the menu is none.
   std::optional<std::string> Password(const toml::table& table, const PasswordKey& key,
                                       std::optional<std::string>* clear);
 
@@ -91,8 +110,9 @@ class TomlReader {
 
   std::string source_;
   std::vector<std::string>* errors_;
-  std::string* clearPassword_;
-  std::optional<toml::source_position> firstClear_;
+  std::vector<std::string>* clearPasswords_;
+  std::vector<std::pair<toml::source_position, std::string>> found_;
+  std::vector<toml::source_position> clear_;
 };
 
 }  // namespace zym::menutext

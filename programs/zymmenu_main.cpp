@@ -24,6 +24,7 @@
 #include "platform/host/HostCommands.h"
 #include "platform/host/HostSession.h"
 #include "programs/StandardOptions.h"
+#include "programs/Version.h"
 #include "session/Launcher.h"
 
 namespace {
@@ -43,11 +44,18 @@ int RunMenuCommand(const Options& options) {
   DosDriveTable drives = DriveTableFor(options.drives);
   for (const std::string& note : CaseTwinNotes(drives)) Say(note);
   std::time_t now = std::time(nullptr);
+  zym::menutext::ExportOptions exportOptions;
+  exportOptions.noStats = options.noStats;
+  exportOptions.writer = std::string("zymmenu ") + zym::kVersion;
   switch (options.menuCommand) {
-    case MenuCommand::Export: return zym::menutext::ExportCommand(drives, options.menuArgument);
+    case MenuCommand::Export:
+      return zym::menutext::ExportCommand(drives, options.menuArgument, exportOptions);
     case MenuCommand::Import:
-      return zym::menutext::ImportCommand(drives, options.menuArgument, now);
-    case MenuCommand::List: return zym::menutext::ListCommand(drives, options.listByCount);
+      return zym::menutext::ImportCommand(drives, options.menuArgument, now, options.keepStats);
+    case MenuCommand::Check: return zym::menutext::CheckCommand(options.menuArgument);
+    case MenuCommand::List:
+      return zym::menutext::ListCommand(
+          drives, {options.listByCount, options.listFormat, options.listGroups});
     case MenuCommand::Restore:
       return zym::menutext::RestoreCommand(drives, options.menuArgument, now);
     case MenuCommand::GuardMaintenance:
@@ -126,8 +134,11 @@ bool HaveDisplay() {
 int main(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
   if (!options.error.empty()) return zym::programs::BadCommandLine("zymmenu", options.error);
-  if (options.help) return zym::programs::PrintHelp(HelpText(options));
+  if (options.help)
+    return zym::programs::PrintHelp(options.helpAll ? FullHelpText(options) : HelpText(options));
   if (options.version) return zym::programs::PrintVersion("zymmenu");
+  // A check reads only its file.
+  if (options.menuCommand == MenuCommand::Check) return RunMenuCommand(options);
   if (options.menuCommand == MenuCommand::None && !HaveDisplay()) {
     Say("no display: the menu needs an X or Wayland session (DISPLAY is not set)");
     return kNoDisplayStatus;

@@ -48,7 +48,9 @@ void MenuImportOneInput(const std::uint8_t* data, std::size_t size) {
   if (!valid) {
     if (result.errors.empty()) Broken("refused without a message");
     for (const std::string& error : result.errors)
-      if (error.rfind("menu.toml:", 0) != 0) Broken("a message without its place: " + error);
+      if (error.rfind("menu.toml:", 0) != 0 &&
+          !(&error == &result.errors.back() && error.rfind("... and ", 0) == 0))
+        Broken("a message without its place: " + error);
   }
 
   // The command itself: on a refusal nothing of the drive changes; on
@@ -61,7 +63,7 @@ void MenuImportOneInput(const std::uint8_t* data, std::size_t size) {
   std::cout.rdbuf(out);
   MenuImage now = ReadScratch(drives);
   if (!valid) {
-    if (status != kCommandFailed) Broken("an invalid text was taken");
+    if (status != kInvalidMenuStatus) Broken("an invalid text was taken");
     if (now.files != installed.files) Broken("an invalid text changed the menu");
     return;
   }

@@ -30,6 +30,21 @@ int OpenHolder(const DosDriveTable& drives, const DosResolvedPath& path, int* co
   return fd;
 }
 
+// The directory `dosPath` itself, opened for reading: a descriptor, or -1
+// with *code set.
+int OpenDirectory(const DosDriveTable& drives, const std::string& dosPath, int* code) {
+  DosResolvedPath path;
+  *code = DosResolveFile(drives, dosPath, &path);
+  if (*code != kOk) return -1;
+  if (!path.exists) {
+    *code = kErrorPathNotFound;
+    return -1;
+  }
+  int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) *code = DosErrorFromErrno(errno, true);
+  return fd;
+}
+
 }  // namespace
 
 int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath) {
@@ -56,12 +71,9 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath) {
 int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
                      bool files, std::vector<std::string>* names) {
   names->clear();
-  DosResolvedPath path;
-  int code = DosResolveFile(drives, dosPath, &path);
-  if (code != kOk) return code;
-  if (!path.exists) return kErrorPathNotFound;
-  int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
+  int code = kOk;
+  int fd = OpenDirectory(drives, dosPath, &code);
+  if (fd < 0) return code;
   DIR* dir = fdopendir(fd);
   if (dir == nullptr) {
     close(fd);
@@ -152,6 +164,15 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
   else
     fsync(holder);
   close(holder);
+  return code;
+}
+
+int DosSyncDirectory(const DosDriveTable& drives, const std::string& dosPath) {
+  int code = kOk;
+  int fd = OpenDirectory(drives, dosPath, &code);
+  if (fd < 0) return code;
+  if (fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
+  close(fd);
   return code;
 }
 

@@ -36,4 +36,8 @@ int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
 // Removes a file; a file that is not there is no error.
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 
+// Flushes the directory `dosPath` itself: its entries (the renames and
+// removals in it) survive a crash once this returns kOk.
+int DosSyncDirectory(const DosDriveTable& drives, const std::string& dosPath);
+
 }  // namespace machine

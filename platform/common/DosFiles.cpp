@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 namespace machine {
 namespace {
@@ -322,7 +323,7 @@ int DosFilesClose(DosFileTable* table, FileHandle handle) {
   if (file == nullptr) return kErrorIllegalFunction;
   DosOpenFile closing = std::move(*file);
   *file = DosOpenFile{};
-  int code = SyncAndClose(closing.fd, closing.text || closing.changed);
+  int code = SyncAndClose(closing.fd, (closing.text || closing.changed) && !closing.flushed);
   if (!closing.text) {
     if (closing.directoryFd >= 0) close(closing.directoryFd);
     return code;
@@ -332,10 +333,28 @@ int DosFilesClose(DosFileTable* table, FileHandle handle) {
     code = DosErrorFromErrno(errno, true);
   if (code != kOk)
     unlinkat(closing.directoryFd, closing.tempName.c_str(), 0);
-  else
+  else if (table->syncDirectoryOnClose)
     fsync(closing.directoryFd);  // the rename survives a crash
   close(closing.directoryFd);
   return code;
+}
+
+int DosFilesFlushTexts(DosFileTable* table) {
+  std::vector<DosOpenFile*> texts;
+  for (DosOpenFile& file : table->files)
+    if (file.open && file.text && !file.flushed) texts.push_back(&file);
+  std::vector<int> codes(texts.size(), kOk);
+  std::vector<std::thread> flushers;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    flushers.emplace_back([&texts, &codes, i] {
+      if (fsync(texts[i]->fd) != 0 && errno != EINVAL) codes[i] = DosErrorFromErrno(errno);
+    });
+  for (std::thread& t : flushers) t.join();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (codes[i] != kOk) return codes[i];
+    texts[i]->flushed = true;
+  }
+  return kOk;
 }
 
 void DosFilesCloseAll(DosFileTable* table) {

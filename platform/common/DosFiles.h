@@ -35,6 +35,7 @@ struct DosOpenFile {
   // Created or written through this handle: its close commits it. A
   // record file only read has nothing to commit.
   bool changed = false;
+  bool flushed = false;  // already on the disk (DosFilesFlushTexts)
   std::string hostName;
   std::string tempName;
   std::string tempPath;
@@ -42,6 +43,10 @@ struct DosOpenFile {
 
 struct DosFileTable {
   std::vector<DosOpenFile> files;  // index = handle
+  // A text file's rename is flushed with its directory at its close; a
+  // writer of many files in one directory may flush it once at the end
+  // instead (DosSyncDirectory).
+  bool syncDirectoryOnClose = true;
 };
 
 // The run-time error code of a host errno. `missingIsPath`: ENOENT means a
@@ -68,6 +73,10 @@ constexpr std::uint64_t kDiskSector_bytes = 512;
 // then writes a record file whole under a temporary name and renames it
 // into place, flushed, so that no power cut can tear the record.
 bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length);
+
+// Flushes every open text file at once, so that the disk's journal can
+// take them in one commit; their closes then only rename them.
+int DosFilesFlushTexts(DosFileTable* table);
 
 int DosFilesWriteText(DosFileTable* table, FileHandle handle,
                       const std::string& bytes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ TEST(ParseOptions, TakesTheDisplayChoicesFromOptionsOverTheEnvironment) {
       {nullptr, "0", {"--full-screen"}, false, true, ""},
       {nullptr, "yes", {}, false, false, "ZYM_FULL_SCREEN takes 1 or 0, not \"yes\""},
       {"16:9", nullptr, {}, false, false, "ZYM_ASPECT takes 4:3 or 1:1, not \"16:9\""},
-      {nullptr, nullptr, {"--aspect"}, false, false, "--aspect takes 4:3 or 1:1, not \"\""},
+      {nullptr, nullptr, {"--aspect"}, false, false, "--aspect needs 4:3 or 1:1"},
   };
   for (const DisplayCase& c : cases) {
     Options o = ParseWith({{kAspectVariable, c.aspectVariable},
@@ -107,6 +108,85 @@ TEST(ParseOptions, TakesTheDosSettingsFromOptionsOverTheEnvironment) {
     EXPECT_EQ(o.dos.shellInDosBox, c.shellInDosBox) << what;
   }
   for (const char* name : {kDosBoxVariable, kDosPathVariable, kDosShellVariable}) unsetenv(name);
+}
+
+struct GnuCase {
+  std::vector<const char*> args;
+  MenuCommand command;
+  std::string argument;
+  const char* error;  // "" when the line is good
+};
+
+// Options as GNU tools take them: --name=value, unique beginnings, "--"
+// ending the options, a word that is no option named as an argument.
+TEST(ParseOptions, TakesOptionsAsGnuToolsDo) {
+  const GnuCase cases[] = {
+      {{"--export=menu.toml"}, MenuCommand::Export, "menu.toml", ""},
+      {{"--export", "menu.toml"}, MenuCommand::Export, "menu.toml", ""},
+      {{"--export", "-"}, MenuCommand::Export, "-", ""},
+      {{"--export", "--no-stats"}, MenuCommand::Export, "", ""},
+      {{"--export", "--", "-odd.toml"}, MenuCommand::Export, "-odd.toml", ""},
+      {{"--exp"}, MenuCommand::Export, "", ""},
+      {{"--import=-"}, MenuCommand::Import, "-", ""},
+      {{"--import", "-odd.toml"}, MenuCommand::Import, "-odd.toml", ""},
+      {{"--imp", "m.toml", "--keep"}, MenuCommand::Import, "m.toml", ""},
+      {{"--check=m.toml"}, MenuCommand::Check, "m.toml", ""},
+      {{"--list", "--by=count"}, MenuCommand::List, "", ""},
+      {{"--li", "--by", "count", "--format=json", "--gr"}, MenuCommand::List, "", ""},
+      {{"--restore=20260101-120000"}, MenuCommand::Restore, "20260101-120000", ""},
+      {{"--list", "extra"}, MenuCommand::List, "", "unexpected argument extra"},
+      {{"--list", "--", "--export"}, MenuCommand::List, "", "unexpected argument --export"},
+      {{"--e"}, MenuCommand::Export, "", ""},
+      {{"--colour=red"}, MenuCommand::None, "", "unknown option --colour"},
+      {{"--d"}, MenuCommand::None, "",
+       "option --d is ambiguous (--drive-c, --drive-d, --dosbox, --dos-path, --dos-shell)"},
+      {{"--no"}, MenuCommand::None, "", "option --no is ambiguous (--no-drive-d, --no-stats)"},
+      {{"--list=x"}, MenuCommand::List, "", "--list takes no value"},
+      {{"--import"}, MenuCommand::None, "", "--import needs a FILE (or - for standard input)"},
+      {{"--by=size", "--list"}, MenuCommand::None, "",
+       "--by takes only \"count\" (zymmenu --list --by=count)"},
+      {{"--format=xml", "--list"}, MenuCommand::None, "", "--format takes text, tsv or json, not \"xml\""},
+      {{"--export", "--keep-stats"}, MenuCommand::Export, "", "--keep-stats goes with --import"},
+      {{"--import=m", "--no-stats"}, MenuCommand::Import, "m", "--no-stats goes with --export"},
+      {{"--groups"}, MenuCommand::None, "", "--groups goes with --list"},
+      {{"-x"}, MenuCommand::None, "", "unknown option -x"},
+      {{"--list", "--check=a"}, MenuCommand::Check, "a",
+       "give only one of --export, --import, --check, --list and --restore"},
+  };
+  for (const GnuCase& c : cases) {
+    Options o = ParseWith({}, c.args);
+    std::string what = std::string(c.args[0]) + " and " + std::to_string(c.args.size() - 1) + " more";
+    EXPECT_EQ(o.error, c.error) << what;
+    if (*c.error) continue;
+    EXPECT_EQ(o.menuCommand, c.command) << what;
+    EXPECT_EQ(o.menuArgument, c.argument) << what;
+  }
+}
+
+// The display and DOS settings of the environment are the session's: a
+// bad one stops a session, never a menu command.
+TEST(ParseOptions, MenuCommandsIgnoreTheSessionsEnvironment) {
+  Options list = ParseWith({{kAspectVariable, "bogus"}, {kDosShellVariable, "dos"}}, {"--list"});
+  EXPECT_EQ(list.error, "");
+  Options session = ParseWith({{kAspectVariable, "bogus"}, {kDosShellVariable, nullptr}}, {});
+  EXPECT_EQ(session.error, "ZYM_ASPECT takes 4:3 or 1:1, not \"bogus\"");
+  unsetenv(kAspectVariable);
+  unsetenv(kDosShellVariable);
+}
+
+// The short help fits a 25-line, 80-column console.
+TEST(ParseOptions, ShortHelpFitsAConsole) {
+  Options o = ParseWith({}, {"--help"});
+  std::string help = HelpText(o);
+  std::size_t lines = 0, widest = 0, start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    ++lines;
+    widest = std::max(widest, end - start);
+  }
+  EXPECT_LE(lines, 24u) << help;  // and the prompt after it
+  EXPECT_LE(widest, 80u) << help;
+  EXPECT_NE(help.find("--help-all"), std::string::npos);
+  EXPECT_TRUE(ParseWith({}, {"--help-all"}).helpAll);
 }
 
 }  // namespace

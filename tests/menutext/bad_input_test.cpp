@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menutext/MenuCommands.h"
+#include "menutext/MenuImport.h"
 #include "tests/menutext/MenuFixtures.h"
 #include "tests/reliability/FileStates.h"
 #include "tests/reliability/Sessions.h"
@@ -37,7 +38,7 @@ TEST_P(RefusedImport, SaysWhereAndChangesNothing) {
   int status = zym::menutext::ImportCommand(DrivesOf(drive), file, 0);
   std::string said = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(status, zym::menutext::kInvalidMenuStatus);
   EXPECT_NE(said.find(file + ":" + c.message), std::string::npos) << said;
   EXPECT_NE(said.find("nothing was changed"), std::string::npos) << said;
   reliability::MenuFiles after = reliability::Snapshot(drive.Menu(""));
@@ -82,19 +83,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoDrive", kHead + "[[group]]\nslot = 2\nin_use = true\n"
                                     "[[group.program]]\nslot = 1\nin_use = true\n",
                  "5:1: a program in use needs its \"drive\""},
-        BadInput{"NoSuchMonth", kHead + kProgram + "last_launch = \"13-01-2026\"\n",
-                 "9:15: \"last_launch\" has no month 13"},
-        BadInput{"NoSuchDay", kHead + kProgram + "last_launch = \"02-29-2025\"\n",
-                 "9:15: \"last_launch\" has no day 29 in that month"},
         BadInput{"OtherDateForm", kHead + kProgram + "last_launch = \"2026-12-23\"\n",
-                 "9:15: \"last_launch\" must be a date mm-dd-yyyy"},
+                 "9:15: \"last_launch\" must be a string \"mm-dd-yyyy\" (\"00-00-0000\" for "
+                 "never), or a TOML date"},
+        BadInput{"DateOfTheWrongType", kHead + kProgram + "last_launch = 20261223\n",
+                 "9:15: \"last_launch\" must be a string \"mm-dd-yyyy\" (\"00-00-0000\" for "
+                 "never), or a TOML date"},
+        BadInput{"DateAndTime", kHead + kProgram + "last_launch = 2026-12-23T10:00:00\n",
+                 "9:15: \"last_launch\" must be a string \"mm-dd-yyyy\""},
+        BadInput{"LineFeedInTitle", kHead + kProgram + "title = \"new\\nline\"\n",
+                 "9:9: \"title\" holds the control character U+000A (character 4), which a "
+                 "name in the menu never may"},
+        BadInput{"EscapeInGroupName", kHead + "[[group]]\nslot = 3\nname = \"\\u001b[2J\"\n",
+                 "4:8: \"name\" holds the control character U+001B (character 1)"},
+        BadInput{"DeleteInTitle", kHead + kProgram + "title = \"A\\u007fB\"\n",
+                 "9:9: \"title\" holds the control character U+007F (character 2)"},
+        BadInput{"LeftoverInUse", kHead + "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\n"
+                                          "slot = 1\nin_use = true\nleftover = { at = 81, text = \"DEFG\" }\n",
+                 "7:10: a slot with a \"leftover\" is free (in_use = false)"},
+        BadInput{"LeftoverBesideTitle", kHead + "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\n"
+                                                "slot = 1\ntitle = \"X\"\nleftover = { at = 81, text = \"DEFG\" }\n",
+                 "7:9: \"title\" cannot stand beside \"leftover\""},
+        BadInput{"LeftoverOverTheFlag", kHead + "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\n"
+                                                "slot = 1\nleftover = { at = 22, text = \"1\" }\n",
+                 "7:19: \"at\" must be 23 to 124, not 22"},
+        BadInput{"LeftoverTooLong", kHead + "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\n"
+                                            "slot = 1\nleftover = { at = 120, text = \"abcdef\" }\n",
+                 "7:31: \"leftover\" runs past the record's 123 characters"},
+        BadInput{"SwitchOfTheWrongType", kHead + "[settings]\nmemory = 1\n",
+                 "3:10: \"memory\" must be true or false (or \"ON\" or \"OFF\")"},
         BadInput{"CountTooLarge", kHead + kProgram + "count = 40000\n",
                  "9:9: \"count\" must be -32768 to 32767, not 40000"},
         BadInput{"CountNotANumber", kHead + kProgram + "count = \"many\"\n",
                  "9:9: \"count\" must be a whole number"},
         BadInput{"InUseNotBoolean", kHead + "[[group]]\nslot = 3\nin_use = \"yes\"\n",
                  "4:10: \"in_use\" must be true or false"},
-        BadInput{"ProgramsInAFreeGroup", kHead + "[[group]]\nslot = 4\nname = \"Old\"\n"
+        BadInput{"ProgramsInAFreeGroup", kHead + "[[group]]\nslot = 4\nname = \"Old\"\nin_use = false\n"
                                                  "[[group.program]]\nslot = 1\n",
                  "2:1: group 4 holds programs but is not in use"},
         BadInput{"GroupTwice", kHead + "[[group]]\nslot = 3\n[[group]]\nslot = 3\n",
@@ -109,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PasswordTooLong", kHead + kProgram + "password = \"nine chars\"\n",
                  "9:12: \"password\" is 10 characters, wider than its 8"},
         BadInput{"SettingValue", kHead + "[settings]\nmemory = \"MAYBE\"\n",
-                 "3:10: \"memory\" must be \"ON\" or \"OFF\""},
+                 "3:10: \"memory\" must be true or false (or \"ON\" or \"OFF\")"},
         BadInput{"UnknownSetting", kHead + "[settings]\nsound = \"ON\"\n",
                  "3:1: unknown key \"sound\" in [settings]"},
         BadInput{"LastGroupOutOfRange", kHead + "last_group = 16\n",
@@ -127,17 +151,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "4:7: \"raw\" must be 1 to 50 bytes, not 51"}),
     [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.name); });
 
-// Every error is reported, not only the first.
-TEST(RefusedImport, ReportsEveryError) {
+// Every error is reported, not only the first, in line order, even those
+// of a table with a bad slot.
+TEST(RefusedImport, ReportsEveryErrorInLineOrder) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
-  zymtest::WriteBytes(file, kHead + "colour = 1\nsize = 2\n[settings]\nmemory = \"no\"\n");
+  zymtest::WriteBytes(file, kHead + "colour = 1\nsize = 2\n[settings]\nmemory = \"no\"\n"
+                                    "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\n"
+                                    "slot = '3'\ntitle = \"new\\nline\"\ndrive = \"E:\"\n"
+                                    "[[group]]\nslot = \"x\"\nname = 5\n"
+                                    "[[group]]\nslot = 2\nname = \"Twice\"\n");
   testing::internal::CaptureStderr();
-  EXPECT_EQ(zym::menutext::ImportCommand(DrivesOf(drive), file, 0), 1);
-  std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find(":2:1: unknown key \"colour\""), std::string::npos) << said;
-  EXPECT_NE(said.find(":3:1: unknown key \"size\""), std::string::npos) << said;
-  EXPECT_NE(said.find(":5:10: \"memory\" must be"), std::string::npos) << said;
+  EXPECT_EQ(zym::menutext::ImportCommand(DrivesOf(drive), file, 0),
+            zym::menutext::kInvalidMenuStatus);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            file + ":2:1: unknown key \"colour\" in the file\n" +
+            file + ":3:1: unknown key \"size\" in the file\n" +
+            file + ":5:10: \"memory\" must be true or false (or \"ON\" or \"OFF\")\n" +
+            file + ":10:8: \"slot\" must be a whole number\n" +
+            file + ":11:9: \"title\" holds the control character U+000A (character 4), which a "
+                   "name in the menu never may\n" +
+            file + ":12:9: \"drive\" must be \"C:\" or \"D:\"\n" +
+            file + ":14:8: \"slot\" must be a whole number\n" +
+            file + ":15:8: \"name\" must be a string\n" +
+            file + ":16:1: group 2 is given twice (first at line 6)\n" +
+            "zymmenu: nothing was changed\n");
+}
+
+// A long list of errors ends with how many more there are.
+TEST(RefusedImport, CapsTheListWithHowManyMore) {
+  std::string text = kHead;
+  for (int i = 0; i < 60; ++i) text += "key" + std::to_string(i) + " = 1\n";
+  std::vector<std::string> errors;
+  zym::menutext::ImportResult result;
+  EXPECT_FALSE(zym::menutext::ImportMenu(text, "m.toml", &result));
+  ASSERT_EQ(result.errors.size(), 51u);
+  EXPECT_EQ(result.errors[0], "m.toml:2:1: unknown key \"key0\" in the file");
+  EXPECT_EQ(result.errors[49], "m.toml:51:1: unknown key \"key49\" in the file");
+  EXPECT_EQ(result.errors[50], "... and 10 more");
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
   std::string file = drive.Path("menu.toml");
   zymtest::WriteBytes(file, "format = 1\n");
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 1);
+  EXPECT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), zym::menutext::kIoFailureStatus);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot back up"), std::string::npos);
   std::vector<std::string> there;
   for (const auto& e : std::filesystem::directory_iterator(outside.root))
@@ -164,7 +164,8 @@ TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
   EXPECT_EQ(zymtest::ReadBytes(outside.Path("secret")), Record(zym::kLastGroupRecordLength, " 7"));
 }
 
-TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
+// One notice names every password written in clear, in line order.
+TEST(MenuCommands, ClearPasswordsAreHashedWithOneNotice) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
   zymtest::WriteBytes(file, "format = 1\n[settings]\ndos_password = \"opendoor\"\n"
@@ -175,8 +176,9 @@ TEST(MenuCommands, ClearPasswordIsHashedWithOneNotice) {
   ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
   testing::internal::GetCapturedStdout();
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 holds a password in clear; the menu keeps "
-                  "only its digest, and you may want to remove the password from the file\n");
+  EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 and " + file + ":11:12 hold passwords in "
+                  "clear; the menu keeps only their digests, and you may want to remove the "
+                  "passwords from the file\n");
   std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength, 8);
   EXPECT_EQ(dos, zym::PasswordDigest("OPENDOOR"));
   std::string program =
@@ -232,7 +234,7 @@ TEST(MenuCommands, ListShowsProgramsAlignedInSlotOrderOrByCount) {
                       "[[group.program]]\nslot = 3\ntitle = \"Doom\"\nin_use = true\ndrive = \"D:\"\n"
                       "count = 12\n"
                       "[[group.program]]\nslot = 4\ntitle = \"Free\"\nin_use = false\n"
-                      "[[group]]\nslot = 5\nname = \"Gone\"\nkeep_programs = true\n"
+                      "[[group]]\nslot = 5\nname = \"Gone\"\nin_use = false\nkeep_programs = true\n"
                       "[[group.program]]\nslot = 1\ntitle = \"Hidden\"\nin_use = true\ndrive = \"C:\"\n");
   testing::internal::CaptureStdout();
   ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);

@@ -26,6 +26,9 @@ expected=(
   share/doc/zymmenu/changelog.gz
   share/doc/zymmenu/docs/linux.md
   share/doc/zymmenu/docs/zymsim.md
+  share/man/man5/zymmenu-menu.5.gz
+  share/bash-completion/completions/zymmenu
+  share/zsh/vendor-completions/_zymmenu
 )
 for p in "${programs[@]}"; do
   expected+=("bin/$p" "share/man/man1/$p.1.gz")
@@ -72,6 +75,45 @@ for p in "${programs[@]}"; do
   grep -q "^\.TH ${p^^} 1 .*\"ZYM Menu $version\"" "$source_page" ||
     fail "docs/man/$p.1 does not name the version $version"
 done
+
+# Every page renders without a warning.
+for page in "$prefix"/share/man/man*/*.gz; do
+  warnings="$(gzip -dc "$page" | LC_ALL=C.UTF-8 groff -man -ww -Tutf8 -z 2>&1)"
+  [[ -z $warnings ]] || fail "$(basename "$page") renders with warnings: $warnings"
+done
+
+# zymmenu(1) has its sections in man-pages(7)'s order: EXIT STATUS right
+# after OPTIONS.
+page="$prefix/share/man/man1/zymmenu.1.gz"
+if [[ -f $page ]]; then
+  sections="$(gzip -dc "$page" | sed -n 's/^\.SH //p' | tr '\n' '|')"
+  [[ $sections == *"OPTIONS|EXIT STATUS|"* ]] || fail "zymmenu(1) has its sections as $sections"
+fi
+
+# bash completes zymmenu's options and their values from the installed
+# file, as an interactive shell loads it.
+completion="$prefix/share/bash-completion/completions/zymmenu"
+complete_words() {
+  bash --norc --noprofile -i -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _zymmenu; printf "%s\n" "${COMPREPLY[@]}"' complete "$completion" "$@" 2>/dev/null | sort | tr '\n' ' '
+}
+if [[ -f $completion ]]; then
+  got="$(complete_words zymmenu --ex)"
+  [[ $got == "--export " ]] || fail "bash completes --ex to '$got'"
+  got="$(complete_words zymmenu --list --format=)"
+  [[ $got == "json text tsv " ]] || fail "bash completes --format= to '$got'"
+  got="$(complete_words zymmenu --no-)"
+  [[ $got == "--no-drive-d --no-stats " ]] || fail "bash completes --no- to '$got'"
+  got="$(complete_words zymmenu --aspect '')"
+  [[ $got == "1:1 4:3 " ]] || fail "bash completes --aspect to '$got'"
+  bash --norc --noprofile -i -c 'source "$1"; complete -p zymmenu' complete "$completion" 2>/dev/null |
+    grep -q -- '-F _zymmenu zymmenu' || fail "the bash completion does not register for zymmenu"
+fi
+zsh_completion="$prefix/share/zsh/vendor-completions/_zymmenu"
+if [[ -f $zsh_completion ]] && command -v zsh >/dev/null; then
+  zsh -n "$zsh_completion" || fail "the zsh completion is not valid zsh"
+  head -1 "$zsh_completion" | grep -qx '#compdef zymmenu' || fail "the zsh completion names no command"
+fi
 
 # --help and --version on standard output with status 0; an unknown option
 # one line naming it on standard error, status 2, nothing on standard out.

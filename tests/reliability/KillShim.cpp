@@ -22,13 +22,18 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kMaxFds = 4096;
 
 bool g_tracked[kMaxFds];  // open under the directory
 bool g_dirty[kMaxFds];    // written since it was opened
-long g_calls = 0;
+// Calls may come from several threads at once (flushes in parallel): each
+// takes its own number.
+std::atomic<long> g_calls{0};
+thread_local long t_call = 0;  // this thread's call in progress
 
 const char* Under() {
   const char* under = getenv("ZYM_KILL_UNDER");
@@ -70,8 +75,8 @@ long KillPoint() {
 
 // Called before (after = false) and after each call that changes a file.
 void Point(bool after) {
-  if (!after) ++g_calls;
-  if (KillPoint() > 0 && 2 * g_calls - (after ? 0 : 1) == KillPoint()) raise(SIGKILL);
+  if (!after) t_call = ++g_calls;
+  if (KillPoint() > 0 && 2 * t_call - (after ? 0 : 1) == KillPoint()) raise(SIGKILL);
 }
 
 template <typename F>
@@ -84,7 +89,7 @@ __attribute__((destructor)) void WriteCount() {
   if (!path || KillPoint() > 0) return;
   FILE* f = fopen(path, "w");
   if (!f) return;
-  fprintf(f, "%ld\n", g_calls);
+  fprintf(f, "%ld\n", g_calls.load());
   fclose(f);
 }
 
