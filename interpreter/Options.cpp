@@ -36,7 +36,8 @@ void SetDosPath(Options* o, const std::string& value, const std::string& from, s
 }
 
 // "dosbox" or "host": where the menu's DOS shell runs.
-void SetDosShell(Options* o, const std::string& value, const std::string& from, std::string* error) {
+void SetDosShell(Options* o, const std::string& value, const std::string& from,
+                 std::string* error) {
   if (value == "dosbox" || value == "host")
     o->dos.shellInDosBox = value == "dosbox";
   else
@@ -46,8 +47,9 @@ void SetDosShell(Options* o, const std::string& value, const std::string& from, 
 // One menu command per run.
 void SetMenuCommand(Options* o, MenuCommand command) {
   if (o->menuCommand != MenuCommand::None)
-    o->error = "give only one of --export, --import, --check, --list, --restore and "
-               "--guard-maintenance";
+    o->error =
+        "give only one of --export, --import, --check, --list, --restore and "
+        "--guard-maintenance";
   o->menuCommand = command;
 }
 
@@ -65,14 +67,24 @@ struct OptionSpec {
 // One entry per option, in the order of --help.
 const OptionSpec kOptions[] = {
     {"drive-c", Takes::Value, "a directory",
-     [](Options* o, const std::string& v) { o->drives.hostC = v; o->driveCGiven = true; }},
+     [](Options* o, const std::string& v) {
+       o->drives.hostC = v;
+       o->driveCGiven = true;
+     }},
     {"drive-d", Takes::Value, "a directory",
-     [](Options* o, const std::string& v) { o->drives.hostD = v; o->driveDGiven = true; }},
+     [](Options* o, const std::string& v) {
+       o->drives.hostD = v;
+       o->driveDGiven = true;
+     }},
     {"no-drive-d", Takes::Nothing, "",
-     [](Options* o, const std::string&) { o->drives.hostD.clear(); o->driveDGiven = true; }},
+     [](Options* o, const std::string&) {
+       o->drives.hostD.clear();
+       o->driveDGiven = true;
+     }},
     {"aspect", Takes::Value, "4:3 or 1:1",
      [](Options* o, const std::string& v) { SetAspect(o, v, "--aspect", &o->error); }},
-    {"full-screen", Takes::Nothing, "", [](Options* o, const std::string&) { o->fullScreen = true; }},
+    {"full-screen", Takes::Nothing, "",
+     [](Options* o, const std::string&) { o->fullScreen = true; }},
     {"windowed", Takes::Nothing, "", [](Options* o, const std::string&) { o->fullScreen = false; }},
     {"dosbox", Takes::Value, "a command",
      [](Options* o, const std::string& v) { o->dos.dosboxCommand = v; }},
@@ -81,14 +93,24 @@ const OptionSpec kOptions[] = {
     {"dos-shell", Takes::Value, "dosbox or host",
      [](Options* o, const std::string& v) { SetDosShell(o, v, "--dos-shell", &o->error); }},
     {"export", Takes::MaybeValue, "",
-     [](Options* o, const std::string& v) { SetMenuCommand(o, MenuCommand::Export); o->menuArgument = v; }},
+     [](Options* o, const std::string& v) {
+       SetMenuCommand(o, MenuCommand::Export);
+       o->menuArgument = v;
+     }},
     {"no-stats", Takes::Nothing, "", [](Options* o, const std::string&) { o->noStats = true; }},
     {"import", Takes::Value, "a FILE (or - for standard input)",
-     [](Options* o, const std::string& v) { SetMenuCommand(o, MenuCommand::Import); o->menuArgument = v; }},
+     [](Options* o, const std::string& v) {
+       SetMenuCommand(o, MenuCommand::Import);
+       o->menuArgument = v;
+     }},
     {"keep-stats", Takes::Nothing, "", [](Options* o, const std::string&) { o->keepStats = true; }},
     {"check", Takes::Value, "a FILE (or - for standard input)",
-     [](Options* o, const std::string& v) { SetMenuCommand(o, MenuCommand::Check); o->menuArgument = v; }},
-    {"list", Takes::Nothing, "", [](Options* o, const std::string&) { SetMenuCommand(o, MenuCommand::List); }},
+     [](Options* o, const std::string& v) {
+       SetMenuCommand(o, MenuCommand::Check);
+       o->menuArgument = v;
+     }},
+    {"list", Takes::Nothing, "",
+     [](Options* o, const std::string&) { SetMenuCommand(o, MenuCommand::List); }},
     {"by", Takes::Value, "\"count\" (zymmenu --list --by=count)",
      [](Options* o, const std::string& v) {
        if (v != "count") o->error = "--by takes only \"count\" (zymmenu --list --by=count)";
@@ -96,15 +118,22 @@ const OptionSpec kOptions[] = {
      }},
     {"format", Takes::Value, "text, tsv or json",
      [](Options* o, const std::string& v) {
-       if (v == "text") o->listFormat = ListFormat::Text;
-       else if (v == "tsv") o->listFormat = ListFormat::Tsv;
-       else if (v == "json") o->listFormat = ListFormat::Json;
-       else o->error = "--format takes text, tsv or json, not \"" + v + "\"";
+       if (v == "text")
+         o->listFormat = ListFormat::Text;
+       else if (v == "tsv")
+         o->listFormat = ListFormat::Tsv;
+       else if (v == "json")
+         o->listFormat = ListFormat::Json;
+       else
+         o->error = "--format takes text, tsv or json, not \"" + v + "\"";
      }},
     {"groups", Takes::Nothing, "", [](Options* o, const std::string&) { o->listGroups = true; }},
     {"restore", Takes::MaybeValue, "",
-     [](Options* o, const std::string& v) { SetMenuCommand(o, MenuCommand::Restore); o->menuArgument = v; }},
-    {"guard-maintenance", Takes::Value, "on or off",
+     [](Options* o, const std::string& v) {
+       SetMenuCommand(o, MenuCommand::Restore);
+       o->menuArgument = v;
+     }},
+    {"guard-maintenance", Takes::MaybeValue, "",
      [](Options* o, const std::string& v) {
        SetMenuCommand(o, MenuCommand::GuardMaintenance);
        o->menuArgument = v;
@@ -150,12 +179,11 @@ void CheckModifiers(Options* o) {
       {o->noStats, "--no-stats", MenuCommand::Export},
       {o->keepStats, "--keep-stats", MenuCommand::Import},
   };
-  const char* commandNames[] = {"",       "--export",  "--import",
-                                "--check", "--list",    "--restore", "--guard-maintenance"};
+  const char* commandNames[] = {"",       "--export",  "--import",           "--check",
+                                "--list", "--restore", "--guard-maintenance"};
   for (const Modifier& m : modifiers)
     if (m.given && o->menuCommand != m.command && o->error.empty())
-      o->error = std::string(m.name) + " goes with " +
-                 commandNames[static_cast<int>(m.command)];
+      o->error = std::string(m.name) + " goes with " + commandNames[static_cast<int>(m.command)];
 }
 
 }  // namespace
@@ -263,7 +291,8 @@ std::string HelpText(const Options&) {
          "a valid menu file; 69 no display; 74 an I/O error; 75 the menu is in use.\n"
          "\n"
          "zymmenu --help-all explains every option. The manual:\n"
-         "  " + ManualCommand() + "    (the file's format: zymmenu-menu(5))\n";
+         "  " +
+         ManualCommand() + "    (the file's format: zymmenu-menu(5))\n";
 }
 
 std::string FullHelpText(const Options& o) {
@@ -286,29 +315,47 @@ std::string FullHelpText(const Options& o) {
          "to any beginning that names one option; -- ends the options.\n"
          "\n"
          "Drives are host directories:\n"
-         "  --drive-c DIR   drive C: (or $" + std::string(kDriveCVariable) + ")\n"
-         "  --drive-d DIR   drive D: (or $" + std::string(kDriveDVariable) + ")\n"
+         "  --drive-c DIR   drive C: (or $" +
+         std::string(kDriveCVariable) +
+         ")\n"
+         "  --drive-d DIR   drive D: (or $" +
+         std::string(kDriveDVariable) +
+         ")\n"
          "  --no-drive-d    no drive D:\n"
-         "Now: C: is " + o.drives.hostC + "\n"
-         "     D: is " + (o.drives.hostD.empty() ? std::string("absent") : o.drives.hostD) + "\n"
+         "Now: C: is " +
+         o.drives.hostC +
+         "\n"
+         "     D: is " +
+         (o.drives.hostD.empty() ? std::string("absent") : o.drives.hostD) +
+         "\n"
          "The menu's files are in C:\\ZYM\\MENU; the first start lays down the\n"
          "initial ones where they are missing and never overwrites a file.\n"
          "In the window, Alt+Enter switches full screen on and off.\n"
          "  --aspect 4:3    the screen on a 4:3 area, its pixels taller than wide as\n"
-         "                  on an EGA monitor (or $" + std::string(kAspectVariable) + "=4:3); 1:1, square\n"
+         "                  on an EGA monitor (or $" +
+         std::string(kAspectVariable) +
+         "=4:3); 1:1, square\n"
          "                  pixels, is the default\n"
-         "  --full-screen   full screen from the start (or $" + std::string(kFullScreenVariable) + "=1);\n"
+         "  --full-screen   full screen from the start (or $" +
+         std::string(kFullScreenVariable) +
+         "=1);\n"
          "  --windowed      in a window, the default\n"
          "\n"
          "A line whose first word names a DOS program (.COM, .EXE, .BAT, found as\n"
          "DOS finds it: in the current directory, then along the DOS path) runs in\n"
          "DOSBox on the same drives and directory; any other line runs through\n"
          "your shell.\n"
-         "  --dosbox COMMAND    the DOSBox to run (or $" + std::string(kDosBoxVariable) + "); now: " + o.dos.dosboxCommand + "\n"
+         "  --dosbox COMMAND    the DOSBox to run (or $" +
+         std::string(kDosBoxVariable) + "); now: " + o.dos.dosboxCommand +
+         "\n"
          "  --dos-path PATH     the DOS path, in DOS form: C:\\DOS;C:\\UTIL (or\n"
-         "                      $" + std::string(kDosPathVariable) + "); empty by default\n"
+         "                      $" +
+         std::string(kDosPathVariable) +
+         "); empty by default\n"
          "  --dos-shell dosbox  the menu's DOS Shell is a DOSBox prompt on the same\n"
-         "                      drives (or $" + std::string(kDosShellVariable) + "=dosbox); host, your\n"
+         "                      drives (or $" +
+         std::string(kDosShellVariable) +
+         "=dosbox); host, your\n"
          "                      shell, is the default\n"
          "\n"
          "The menu as a text file (TOML), instead of running the menu:\n"
@@ -352,7 +399,9 @@ std::string FullHelpText(const Options& o) {
          "  69  no display\n"
          "  74  an I/O error: a file or the drive could not be read or written\n"
          "  75  a menu session holds the menu on drive C:\n"
-         "More: " + ManualCommand() + " and zymmenu-menu(5) (the file's format),\n"
+         "More: " +
+         ManualCommand() +
+         " and zymmenu-menu(5) (the file's format),\n"
          "and docs/linux.md (share/doc/zymmenu).\n";
 }
 

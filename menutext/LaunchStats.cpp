@@ -21,7 +21,8 @@ void KeepLaunchStats(const MenuImage& current, MenuImage* imported) {
                     RecordBytes(ProgramRecordText(now), kGroupFileRecordLength));
     }
   }
-  if (!imported->File(kLastGroupFile)) imported->File(kLastGroupFile) = current.File(kLastGroupFile);
+  if (!imported->File(kLastGroupFile))
+    imported->File(kLastGroupFile) = current.File(kLastGroupFile);
 }
 
 }  // namespace zym::menutext

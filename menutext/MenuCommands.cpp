@@ -245,8 +245,8 @@ std::string Listed(const std::vector<std::string>& places) {
 
 }  // namespace
 
-int ImportCommand(const machine::DosDriveTable& drives, const std::string& source,
-                  std::time_t now, bool keepStats) {
+int ImportCommand(const machine::DosDriveTable& drives, const std::string& source, std::time_t now,
+                  bool keepStats) {
   ImportResult result;
   if (int status = ReadMenuText(source, &result)) {
     if (status == kInvalidMenuStatus) Say("nothing was changed");

@@ -27,8 +27,8 @@ int ExportCommand(const machine::DosDriveTable& drives, const std::string& targe
 // From `source` (a host file, "-" for standard input). `now` names the
 // backup of the menu it replaces. `keepStats`: each program keeps the
 // launch count and date the drive has for its group and slot.
-int ImportCommand(const machine::DosDriveTable& drives, const std::string& source,
-                  std::time_t now, bool keepStats = false);
+int ImportCommand(const machine::DosDriveTable& drives, const std::string& source, std::time_t now,
+                  bool keepStats = false);
 // Reads and checks `source` as an import does, touching no drive.
 int CheckCommand(const std::string& source);
 

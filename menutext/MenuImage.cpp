@@ -101,7 +101,8 @@ int WriteMenuImage(machine::DosFileTable* table, const machine::DosDriveTable& d
         return code;
       }
       written.emplace_back(handle, i);
-      if (written.size() >= static_cast<std::size_t>(machine::kMaxOpenFiles)) code = renameWritten();
+      if (written.size() >= static_cast<std::size_t>(machine::kMaxOpenFiles))
+        code = renameWritten();
     }
     if (code != machine::kOk) return code;
   }

@@ -49,8 +49,9 @@ std::optional<int> Slot(TomlReader& r, const toml::table& table, const char* wha
 // A name or title: code page 437 text of its field's width, without
 // control characters.
 std::optional<std::string> Name(TomlReader& r, const toml::table& t, const char* key) {
-  return r.Text(t, key, [](const std::string& s) { return WidthProblem(s, kNameField.width); },
-                ControlCharacterProblem);
+  return r.Text(
+      t, key, [](const std::string& s) { return WidthProblem(s, kNameField.width); },
+      ControlCharacterProblem);
 }
 
 // "Delete a Program"'s leftover of a free slot: { at = 81, text = "..." }.
@@ -60,7 +61,8 @@ std::optional<std::string> LeftoverRecord(TomlReader& r, const toml::table& t) {
   r.OnlyKeys(*leftover, {"at", "text"}, "\"leftover\"");
   const int room = kGroupFileRecordLength - 2;
   std::optional<std::int64_t> at = r.Number(*leftover, "at", kFirstLeftoverPosition, room + 1);
-  std::optional<std::string> text = r.Text(*leftover, "text", [](const std::string&) { return ""; });
+  std::optional<std::string> text =
+      r.Text(*leftover, "text", [](const std::string&) { return ""; });
   if (!leftover->contains("at") || !leftover->contains("text")) {
     r.Error(r.Where(t, "leftover"), "\"leftover\" needs \"at\" and \"text\"");
     return std::nullopt;
@@ -69,16 +71,17 @@ std::optional<std::string> LeftoverRecord(TomlReader& r, const toml::table& t) {
   Leftover l{static_cast<int>(*at), *text};
   std::string recordText = LeftoverRecordText(l);
   if (recordText.size() > static_cast<std::size_t>(room)) {
-    r.Error(r.Where(*leftover, "text"), "\"leftover\" runs past the record's " +
-                                             std::to_string(room) + " characters");
+    r.Error(r.Where(*leftover, "text"),
+            "\"leftover\" runs past the record's " + std::to_string(room) + " characters");
     return std::nullopt;
   }
   return RecordBytes(recordText, kGroupFileRecordLength);
 }
 
 void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* file) {
-  r.OnlyKeys(t, {"slot", "title", "in_use", "drive", "directory", "program", "last_launch",
-                 "count", "password_digest", "password", "raw", "readable", "leftover"},
+  r.OnlyKeys(t,
+             {"slot", "title", "in_use", "drive", "directory", "program", "last_launch", "count",
+              "password_digest", "password", "raw", "readable", "leftover"},
              "a [[group.program]]");
   PendingRecord record;
   record.recordLength = kGroupFileRecordLength;
@@ -88,11 +91,13 @@ void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* fil
     for (const char* key : {"title", "drive", "directory", "program", "last_launch", "count",
                             "password_digest", "password", "raw"})
       if (t.contains(key) && std::string(key) != form)
-        r.Error(r.Where(t, key), std::string("\"") + key + "\" cannot stand beside \"" + form +
-                                     "\"" + (std::string(form) == "raw" ? " (put it in \"readable\")" : ""));
+        r.Error(r.Where(t, key),
+                std::string("\"") + key + "\" cannot stand beside \"" + form + "\"" +
+                    (std::string(form) == "raw" ? " (put it in \"readable\")" : ""));
     if (std::string(form) == "raw") {
       if (t.contains("in_use"))
-        r.Error(r.Where(t, "in_use"), "\"in_use\" cannot stand beside \"raw\" (put it in \"readable\")");
+        r.Error(r.Where(t, "in_use"),
+                "\"in_use\" cannot stand beside \"raw\" (put it in \"readable\")");
       CheckReadable(r, t);
       if (auto raw = r.Raw(t, "raw", kGroupFileRecordLength)) record.bytes = *raw;
     } else {
@@ -253,9 +258,11 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
     std::optional<std::string> clear;
     std::optional<std::string> stored = r.Password(t, k, &clear);
     if (!stored) continue;
-    const toml::source_region& where = r.Where(t, clear || *stored == kNoPassword ? k.clearKey : k.digestKey);
+    const toml::source_region& where =
+        r.Where(t, clear || *stored == kNoPassword ? k.clearKey : k.digestKey);
     // An empty record is the settings' "no password".
-    place(k.record, where, RecordBytes(*stored == kNoPassword ? "" : *stored, kSettingsRecordLength));
+    place(k.record, where,
+          RecordBytes(*stored == kNoPassword ? "" : *stored, kSettingsRecordLength));
     if (clear) settings->slots[k.record].clearPassword = clear;
   }
   if (const toml::node* node = t.get("raw")) {

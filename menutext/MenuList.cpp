@@ -66,7 +66,8 @@ std::vector<Line> ProgramsInUse(const MenuImage& image) {
     if (!file) continue;
     for (int slot = 1; slot <= kProgramSlots; ++slot) {
       std::string program = TextOf(RecordOf(*file, kGroupFileRecordLength, slot));
-      if (FieldText(program, kInUseField) == "1") lines.push_back({group.slot, slot, group.record, program});
+      if (FieldText(program, kInUseField) == "1")
+        lines.push_back({group.slot, slot, group.record, program});
     }
   }
   return lines;
@@ -160,8 +161,8 @@ std::string ListGroups(const MenuImage& image, ListFormat format) {
         break;
       case ListFormat::Tsv: out += std::to_string(g.slot) + "\t" + name + "\n"; break;
       case ListFormat::Json:
-        objects.push_back("{\"group\": " + std::to_string(g.slot) + ", \"name\": " +
-                          JsonString(name) + "}");
+        objects.push_back("{\"group\": " + std::to_string(g.slot) +
+                          ", \"name\": " + JsonString(name) + "}");
         break;
     }
   }

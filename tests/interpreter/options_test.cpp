@@ -138,24 +138,36 @@ TEST(ParseOptions, TakesOptionsAsGnuToolsDo) {
       {{"--list", "--", "--export"}, MenuCommand::List, "", "unexpected argument --export"},
       {{"--e"}, MenuCommand::Export, "", ""},
       {{"--colour=red"}, MenuCommand::None, "", "unknown option --colour"},
-      {{"--d"}, MenuCommand::None, "",
+      {{"--d"},
+       MenuCommand::None,
+       "",
        "option --d is ambiguous (--drive-c, --drive-d, --dosbox, --dos-path, --dos-shell)"},
       {{"--no"}, MenuCommand::None, "", "option --no is ambiguous (--no-drive-d, --no-stats)"},
       {{"--list=x"}, MenuCommand::List, "", "--list takes no value"},
       {{"--import"}, MenuCommand::None, "", "--import needs a FILE (or - for standard input)"},
-      {{"--by=size", "--list"}, MenuCommand::None, "",
+      {{"--by=size", "--list"},
+       MenuCommand::None,
+       "",
        "--by takes only \"count\" (zymmenu --list --by=count)"},
-      {{"--format=xml", "--list"}, MenuCommand::None, "", "--format takes text, tsv or json, not \"xml\""},
+      {{"--format=xml", "--list"},
+       MenuCommand::None,
+       "",
+       "--format takes text, tsv or json, not \"xml\""},
       {{"--export", "--keep-stats"}, MenuCommand::Export, "", "--keep-stats goes with --import"},
       {{"--import=m", "--no-stats"}, MenuCommand::Import, "m", "--no-stats goes with --export"},
       {{"--groups"}, MenuCommand::None, "", "--groups goes with --list"},
       {{"-x"}, MenuCommand::None, "", "unknown option -x"},
-      {{"--list", "--check=a"}, MenuCommand::Check, "a",
-       "give only one of --export, --import, --check, --list and --restore"},
+      {{"--list", "--check=a"},
+       MenuCommand::Check,
+       "a",
+       "give only one of --export, --import, --check, --list, --restore and "
+       "--guard-maintenance"},
+      {{"--guard=on"}, MenuCommand::GuardMaintenance, "on", ""},
   };
   for (const GnuCase& c : cases) {
     Options o = ParseWith({}, c.args);
-    std::string what = std::string(c.args[0]) + " and " + std::to_string(c.args.size() - 1) + " more";
+    std::string what =
+        std::string(c.args[0]) + " and " + std::to_string(c.args.size() - 1) + " more";
     EXPECT_EQ(o.error, c.error) << what;
     if (*c.error) continue;
     EXPECT_EQ(o.menuCommand, c.command) << what;

@@ -176,9 +176,10 @@ TEST(MenuCommands, ClearPasswordsAreHashedWithOneNotice) {
   ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
   testing::internal::GetCapturedStdout();
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 and " + file + ":11:12 hold passwords in "
-                  "clear; the menu keeps only their digests, and you may want to remove the "
-                  "passwords from the file\n");
+  EXPECT_EQ(said, "zymmenu: note: " + file + ":3:16 and " + file +
+                      ":11:12 hold passwords in "
+                      "clear; the menu keeps only their digests, and you may want to remove the "
+                      "passwords from the file\n");
   std::string dos = zymtest::ReadRecord(drive.Menu("ZYMMENU.CFG"), zym::kSettingsRecordLength, 8);
   EXPECT_EQ(dos, zym::PasswordDigest("OPENDOOR"));
   std::string program =
@@ -226,16 +227,17 @@ TEST(MenuCommands, ImportWritesTheTreeTheLauncherReads) {
 TEST(MenuCommands, ListShowsProgramsAlignedInSlotOrderOrByCount) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
-  zymtest::WriteBytes(file,
-                      "format = 1\n[[group]]\nslot = 2\nname = \"Jeux vid\u00e9o\"\nin_use = true\n"
-                      "[[group.program]]\nslot = 1\ntitle = \"T\u00e9tris\"\nin_use = true\n"
-                      "drive = \"C:\"\nlast_launch = \"12-23-2026\"\ncount = 7\n"
-                      "password_digest = \"0102030405060708\"\n"
-                      "[[group.program]]\nslot = 3\ntitle = \"Doom\"\nin_use = true\ndrive = \"D:\"\n"
-                      "count = 12\n"
-                      "[[group.program]]\nslot = 4\ntitle = \"Free\"\nin_use = false\n"
-                      "[[group]]\nslot = 5\nname = \"Gone\"\nin_use = false\nkeep_programs = true\n"
-                      "[[group.program]]\nslot = 1\ntitle = \"Hidden\"\nin_use = true\ndrive = \"C:\"\n");
+  zymtest::WriteBytes(
+      file,
+      "format = 1\n[[group]]\nslot = 2\nname = \"Jeux vid\u00e9o\"\nin_use = true\n"
+      "[[group.program]]\nslot = 1\ntitle = \"T\u00e9tris\"\nin_use = true\n"
+      "drive = \"C:\"\nlast_launch = \"12-23-2026\"\ncount = 7\n"
+      "password_digest = \"0102030405060708\"\n"
+      "[[group.program]]\nslot = 3\ntitle = \"Doom\"\nin_use = true\ndrive = \"D:\"\n"
+      "count = 12\n"
+      "[[group.program]]\nslot = 4\ntitle = \"Free\"\nin_use = false\n"
+      "[[group]]\nslot = 5\nname = \"Gone\"\nin_use = false\nkeep_programs = true\n"
+      "[[group.program]]\nslot = 1\ntitle = \"Hidden\"\nin_use = true\ndrive = \"C:\"\n");
   testing::internal::CaptureStdout();
   ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);
   testing::internal::GetCapturedStdout();

@@ -30,33 +30,40 @@ std::string Hex(const std::string& bytes) {
 
 MenuImage Imported(const std::string& text) {
   ImportResult result;
-  EXPECT_TRUE(ImportMenu(text, "m.toml", &result)) << (result.errors.empty() ? "" : result.errors[0]);
+  EXPECT_TRUE(ImportMenu(text, "m.toml", &result))
+      << (result.errors.empty() ? "" : result.errors[0]);
   return result.image;
 }
 
 std::string ProgramText(const MenuImage& image, int group, int slot) {
-  std::string record = RecordOf(image.File(GroupFileIndex(group)).value_or(""), kProgramLength, slot);
-  std::size_t length = static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8);
+  std::string record =
+      RecordOf(image.File(GroupFileIndex(group)).value_or(""), kProgramLength, slot);
+  std::size_t length =
+      static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8);
   return record.substr(2, length);
 }
 
 // "Delete a Program" over a launched program whose password digest ended
 // in DEFG: the title and fields up to position 80 blanked, the rest kept.
 std::string DeletedWithResidue() {
-  std::string launched = Launched(
-      zymtest::ProgramRecord({.title = "Gone", .directory = "OLD", .program = "OLD.EXE",
-                              .password = "ABC\x01" "DEFG"}),
-      "03-15-2026");
+  std::string launched = Launched(zymtest::ProgramRecord({.title = "Gone",
+                                                          .directory = "OLD",
+                                                          .program = "OLD.EXE",
+                                                          .password = "ABC\x01"
+                                                                      "DEFG"}),
+                                  "03-15-2026");
   return Deleted(launched);
 }
 
 MenuImage SampleMenu() {
   MenuImage image = InstalledMenu();
   image.File(GroupFileIndex(1)) =
-      Record(kProgramLength, Launched(zymtest::ProgramRecord({.title = "Tetris", .directory = "GAMES",
-                                                              .program = "TETRIS.EXE",
-                                                              .password = "\x01\x02\x03\x04\x05\x06\x07\x08"}),
-                                      "03-15-2026")) +
+      Record(kProgramLength,
+             Launched(zymtest::ProgramRecord({.title = "Tetris",
+                                              .directory = "GAMES",
+                                              .program = "TETRIS.EXE",
+                                              .password = "\x01\x02\x03\x04\x05\x06\x07\x08"}),
+                      "03-15-2026")) +
       Record(kProgramLength, DeletedWithResidue()) +
       Record(kProgramLength, zymtest::ProgramRecord({.title = "Odd date", .date = "99-99-9999"}));
   image.File(kLastGroupFile) = Record(zym::kLastGroupRecordLength, " 1");
@@ -128,7 +135,8 @@ TEST(ReadableForm, LeftoverOfADeletedProgramRoundTripsByteForByte) {
 // all.
 TEST(ReadableForm, RawIsTheRecordsBytesAlways) {
   MenuImage image = InstalledMenu();
-  std::string damaged = zymtest::ProgramRecord({.title = "T", .password = "    DEFG", .count = "x"});
+  std::string damaged =
+      zymtest::ProgramRecord({.title = "T", .password = "    DEFG", .count = "x"});
   image.File(GroupFileIndex(3)) = Record(kProgramLength, damaged);
   std::string text = ExportMenu(image);
   std::string hex = Hex(Record(kProgramLength, damaged));
@@ -155,8 +163,8 @@ class Traps : public testing::TestWithParam<TrapCase> {};
 
 TEST_P(Traps, ImportTakesWhatAPersonMeant) {
   const TrapCase& c = GetParam();
-  MenuImage image = Imported("format = 1\n[[group]]\nslot = 2\nname = \"G\"\n[[group.program]]\nslot = 1\n" +
-                             c.program);
+  MenuImage image = Imported(
+      "format = 1\n[[group]]\nslot = 2\nname = \"G\"\n[[group.program]]\nslot = 1\n" + c.program);
   EXPECT_EQ(ProgramText(image, 2, 1), c.text);
   // The group, written with a name and no in_use, is in use.
   EXPECT_EQ(RecordOf(*image.File(kDirectoryFile), zym::kGroupDirectoryRecordLength, 2),
@@ -170,17 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TrapCase{"TitleWithoutInUseIsInUse", "title = \"Doom\"\ndrive = \"C:\"\n",
                  zymtest::ProgramRecord({.title = "Doom", .directory = "", .program = ""})},
-        TrapCase{"InUseFalseStillFrees", "title = \"Doom\"\nin_use = false\n",
-                 zymtest::ProgramRecord({.title = "Doom", .drive = "", .directory = "", .program = ""})
-                     .replace(21, 1, "0")},
+        TrapCase{
+            "InUseFalseStillFrees", "title = \"Doom\"\nin_use = false\n",
+            zymtest::ProgramRecord({.title = "Doom", .drive = "", .directory = "", .program = ""})
+                .replace(21, 1, "0")},
         TrapCase{"EmptyPasswordIsNone", "title = \"Doom\"\ndrive = \"C:\"\npassword = \"\"\n",
-                 zymtest::ProgramRecord({.title = "Doom", .directory = "", .program = "", .password = kBlank8})},
+                 zymtest::ProgramRecord(
+                     {.title = "Doom", .directory = "", .program = "", .password = kBlank8})},
         TrapCase{"TomlDate", "title = \"D\"\ndrive = \"C:\"\nlast_launch = 2026-03-15\n",
-                 zymtest::ProgramRecord({.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
-        TrapCase{"StringDateOfToday", "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"03-15-2026\"\n",
-                 zymtest::ProgramRecord({.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
-        TrapCase{"StoredTextThatIsNoDate", "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"99-99-9999\"\n",
-                 zymtest::ProgramRecord({.title = "D", .directory = "", .program = "", .date = "99-99-9999"})}),
+                 zymtest::ProgramRecord(
+                     {.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
+        TrapCase{"StringDateOfToday",
+                 "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"03-15-2026\"\n",
+                 zymtest::ProgramRecord(
+                     {.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
+        TrapCase{"StoredTextThatIsNoDate",
+                 "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"99-99-9999\"\n",
+                 zymtest::ProgramRecord(
+                     {.title = "D", .directory = "", .program = "", .date = "99-99-9999"})}),
     [](const testing::TestParamInfo<TrapCase>& test) { return std::string(test.param.name); });
 
 TEST(ReadableForm, EmptySettingsPasswordIsNoneAndSwitchesTakeBooleans) {

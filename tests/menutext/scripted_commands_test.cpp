@@ -28,7 +28,8 @@ constexpr std::time_t kNoon = 1766491200;
 const std::string kMenu =
     "format = 1\nlast_group = 2\n[[group]]\nslot = 2\nname = \"Jeux vid\u00e9o\"\n"
     "[[group.program]]\nslot = 1\ntitle = \"T\u00e9tris\"\ndrive = \"C:\"\n"
-    "directory = \"GAMES\\\\TETRIS\"\nprogram = \"TETRIS.EXE\"\nlast_launch = 2026-12-23\ncount = 7\n"
+    "directory = \"GAMES\\\\TETRIS\"\nprogram = \"TETRIS.EXE\"\nlast_launch = 2026-12-23\ncount = "
+    "7\n"
     "[[group.program]]\nslot = 3\ntitle = \"Doom\"\ndrive = \"D:\"\n"
     "[[group]]\nslot = 4\nname = \"Tools\"\n";
 
@@ -56,13 +57,15 @@ TEST(ScriptedCommands, CheckReportsWithoutTouchingAnyDrive) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(CheckCommand(bad), kInvalidMenuStatus);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            bad + ":4:8: \"name\" holds the control character U+0009 (character 2), which a name "
-                  "in the menu never may\n" +
-            bad + ":5:1: unknown key \"colour\" in a [[group]]\n");
+            bad +
+                ":4:8: \"name\" holds the control character U+0009 (character 2), which a name "
+                "in the menu never may\n" +
+                bad + ":5:1: unknown key \"colour\" in a [[group]]\n");
   testing::internal::CaptureStderr();
   EXPECT_EQ(CheckCommand(scratch.Path("missing.toml")), kIoFailureStatus);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "zymmenu: cannot read " + scratch.Path("missing.toml") + ": No such file or directory\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "zymmenu: cannot read " + scratch.Path("missing.toml") + ": No such file or directory\n");
 }
 
 TEST(ScriptedCommands, TheExampleOfTheDocsChecksClean) {
@@ -78,19 +81,22 @@ TEST(ScriptedCommands, ListsForScriptsInTsvAndJson) {
             "group\tgroup_name\tslot\ttitle\tdrive\tdirectory\tprogram\tlast_launch\tcount\n"
             "2\tJeux vid\u00e9o\t1\tT\u00e9tris\tC:\tGAMES\\TETRIS\tTETRIS.EXE\t2026-12-23\t7\n"
             "2\tJeux vid\u00e9o\t3\tDoom\tD:\t\t\t\t0\n");
-  EXPECT_EQ(Listed(drive, {true, ListFormat::Json, false}),
-            "[\n"
-            "  {\"group\": 2, \"group_name\": \"Jeux vid\u00e9o\", \"slot\": 1, \"title\": "
-            "\"T\u00e9tris\", \"drive\": \"C:\", \"directory\": \"GAMES\\\\TETRIS\", \"program\": "
-            "\"TETRIS.EXE\", \"last_launch\": \"2026-12-23\", \"count\": 7},\n"
-            "  {\"group\": 2, \"group_name\": \"Jeux vid\u00e9o\", \"slot\": 3, \"title\": \"Doom\", "
-            "\"drive\": \"D:\", \"directory\": \"\", \"program\": \"\", \"last_launch\": null, "
-            "\"count\": 0}\n"
-            "]\n");
+  EXPECT_EQ(
+      Listed(drive, {true, ListFormat::Json, false}),
+      "[\n"
+      "  {\"group\": 2, \"group_name\": \"Jeux vid\u00e9o\", \"slot\": 1, \"title\": "
+      "\"T\u00e9tris\", \"drive\": \"C:\", \"directory\": \"GAMES\\\\TETRIS\", \"program\": "
+      "\"TETRIS.EXE\", \"last_launch\": \"2026-12-23\", \"count\": 7},\n"
+      "  {\"group\": 2, \"group_name\": \"Jeux vid\u00e9o\", \"slot\": 3, \"title\": \"Doom\", "
+      "\"drive\": \"D:\", \"directory\": \"\", \"program\": \"\", \"last_launch\": null, "
+      "\"count\": 0}\n"
+      "]\n");
   EXPECT_EQ(Listed(drive, {false, ListFormat::Text, true}), " 2 Jeux vid\u00e9o\n 4 Tools\n");
-  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}), "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
+  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}),
+            "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
   EXPECT_EQ(Listed(drive, {false, ListFormat::Json, true}),
-            "[\n  {\"group\": 2, \"name\": \"Jeux vid\u00e9o\"},\n  {\"group\": 4, \"name\": \"Tools\"}\n]\n");
+            "[\n  {\"group\": 2, \"name\": \"Jeux vid\u00e9o\"},\n  {\"group\": 4, \"name\": "
+            "\"Tools\"}\n]\n");
 }
 
 // A git-tracked menu without its stats comes back over a running one: the
@@ -105,11 +111,15 @@ TEST(ScriptedCommands, NoStatsExportAndKeepStatsImportLeaveTheDrivesCounts) {
   std::string renamed = tracked;
   renamed.replace(renamed.find("Doom"), 4, "Quake");
   ASSERT_EQ(Import(drive, renamed, true), 0);
-  std::string program = zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, 1);
+  std::string program =
+      zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, 1);
   EXPECT_EQ(zym::FieldText(program, zym::kDateField), "12-23-2026");
   EXPECT_EQ(zym::LaunchCount(program), 7);
-  EXPECT_EQ(zym::FieldText(zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, 3),
-                           zym::kNameField).substr(0, 5), "Quake");
+  EXPECT_EQ(
+      zym::FieldText(zymtest::ReadRecord(drive.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, 3),
+                     zym::kNameField)
+          .substr(0, 5),
+      "Quake");
   EXPECT_EQ(zymtest::ReadBytes(drive.Menu("Memory.zym")).substr(2, 2), " 2");
   // Without --keep-stats the file's (none) win.
   ASSERT_EQ(Import(drive, renamed), 0);
@@ -146,8 +156,9 @@ TEST(ScriptedCommands, AFailedExportLeavesTheOldFileWhole) {
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(ExportCommand(DrivesOf(drive), drive.Path("no/such/dir.toml")), kIoFailureStatus);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "zymmenu: cannot write " + drive.Path("no/such/dir.toml") + ": No such file or directory\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "zymmenu: cannot write " + drive.Path("no/such/dir.toml") + ": No such file or directory\n");
 }
 
 TEST(ScriptedCommands, AFullStandardOutputIsAFailureWithItsReason) {
@@ -167,8 +178,9 @@ TEST(ScriptedCommands, AFullStandardOutputIsAFailureWithItsReason) {
   close(full);
   EXPECT_EQ(exported, kIoFailureStatus);
   EXPECT_EQ(listed, kIoFailureStatus);
-  EXPECT_EQ(said, "zymmenu: cannot write to standard output: No space left on device\n"
-                  "zymmenu: cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(said,
+            "zymmenu: cannot write to standard output: No space left on device\n"
+            "zymmenu: cannot write to standard output: No space left on device\n");
 }
 
 // Readers take the lock shared: they wait for a change to end, and one
@@ -183,7 +195,8 @@ TEST(ScriptedCommands, ReadersWaitForAnImportAndTellOfASession) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     zym::interpreter::UnlockMenu(&change);
   });
-  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}), "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
+  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}),
+            "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
   ends.join();
 
   zym::interpreter::MenuLock session, reader;
@@ -196,9 +209,12 @@ TEST(ScriptedCommands, ReadersWaitForAnImportAndTellOfASession) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   zym::interpreter::UnlockMenu(&session);
   // Two readers at once.
-  ASSERT_EQ(zym::interpreter::LockMenu(DrivesOf(drive), &reader, zym::interpreter::MenuLockKind::Shared).state,
-            zym::interpreter::MenuLockState::Held);
-  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}), "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
+  ASSERT_EQ(
+      zym::interpreter::LockMenu(DrivesOf(drive), &reader, zym::interpreter::MenuLockKind::Shared)
+          .state,
+      zym::interpreter::MenuLockState::Held);
+  EXPECT_EQ(Listed(drive, {false, ListFormat::Tsv, true}),
+            "group\tname\n2\tJeux vid\u00e9o\n4\tTools\n");
   zym::interpreter::UnlockMenu(&reader);
 }
 
