@@ -38,8 +38,8 @@ MenuImage Imported(const std::string& text) {
 std::string ProgramText(const MenuImage& image, int group, int slot) {
   std::string record =
       RecordOf(image.File(GroupFileIndex(group)).value_or(""), kProgramLength, slot);
-  std::size_t length =
-      static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8);
+  std::size_t length = static_cast<unsigned char>(record[0]) |
+                       (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
   return record.substr(2, length);
 }
 
