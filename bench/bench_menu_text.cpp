@@ -83,14 +83,20 @@ void BM_ExportCommandFullMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportCommandFullMenu)->Unit(benchmark::kMillisecond);
 
+// Two full menus one title apart, in turn: an import that changes nothing
+// does nothing, not even its backup.
 void BM_ImportCommandFullMenu(benchmark::State& state) {
   zymtest::TempDrive c;
   machine::DosDriveTable drives = zym::interpreter::DriveTableFor({c.root, ""});
+  MenuImage other = FullMenu();
+  other.File(1)->replace(2, 9, "Programme");
   std::ofstream(c.Path("full.toml")) << ExportMenu(FullMenu());
+  std::ofstream(c.Path("other.toml")) << ExportMenu(other);
   std::time_t now = 0;
   QuietOutput quiet;
   for (auto _ : state) {
-    ImportCommand(drives, c.Path("full.toml"), ++now);
+    ++now;
+    ImportCommand(drives, c.Path(now % 2 ? "other.toml" : "full.toml"), now);
     state.PauseTiming();
     std::filesystem::remove_all(c.Menu("BACKUP"));
     state.ResumeTiming();

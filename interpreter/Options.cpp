@@ -35,6 +35,18 @@ void SetDosPath(Options* o, const std::string& value, const std::string& from, s
   o->dos.searchPath = SplitDosSearchPath(value);
 }
 
+// A number of backups from 1 to kMaxKeepBackups into `keepBackups`.
+void SetKeepBackups(Options* o, const std::string& value, const std::string& from) {
+  bool digits = !value.empty() && value.size() <= 4 &&
+                value.find_first_not_of("0123456789") == std::string::npos;
+  int n = digits ? std::stoi(value) : 0;
+  if (n >= 1 && n <= kMaxKeepBackups)
+    o->keepBackups = n;
+  else
+    o->error = from + " takes a number of backups from 1 to " + std::to_string(kMaxKeepBackups) +
+               ", not \"" + value + "\"";
+}
+
 // "dosbox" or "host": where the menu's DOS shell runs.
 void SetDosShell(Options* o, const std::string& value, const std::string& from,
                  std::string* error) {
@@ -48,7 +60,7 @@ void SetDosShell(Options* o, const std::string& value, const std::string& from,
 void SetMenuCommand(Options* o, MenuCommand command) {
   if (o->menuCommand != MenuCommand::None)
     o->error =
-        "give only one of --export, --import, --check, --list, --restore and "
+        "give only one of --export, --import, --check, --list, --list-backups, --restore and "
         "--guard-maintenance";
   o->menuCommand = command;
 }
@@ -128,6 +140,8 @@ const OptionSpec kOptions[] = {
          o->error = "--format takes text, tsv or json, not \"" + v + "\"";
      }},
     {"groups", Takes::Nothing, "", [](Options* o, const std::string&) { o->listGroups = true; }},
+    {"list-backups", Takes::Nothing, "",
+     [](Options* o, const std::string&) { SetMenuCommand(o, MenuCommand::ListBackups); }},
     {"restore", Takes::MaybeValue, "",
      [](Options* o, const std::string& v) {
        SetMenuCommand(o, MenuCommand::Restore);
@@ -139,6 +153,8 @@ const OptionSpec kOptions[] = {
        o->menuArgument = v;
        if (v != "on" && v != "off") o->error = "--guard-maintenance takes on or off";
      }},
+    {"keep-backups", Takes::Value, "a number",
+     [](Options* o, const std::string& v) { SetKeepBackups(o, v, "--keep-backups"); }},
     {"help", Takes::Nothing, "", [](Options* o, const std::string&) { o->help = true; }},
     {"help-all", Takes::Nothing, "",
      [](Options* o, const std::string&) { o->help = o->helpAll = true; }},
@@ -179,8 +195,9 @@ void CheckModifiers(Options* o) {
       {o->noStats, "--no-stats", MenuCommand::Export},
       {o->keepStats, "--keep-stats", MenuCommand::Import},
   };
-  const char* commandNames[] = {"",       "--export",  "--import",           "--check",
-                                "--list", "--restore", "--guard-maintenance"};
+  const char* commandNames[] = {"",          "--export",       "--import",
+                                "--check",   "--list",         "--list-backups",
+                                "--restore", "--guard-maintenance"};
   for (const Modifier& m : modifiers)
     if (m.given && o->menuCommand != m.command && o->error.empty())
       o->error = std::string(m.name) + " goes with " + commandNames[static_cast<int>(m.command)];
@@ -203,6 +220,8 @@ Options ParseOptions(int argc, char** argv) {
   if (dosPath && *dosPath) SetDosPath(&o, dosPath, kDosPathVariable, &o.sessionError);
   const char* dosShell = std::getenv(kDosShellVariable);
   if (dosShell && *dosShell) SetDosShell(&o, dosShell, kDosShellVariable, &o.sessionError);
+  const char* keep = std::getenv(kKeepBackupsVariable);
+  if (keep && *keep) SetKeepBackups(&o, keep, kKeepBackupsVariable);
 
   bool optionsEnded = false;
   // A menu command whose FILE or BACKUP may still follow.
@@ -284,7 +303,9 @@ std::string HelpText(const Options&) {
          "  --import=FILE [--keep-stats]   check FILE, back up the menu, replace it\n"
          "  --check=FILE                   check FILE as --import does; change nothing\n"
          "  --list [--by=count] [--format=text|tsv|json] [--groups]\n"
+         "  --list-backups                 each backup: when, what made it, its counts\n"
          "  --restore[=BACKUP]             put back the newest backup (or BACKUP)\n"
+         "  --keep-backups=N               import and restore keep N backups (20)\n"
          "  --guard-maintenance=on|off     Maintenance behind the setup's password\n"
          "\n"
          "Exit status: 0 done; 1 cannot start or failed; 2 a bad command line; 65 not\n"
@@ -302,7 +323,8 @@ std::string FullHelpText(const Options& o) {
          "       zymmenu [--drive-c DIR] --export[=FILE] [--no-stats] |\n"
          "               --import=FILE [--keep-stats] | --check=FILE |\n"
          "               --list [--by=count] [--format=text|tsv|json] [--groups] |\n"
-         "               --restore[=BACKUP] | --guard-maintenance on|off\n"
+         "               --list-backups | --restore[=BACKUP] |\n"
+         "               --guard-maintenance on|off   [--keep-backups=N]\n"
          "\n"
          "Starts ZYM Menu, the program launcher, and runs what it leaves behind:\n"
          "zymmenu is the command interpreter that carries out the launch script\n"
@@ -367,7 +389,7 @@ std::string FullHelpText(const Options& o) {
          "  --import=FILE      check the whole file (every error with its line and\n"
          "                     column; nothing changes on any), back up the menu\n"
          "                     into C:\\ZYM\\MENU\\BACKUP\\<date-time>, then replace\n"
-         "                     it file by file; password = \"text\" is hashed\n"
+         "                     all its files at once; password = \"text\" is hashed\n"
          "  --keep-stats       with --import: each program keeps the count and date\n"
          "                     it has on the drive (same group and slot), and the\n"
          "                     remembered group stays when the file has none\n"
@@ -379,8 +401,17 @@ std::string FullHelpText(const Options& o) {
          "  --format=FORMAT    with --list: text (columns), tsv (a header line,\n"
          "                     then tab-separated fields) or json\n"
          "  --groups           with --list: the groups alone\n"
-         "  --restore[=BACKUP] put back the newest backup (or the one named),\n"
-         "                     backing up the menu it replaces first\n"
+         "  --list-backups     one line per backup, oldest first: folder, number,\n"
+         "                     when and by what it was made, groups, programs\n"
+         "  --restore[=BACKUP] put back the newest backup, the one made last (or\n"
+         "                     the one named), backing up the menu it replaces first\n"
+         "  --keep-backups=N   import and restore keep the N newest backups, the\n"
+         "                     oldest removed first (or $" + std::string(kKeepBackupsVariable) +
+         "); now: " + std::to_string(o.keepBackups) + "\n"
+         "Only folders zymmenu made (with their BACKUP.ZYM marker) are backups;\n"
+         "anything else in BACKUP is left alone. A change that a kill or a power\n"
+         "cut broke off is finished or undone by the next start or command; a\n"
+         "file that changes nothing makes no backup.\n"
          "  --guard-maintenance on|off  Maintenance asks for the configuration\n"
          "                     password too while Password Config. is ON (a kiosk);\n"
          "                     off, the default, leaves it open\n"

@@ -9,7 +9,12 @@
 
 namespace zym::interpreter {
 
-enum class MenuCommand { None, Export, Import, Check, List, Restore, GuardMaintenance };
+constexpr int kDefaultKeepBackups = 20;
+constexpr int kMaxKeepBackups = 9999;
+// The environment's say on the backups kept: a number from 1.
+constexpr char kKeepBackupsVariable[] = "ZYM_KEEP_BACKUPS";
+
+enum class MenuCommand { None, Export, Import, Check, List, ListBackups, Restore, GuardMaintenance };
 
 // --list's output: columns for people, tab-separated fields, JSON.
 enum class ListFormat { Text, Tsv, Json };
@@ -28,6 +33,8 @@ struct Options {
   bool listGroups = false;  // the groups alone
   bool noStats = false;     // --export without counts, dates, last group
   bool keepStats = false;   // --import keeping the drive's counts and dates
+  // How many backups import and restore keep, the oldest removed first.
+  int keepBackups = kDefaultKeepBackups;
   // The 640 x 350 screen shown on a 4:3 area, its pixels taller than wide
   // as on an EGA monitor; square pixels otherwise.
   bool fourByThree = false;
@@ -47,7 +54,7 @@ constexpr char kAspectVariable[] = "ZYM_ASPECT";
 constexpr char kFullScreenVariable[] = "ZYM_FULL_SCREEN";
 
 // Options win over the environment (ZYM_DRIVE_C, ZYM_DRIVE_D, ZYM_ASPECT,
-// ZYM_FULL_SCREEN, ZYM_DOSBOX, ZYM_DOS_PATH, ZYM_DOS_SHELL), which wins
+// ZYM_FULL_SCREEN, ZYM_DOSBOX, ZYM_DOS_PATH, ZYM_DOS_SHELL, ZYM_KEEP_BACKUPS), which wins
 // over the defaults (the drives under the data directory). Long options
 // take "--name=value" or "--name value" and may be cut to any unique
 // beginning; "--" ends the options.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,10 +39,21 @@ bool ReadHostText(const std::string& source, std::size_t limit_bytes, std::strin
     *error = Because("cannot read " + name);
     return false;
   }
+  // A file's size is known before any byte of it is read; anything else
+  // (a pipe, a device) is read to the limit and one byte at most.
+  struct stat st;
+  if (!standardInput && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::uint64_t>(st.st_size) > limit_bytes) {
+    close(fd);
+    *error = name + " is far too large to be a menu";
+    *tooLarge = true;
+    return false;
+  }
   char buffer[1 << 16];
   bool ok = true;
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+    std::size_t wanted = std::min(sizeof buffer, limit_bytes + 1 - text->size());
+    ssize_t n = read(fd, buffer, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       *error = Because("cannot read " + name);

@@ -9,11 +9,13 @@
 #include "interpreter/MenuLock.h"
 #include "menutext/HostTextFiles.h"
 #include "menutext/LaunchStats.h"
+#include "menutext/MenuBackups.h"
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
 #include "menutext/MenuList.h"
 #include "platform/common/CodePage437.h"
 #include "platform/common/DosDirectory.h"
+#include "platform/common/DosFileSet.h"
 #include "platform/common/DosFiles.h"
 
 namespace zym::menutext {
@@ -22,9 +24,6 @@ namespace {
 // A menu's text is a few hundred kilobytes at most; anything far larger is
 // not one.
 constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
-constexpr int kMaxBackupsPerSecond = 100;
-
-const std::string kBackupPath = kMenuDirectoryPath + "\\" + kBackupDirectoryName;
 
 // Messages quote names and texts from the drive and the user's files:
 // whatever bytes they hold reach the terminal as glyphs.
@@ -87,15 +86,6 @@ int WriteText(const std::string& target, const std::string& text) {
   return kIoFailureStatus;
 }
 
-// YYYYMMDD-HHMMSS in local time: backups sort by name in time order.
-std::string BackupName(std::time_t now) {
-  std::tm local{};
-  localtime_r(&now, &local);
-  char name[32];
-  std::strftime(name, sizeof name, "%Y%m%d-%H%M%S", &local);
-  return name;
-}
-
 // Holds the menu directory for the time of one change, as a session holds
 // it for its lifetime: refused while a session runs on the drive.
 class HeldMenu {
@@ -126,72 +116,75 @@ bool MakeMenuDirectories(const machine::DosDriveTable& drives) {
   return true;
 }
 
-// A backup being written: renamed to its date and time only once whole,
-// so a kill in the middle never leaves a partial backup to restore.
-const std::string kPartialSuffix = ".part";
-
-bool IsWholeBackup(const std::string& name) {
-  return name.size() <= kPartialSuffix.size() ||
-         name.compare(name.size() - kPartialSuffix.size(), kPartialSuffix.size(), kPartialSuffix) != 0;
-}
-
-// Copies the current menu into a new backup folder; its DOS path in *made.
-bool BackUp(const machine::DosDriveTable& drives, const MenuImage& current, std::time_t now,
-            std::string* made) {
-  int code = machine::DosMakeDirectory(drives, kBackupPath);
-  std::string name = BackupName(now), path;
-  bool unused = false;
-  for (int n = 1; code == machine::kOk && !unused && n <= kMaxBackupsPerSecond; ++n) {
-    path = kBackupPath + "\\" + name + (n == 1 ? "" : "-" + std::to_string(n));
-    machine::DosResolvedPath resolved;
-    code = machine::DosResolveFile(drives, path, &resolved);
-    unused = code == machine::kOk && !resolved.exists;
-  }
-  if (code == machine::kOk && !unused) code = machine::kErrorPathFileAccess;
-  // A partial folder of an earlier, killed run is written over.
-  std::string partial = path + kPartialSuffix, failed;
-  if (code == machine::kOk) code = machine::DosMakeDirectory(drives, partial);
-  machine::DosFileTable table;
-  if (code == machine::kOk) code = WriteMenuImage(&table, drives, partial, current, &failed);
-  machine::DosFilesCloseAll(&table);
-  if (code == machine::kOk) code = machine::DosRenameEntry(drives, partial, path);
-  if (code != machine::kOk) {
-    Say("cannot back up the menu into " + (path.empty() ? kBackupPath : path) + ": " +
-        ErrorText(code) + " (nothing changed)");
-    return false;
-  }
-  *made = path;
-  return true;
-}
-
 int NoBackup() {
   Say("there is no backup in " + kBackupPath);
   return kCommandFailed;
 }
 
-// Backs up the current menu, then puts `image` in its place file by file;
-// with `keepStats`, the current menu's launch counts and dates stay.
+// Each folder in BACKUP that zymmenu did not make, once.
+void NameOthers(const BackupShelf& shelf) {
+  for (const std::string& name : shelf.others)
+    Say("note: " + kBackupPath + "\\" + name + " is not a backup made by zymmenu; left alone");
+}
+
+// A change of the menu's files or a record write that a kill or a power
+// cut broke off is finished (or undone) before the menu is read.
+bool Settle(const machine::DosDriveTable& drives) {
+  std::vector<std::string> said;
+  bool settled = SettleMenuChange(drives, &said);
+  for (const std::string& line : said) Say(line);
+  return settled;
+}
+
+std::string SetFailure(const std::string& failed, int code, bool committed) {
+  if (committed)
+    return "cannot finish putting the new menu in place (" + failed + ": " + ErrorText(code) +
+           "); the next start of zymmenu, or its next command, finishes it";
+  return "cannot write the new menu" + (failed.empty() ? std::string() : " (" + failed + ")") +
+         ": " + ErrorText(code) + "; nothing changed";
+}
+
+// Backs up the current menu, then puts `image` in its place: all its files
+// at once (DosFileSet.h). With `keepStats`, the current menu's launch
+// counts and dates stay. `by` is what the backup's marker says made it.
 int Replace(const machine::DosDriveTable& drives, MenuImage image, std::time_t now,
-            const std::string& what, bool keepStats = false) {
+            const std::string& what, const std::string& by, int keep, bool keepStats = false) {
   MenuImage current;
-  std::string backup, failed;
+  if (!Settle(drives)) return kIoFailureStatus;
   if (int status = ReadMenu(drives, kMenuDirectoryPath, &current)) return status;
   if (keepStats) KeepLaunchStats(current, &image);
+  if (current.files == image.files) {
+    std::cout << "zymmenu: " << machine::TerminalText(what)
+              << "; the menu was already so: nothing changed, no backup made\n";
+    return 0;
+  }
   // A drive without a menu has nothing to keep: no empty backup to restore.
   bool anyFile = std::any_of(current.files.begin(), current.files.end(),
                              [](const std::optional<std::string>& f) { return f.has_value(); });
-  if (anyFile && !BackUp(drives, current, now, &backup)) return kIoFailureStatus;
-  machine::DosFileTable table;
-  int code = WriteMenuImage(&table, drives, kMenuDirectoryPath, image, &failed);
-  machine::DosFilesCloseAll(&table);
+  std::string backup;
+  if (anyFile) {
+    BackupShelf shelf;
+    int code = ReadBackups(drives, &shelf);
+    if (code == machine::kOk) code = MakeBackup(drives, shelf, current, now, by, &backup);
+    if (code != machine::kOk) {
+      Say("cannot back up the menu into " + (backup.empty() ? kBackupPath : backup) + ": " +
+          ErrorText(code) + " (nothing changed)");
+      return kIoFailureStatus;
+    }
+  }
+  std::vector<machine::DosSetFile> set;
+  set.reserve(kMenuFileCount);
+  for (int i = 0; i < kMenuFileCount; ++i) set.push_back({MenuFileName(i), image.File(i)});
+  std::string failed;
+  bool committed = false;
+  int code = machine::DosReplaceFileSet(drives, kMenuDirectoryPath, set, by, &failed, &committed);
   if (code != machine::kOk) {
-    Say("cannot write " + failed + ": " + ErrorText(code) + "; the files before it hold the new " +
-        "menu, " +
-        (anyFile ? "the others the old one (zymmenu --restore puts back the old one from " +
-                       backup + ")"
-                 : "the others are missing"));
+    Say(SetFailure(failed, code, committed));
     return kIoFailureStatus;
   }
+  for (const std::string& removed : KeepNewestBackups(drives, keep))
+    Say("removed the backup " + kBackupPath + "\\" + removed + ", the oldest beyond the " +
+        std::to_string(keep) + " kept");
   if (anyFile)
     std::cout << "zymmenu: "
               << machine::TerminalText(what + "; the menu it replaced is in " + backup) << "\n";
@@ -200,10 +193,41 @@ int Replace(const machine::DosDriveTable& drives, MenuImage image, std::time_t n
   return 0;
 }
 
+// Export and the lists only read; while a session holds the menu it has
+// settled it at its start, and nothing is broken off.
+void SettleIfFree(const machine::DosDriveTable& drives) {
+  HeldMenu menu(drives);
+  if (menu.Held()) Settle(drives);
+}
+
 }  // namespace
+
+bool SettleMenuChange(const machine::DosDriveTable& drives, std::vector<std::string>* said) {
+  machine::DosSettled settled;
+  int code = machine::DosSettleFileSet(drives, kMenuDirectoryPath, &settled);
+  if (code != machine::kOk) {
+    said->push_back("cannot finish the change of the menu that was broken off (" + ErrorText(code) +
+                    "); its files are left as they are until it can be");
+    return false;
+  }
+  if (settled.outcome == machine::DosSetOutcome::Finished)
+    said->push_back("finished the change of the menu that was broken off (" + settled.what + ")");
+  else if (settled.outcome == machine::DosSetOutcome::Undone)
+    said->push_back("undid a change of the menu that was broken off before it took effect");
+  for (int i = 0; i < kMenuFileCount; ++i) {
+    code = machine::DosSettleRecordWrite(drives, kMenuDirectoryPath + "\\" + MenuFileName(i));
+    if (code != machine::kOk) {
+      said->push_back("cannot finish the write of " + MenuFileName(i) +
+                      " that was broken off: " + ErrorText(code));
+      return false;
+    }
+  }
+  return true;
+}
 
 int ExportCommand(const machine::DosDriveTable& drives, const std::string& target,
                   const ExportOptions& options) {
+  SettleIfFree(drives);
   MenuImage image;
   if (int status = ReadWholeMenu(drives, &image)) return status;
   std::string text;
@@ -246,7 +270,7 @@ std::string Listed(const std::vector<std::string>& places) {
 }  // namespace
 
 int ImportCommand(const machine::DosDriveTable& drives, const std::string& source, std::time_t now,
-                  bool keepStats) {
+                  bool keepStats, int keepBackups) {
   ImportResult result;
   if (int status = ReadMenuText(source, &result)) {
     if (status == kInvalidMenuStatus) Say("nothing was changed");
@@ -262,7 +286,8 @@ int ImportCommand(const machine::DosDriveTable& drives, const std::string& sourc
   if (!MakeMenuDirectories(drives)) return kIoFailureStatus;
   HeldMenu menu(drives);
   if (!menu.Held()) return menu.Refuse();
-  return Replace(drives, result.image, now, "imported " + source, keepStats);
+  return Replace(drives, result.image, now, "imported " + source, "import " + source, keepBackups,
+                 keepStats);
 }
 
 int CheckCommand(const std::string& source) {
@@ -271,6 +296,7 @@ int CheckCommand(const std::string& source) {
 }
 
 int ListCommand(const machine::DosDriveTable& drives, const ListOptions& options) {
+  SettleIfFree(drives);
   MenuImage image;
   if (int status = ReadWholeMenu(drives, &image)) return status;
   std::string text;
@@ -281,8 +307,36 @@ int ListCommand(const machine::DosDriveTable& drives, const ListOptions& options
   return WriteText("-", text);
 }
 
-int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup,
-                   std::time_t now) {
+int ListBackupsCommand(const machine::DosDriveTable& drives) {
+  SettleIfFree(drives);
+  BackupShelf shelf;
+  int code = ReadBackups(drives, &shelf);
+  if (code != machine::kOk) {
+    Say("cannot read " + kBackupPath + ": " + ErrorText(code));
+    return kCommandFailed;
+  }
+  NameOthers(shelf);
+  if (shelf.backups.empty()) {
+    std::cout << "zymmenu: there is no backup in " << kBackupPath << "\n";
+    return 0;
+  }
+  for (const Backup& b : shelf.backups) {
+    MenuImage image;
+    std::string cut;
+    std::string counts = "unreadable";
+    if (ReadMenuImage(drives, kBackupPath + "\\" + b.name, &image, &cut) == machine::kOk) {
+      MenuCounts n = CountMenu(image);
+      counts = std::to_string(n.groups) + (n.groups == 1 ? " group, " : " groups, ") +
+               std::to_string(n.programs) + (n.programs == 1 ? " program" : " programs");
+    }
+    std::cout << b.name << "  #" << b.sequence << "  " << b.made << "  " << b.by << "  " << counts
+              << "\n";
+  }
+  return 0;
+}
+
+int RestoreCommand(const machine::DosDriveTable& drives, const std::string& backup, std::time_t now,
+                   int keepBackups) {
   // The backups live in the menu directory: a drive without one has none,
   // and no directory to lock.
   machine::DosResolvedPath menuDirectory;
@@ -292,25 +346,26 @@ int RestoreCommand(const machine::DosDriveTable& drives, const std::string& back
     return NoBackup();
   HeldMenu menu(drives);
   if (!menu.Held()) return menu.Refuse();
-  std::vector<std::string> folders, backups;
-  int code = machine::DosListDirectory(drives, kBackupPath, false, &folders);
-  for (const std::string& name : folders)
-    if (IsWholeBackup(name)) backups.push_back(name);
-  if (code != machine::kOk || backups.empty()) return NoBackup();
-  std::string chosen = backups.back();
+  BackupShelf shelf;
+  int code = ReadBackups(drives, &shelf);
+  NameOthers(shelf);
+  if (code != machine::kOk || shelf.backups.empty()) return NoBackup();
+  const Backup* chosen = &shelf.backups.back();
   if (!backup.empty()) {
-    bool found = false;
-    for (const std::string& name : backups) found = found || name == backup;
-    if (!found) {
+    auto named = std::find_if(shelf.backups.begin(), shelf.backups.end(),
+                              [&](const Backup& b) { return b.name == backup; });
+    if (named == shelf.backups.end()) {
       Say("there is no backup " + backup + " in " + kBackupPath + " (the newest is " +
-          backups.back() + ")");
+          chosen->name + ")");
       return kCommandFailed;
     }
-    chosen = backup;
+    chosen = &*named;
   }
   MenuImage image;
-  if (int status = ReadMenu(drives, kBackupPath + "\\" + chosen, &image)) return status;
-  return Replace(drives, image, now, "restored the backup " + chosen);
+  std::string name = chosen->name;
+  if (int status = ReadMenu(drives, kBackupPath + "\\" + name, &image)) return status;
+  return Replace(drives, image, now, "restored the backup " + name, "restore " + name,
+                 keepBackups);
 }
 
 }  // namespace zym::menutext

@@ -169,4 +169,11 @@ std::string ListGroups(const MenuImage& image, ListFormat format) {
   return format == ListFormat::Json ? JsonArray(objects) : out;
 }
 
+MenuCounts CountMenu(const MenuImage& image) {
+  MenuCounts counts;
+  counts.groups = static_cast<int>(GroupsInUse(image).size());
+  counts.programs = static_cast<int>(ProgramsInUse(image).size());
+  return counts;
+}
+
 }  // namespace zym::menutext

@@ -19,4 +19,11 @@ std::string ListMenu(const MenuImage& image, bool byCount,
 // The groups in use alone: slot and name.
 std::string ListGroups(const MenuImage& image, interpreter::ListFormat format);
 
+// How many groups the main screen lists, and programs ListMenu shows.
+struct MenuCounts {
+  int groups = 0;
+  int programs = 0;
+};
+MenuCounts CountMenu(const MenuImage& image);
+
 }  // namespace zym::menutext

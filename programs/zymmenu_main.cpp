@@ -38,7 +38,7 @@ void Say(const std::string& message) {
   std::fprintf(stderr, "zymmenu: %s\n", machine::TerminalText(message).c_str());
 }
 
-// --export, --import, --list, --restore: the menu's files of drive C:,
+// --export, --import, --list, --list-backups, --restore: the menu's files of drive C:,
 // without a display.
 int RunMenuCommand(const Options& options) {
   DosDriveTable drives = DriveTableFor(options.drives);
@@ -51,13 +51,15 @@ int RunMenuCommand(const Options& options) {
     case MenuCommand::Export:
       return zym::menutext::ExportCommand(drives, options.menuArgument, exportOptions);
     case MenuCommand::Import:
-      return zym::menutext::ImportCommand(drives, options.menuArgument, now, options.keepStats);
+      return zym::menutext::ImportCommand(drives, options.menuArgument, now, options.keepStats,
+                                          options.keepBackups);
     case MenuCommand::Check: return zym::menutext::CheckCommand(options.menuArgument);
     case MenuCommand::List:
       return zym::menutext::ListCommand(
           drives, {options.listByCount, options.listFormat, options.listGroups});
+    case MenuCommand::ListBackups: return zym::menutext::ListBackupsCommand(drives);
     case MenuCommand::Restore:
-      return zym::menutext::RestoreCommand(drives, options.menuArgument, now);
+      return zym::menutext::RestoreCommand(drives, options.menuArgument, now, options.keepBackups);
     case MenuCommand::GuardMaintenance:
       return GuardMaintenanceCommand(drives, options.menuArgument == "on");
     case MenuCommand::None: break;
@@ -116,7 +118,10 @@ SessionFiles PrepareSessionFiles(Options options) {
   if (attempt.state != MenuLockState::Held) {
     files.said.push_back(MenuLockMessage(attempt));
     files.status = attempt.state == MenuLockState::InUse ? kMenuInUseStatus : kCannotStart;
+    return files;
   }
+  // An import or restore broken off: the menu starts whole old or whole new.
+  if (!zym::menutext::SettleMenuChange(files.drives, &files.said)) files.status = kCannotStart;
   return files;
 }
 
@@ -151,7 +156,8 @@ int main(int argc, char** argv) {
   DriveCheck c = CheckDriveDirectory(options.drives.hostC, !options.driveCGiven, &reason);
   // Export and list only read the drive.
   bool readsOnly = options.menuCommand == MenuCommand::Export ||
-                   options.menuCommand == MenuCommand::List;
+                   options.menuCommand == MenuCommand::List ||
+                   options.menuCommand == MenuCommand::ListBackups;
   if (c != DriveCheck::Ready && !(c == DriveCheck::NotWritable && readsOnly)) {
     Say(DriveCheckMessage('C', options.drives.hostC, c, reason));
     return kCannotStart;

@@ -11,6 +11,7 @@
 
 #include "platform/Machine.h"
 #include "platform/common/DosFiles.h"
+#include "platform/common/RecordJournal.h"
 
 namespace machine {
 namespace {
@@ -43,6 +44,23 @@ int OpenDirectory(const DosDriveTable& drives, const std::string& dosPath, int* 
   int fd = DosOpenResolved(drives, path, false, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) *code = DosErrorFromErrno(errno, true);
   return fd;
+}
+
+// A file (flags 0) or an empty directory (AT_REMOVEDIR); one that is not
+// there is no error. The removal is flushed.
+int RemoveEntry(const DosDriveTable& drives, const std::string& dosPath, int flags) {
+  DosResolvedPath path;
+  int code = DosResolveFile(drives, dosPath, &path);
+  if (code != kOk) return code;
+  if (!path.exists) return kOk;
+  int holder = OpenHolder(drives, path, &code);
+  if (holder < 0) return code;
+  if (unlinkat(holder, HostName(path).c_str(), flags) != 0 && errno != ENOENT)
+    code = DosErrorFromErrno(errno);
+  else
+    fsync(holder);
+  close(holder);
+  return code;
 }
 
 }  // namespace
@@ -153,16 +171,27 @@ int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
 }
 
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
+  return RemoveEntry(drives, dosPath, 0);
+}
+
+int DosRemoveDirectory(const DosDriveTable& drives, const std::string& dosPath) {
+  return RemoveEntry(drives, dosPath, AT_REMOVEDIR);
+}
+
+int DosSettleRecordWrite(const DosDriveTable& drives, const std::string& dosPath) {
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
-  if (code != kOk) return code;
-  if (!path.exists) return kOk;
+  if (code != kOk || !path.exists) return code;
   int holder = OpenHolder(drives, path, &code);
   if (holder < 0) return code;
-  if (unlinkat(holder, HostName(path).c_str(), 0) != 0 && errno != ENOENT)
-    code = DosErrorFromErrno(errno);
-  else
-    fsync(holder);
+  struct stat st;
+  std::string journal = RecordJournalName(HostName(path));
+  if (fstatat(holder, journal.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    int fd = DosOpenResolved(drives, path, false, O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    code =
+        fd < 0 ? DosErrorFromErrno(errno, true) : SettleRecordJournal(holder, HostName(path), fd);
+    if (fd >= 0) close(fd);
+  }
   close(holder);
   return code;
 }

@@ -40,4 +40,12 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 // removals in it) survive a crash once this returns kOk.
 int DosSyncDirectory(const DosDriveTable& drives, const std::string& dosPath);
 
+// Removes a directory that is empty; one that is not there is no error.
+int DosRemoveDirectory(const DosDriveTable& drives, const std::string& dosPath);
+
+// Finishes a record write that a kill or a power cut broke off in a file
+// (RecordJournal.h), as the launcher's next open of it would; nothing for
+// a file without one. kOk or the run-time error.
+int DosSettleRecordWrite(const DosDriveTable& drives, const std::string& dosPath);
+
 }  // namespace machine

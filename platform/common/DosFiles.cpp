@@ -1,5 +1,7 @@
 #include "platform/common/DosFiles.h"
 
+#include "platform/common/RecordJournal.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -108,62 +110,6 @@ bool OffsetFits(std::uint64_t offset, std::size_t length) {
   return offset <= kMax && length <= kMax - offset;
 }
 
-// A disk writes a sector whole or not at all, but a write over two sectors
-// can end, on a power cut, with one of them written: a record across a
-// sector boundary would be torn. Such a record is written into a copy of
-// the whole (small) file, which is flushed and renamed over it, so the
-// file is the old one or the new one. A link or a file with a second name
-// is written in place, as renaming would part it from its other name.
-bool ReplacesWhole(const DosOpenFile& file) {
-  struct stat st;
-  return file.directoryFd >= 0 &&
-         fstatat(file.directoryFd, file.hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-         S_ISREG(st.st_mode) && st.st_nlink == 1;
-}
-
-int ReplaceWhole(DosOpenFile* file, std::uint64_t offset, const std::uint8_t* buffer,
-                 std::size_t length) {
-  struct stat st;
-  if (fstat(file->fd, &st) != 0) return DosErrorFromErrno(errno);
-  std::string content(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t got = 0;
-  while (got < content.size()) {
-    ssize_t n = pread(file->fd, content.data() + got, content.size() - got,
-                      static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return DosErrorFromErrno(errno);
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  content.resize(got);
-  if (content.size() < offset + length) content.resize(offset + length, '\0');
-  content.replace(offset, length, reinterpret_cast<const char*>(buffer), length);
-
-  std::string prefix = "." + file->hostName + ".tmp";
-  RemoveStaleTemporaries(file->directoryFd, prefix);
-  static unsigned serial = 0;
-  std::string temp = prefix + std::to_string(getpid()) + "-r" + std::to_string(++serial);
-  int fd = openat(file->directoryFd, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                  st.st_mode & 07777);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
-  int code = WriteAll(fd, reinterpret_cast<const std::uint8_t*>(content.data()), content.size(),
-                      0, true);
-  if (code == kOk && fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
-  if (code == kOk && renameat(file->directoryFd, temp.c_str(), file->directoryFd,
-                              file->hostName.c_str()) != 0)
-    code = DosErrorFromErrno(errno, true);
-  if (code != kOk) {
-    close(fd);
-    unlinkat(file->directoryFd, temp.c_str(), 0);
-    return code;
-  }
-  fsync(file->directoryFd);
-  // The open file is now the new one.
-  close(file->fd);
-  file->fd = fd;
-  return kOk;
-}
-
 }  // namespace
 
 int DosErrorFromErrno(int error, bool missingIsPath) {
@@ -215,8 +161,15 @@ int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
   file.hostPath = path.hostPath;
   file.hostName = HostName(path.hostPath);
   file.changed = !path.exists;
-  // Where a record that straddles a sector is written whole (WriteAt).
+  // Where the journal of a record that straddles a sector lies (WriteAt).
   file.directoryFd = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A record write that a kill or a power cut broke off is finished first.
+  code = file.directoryFd >= 0 ? SettleRecordJournal(file.directoryFd, file.hostName, fd) : kOk;
+  if (code != kOk) {
+    close(fd);
+    close(file.directoryFd);
+    return code;
+  }
   *handle = AddFile(table, std::move(file));
   return kOk;
 }
@@ -301,13 +254,17 @@ int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
   if (file == nullptr || file->text) return kErrorIllegalFunction;
   if (!OffsetFits(offset, length)) return kErrorIllegalFunction;
   file->changed = true;
-  if (DosWriteStraddlesSector(offset, length) && ReplacesWhole(*file))
-    return ReplaceWhole(file, offset, buffer, length);
+  if (DosWriteJournaled(*file, offset, length))
+    return WriteThroughJournal(file->directoryFd, file->hostName, file->fd, offset, buffer, length);
   return WriteAll(file->fd, buffer, length, offset, true);
 }
 
 bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length) {
   return length > 0 && offset / kDiskSector_bytes != (offset + length - 1) / kDiskSector_bytes;
+}
+
+bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_t length) {
+  return file.directoryFd >= 0 && DosWriteStraddlesSector(offset, length);
 }
 
 int DosFilesWriteText(DosFileTable* table, FileHandle handle,

@@ -30,7 +30,7 @@ struct DosOpenFile {
   // Text files: the content is written first under tempName in the
   // directory directoryFd (resolved beneath the drive's root), then renamed
   // over hostName there. tempPath is the same file by its host path.
-  // Record files keep directoryFd for the writes that replace them whole.
+  // Record files keep directoryFd for the journal of a straddling record.
   int directoryFd = -1;
   // Created or written through this handle: its close commits it. A
   // record file only read has nothing to commit.
@@ -69,10 +69,11 @@ int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
                     std::size_t length);
 // The sector a disk writes whole or not at all.
 constexpr std::uint64_t kDiskSector_bytes = 512;
-// True when a write at `offset` covers parts of two sectors: the file layer
-// then writes a record file whole under a temporary name and renames it
-// into place, flushed, so that no power cut can tear the record.
+// True when a write at `offset` covers parts of two sectors.
 bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length);
+// Such a write goes through the record's journal (RecordJournal.h), so
+// that no power cut can tear the record; the file is written in place.
+bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_t length);
 
 // Flushes every open text file at once, so that the disk's journal can
 // take them in one commit; their closes then only rename them.

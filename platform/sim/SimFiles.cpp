@@ -5,6 +5,7 @@
 
 #include "platform/Machine.h"
 #include "platform/common/DosFiles.h"
+#include "platform/common/RecordJournal.h"
 #include "platform/sim/SimPageCache.h"
 #include "platform/sim/SimState.h"
 
@@ -77,32 +78,26 @@ int DosWriteAt(FileHandle handle, std::uint64_t offset,
                const std::uint8_t* buffer, std::size_t length) {
   if (int code = TakeFault(sim::FileOp::Write, handle)) return code;
   const DosOpenFile* file = DosFilesFind(sim::Sim().files, handle);
-  int fdBefore = file != nullptr ? file->fd : -1;
+  bool journaled = file != nullptr && DosWriteJournaled(*file, offset, length);
   int code = DosFilesWriteAt(&sim::Sim().files, handle, offset, buffer, length);
   if (code != kOk || !Tracing()) return code;
-  if (file->fd == fdBefore) {
-    sim::NoteCacheEvent(sim::CacheStep::Write, file->hostPath, offset,
-                        std::string(reinterpret_cast<const char*>(buffer), length));
+  std::string bytes(reinterpret_cast<const char*>(buffer), length);
+  if (!journaled) {
+    sim::NoteCacheEvent(sim::CacheStep::Write, file->hostPath, offset, bytes);
     return code;
   }
-  // The layer wrote the whole file anew, flushed, and renamed it into place.
-  std::string whole;
-  char chunk[4096];
-  for (off_t at = 0;;) {
-    ssize_t n = pread(file->fd, chunk, sizeof chunk, at);
-    if (n <= 0) break;
-    whole.append(chunk, static_cast<std::size_t>(n));
-    at += n;
-  }
-  std::size_t slash = file->hostPath.rfind('/');
-  std::string copy = file->hostPath.substr(0, slash + 1) + "." +
-                     file->hostPath.substr(slash + 1) + ".tmp-replacing";
-  sim::NoteCacheEvent(sim::CacheStep::Create, copy);
-  sim::NoteCacheEvent(sim::CacheStep::Write, copy, 0, whole);
-  sim::NoteCacheEvent(sim::CacheStep::FlushFile, copy);
-  sim::NoteCacheEvent(sim::CacheStep::Rename, copy, 0, "", file->hostPath);
-  sim::NoteCacheEvent(sim::CacheStep::FlushDirectory,
-                      file->hostPath.substr(0, file->hostPath.rfind('/')));
+  // The layer wrote the record into its journal, flushed with its name,
+  // then in place, flushed, and removed the journal (RecordJournal.h).
+  std::string directory = file->hostPath.substr(0, file->hostPath.rfind('/'));
+  std::string journal = directory + "/" + RecordJournalName(file->hostName);
+  sim::NoteCacheEvent(sim::CacheStep::Create, journal);
+  sim::NoteCacheEvent(sim::CacheStep::Write, journal, 0, RecordJournalBytes(offset, bytes));
+  sim::NoteCacheEvent(sim::CacheStep::FlushFile, journal);
+  sim::NoteCacheEvent(sim::CacheStep::FlushDirectory, directory);
+  sim::NoteCacheEvent(sim::CacheStep::Write, file->hostPath, offset, bytes);
+  sim::NoteCacheEvent(sim::CacheStep::FlushFile, file->hostPath);
+  sim::NoteCacheEvent(sim::CacheStep::Remove, journal);
+  sim::NoteCacheEvent(sim::CacheStep::FlushDirectory, directory);
   return code;
 }
 

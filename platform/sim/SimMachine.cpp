@@ -2,7 +2,11 @@
 // run the launcher under the script, collect what it showed and did.
 #include "platform/sim/SimMachine.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <exception>
 #include <filesystem>
@@ -33,6 +37,34 @@ struct TemporaryDrives {
   }
 };
 
+// "zymsim-<pid>-<letter>-XXXXXX": the process a temporary drive is for.
+constexpr char kDrivePrefix[] = "zymsim-";
+
+// A zymsim killed by SIGKILL cannot remove its drives, and with them every
+// temporary its machine left there; the first drive made by a later run
+// removes those whose process is gone. Once per process: a test program
+// runs thousands of scenarios, and the temporary directory may be large.
+void RemoveDrivesOfEndedRuns(const fs::path& temp) {
+  static bool swept = false;
+  if (swept) return;
+  swept = true;
+  std::error_code ec;
+  const std::string prefix = kDrivePrefix;
+  for (const fs::directory_entry& e : fs::directory_iterator(temp, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::size_t dash = name.find('-', prefix.size());
+    std::string digits = name.substr(prefix.size(), dash - prefix.size());
+    if (dash == std::string::npos || digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    pid_t owner = static_cast<pid_t>(std::stol(digits));
+    if (owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (e.is_directory(ignored) && !e.is_symlink(ignored)) fs::remove_all(e.path(), ignored);
+  }
+}
+
 bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
                 std::string* error) {
   machine::DosDrive& d = Sim().drives.Drive(drive);
@@ -40,9 +72,10 @@ bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
   if (option == kNoDrive) return true;
   if (option.empty()) {
     std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    if (!ec) RemoveDrivesOfEndedRuns(temp);
     std::string pattern =
-        (fs::temp_directory_path(ec) / (std::string("zymsim-") + letter + "-XXXXXX"))
-            .string();
+        (temp / (kDrivePrefix + std::to_string(getpid()) + "-" + letter + "-XXXXXX")).string();
     if (ec || mkdtemp(pattern.data()) == nullptr) {
       *error = std::string("cannot make a directory for drive ") + letter + ":";
       return false;

@@ -67,11 +67,12 @@ DiskFiles DiskAfterCut(const DiskFiles& durable, const std::vector<CacheEvent>& 
                        std::size_t steps, CutLoss loss) {
   std::map<std::string, CachedFile> files;
   for (const auto& [name, bytes] : durable) files[name] = {bytes, bytes, {}, false};
-  std::vector<CacheEvent> pendingRenames;
+  // Renames and removals, in order, reach the disk with their directory.
+  std::vector<CacheEvent> pendingNames;
   auto rename = [&](const CacheEvent& r) {
     auto from = files.find(r.file);
     if (from == files.end()) return;
-    files[r.to] = from->second;
+    if (r.step == CacheStep::Rename) files[r.to] = from->second;
     files.erase(r.file);
   };
   for (std::size_t i = 0; i < steps && i < trace.size(); ++i) {
@@ -93,17 +94,16 @@ DiskFiles DiskAfterCut(const DiskFiles& durable, const std::vector<CacheEvent>& 
         f.created = false;
         break;
       case CacheStep::Rename:
-        pendingRenames.push_back(e);
-        break;
+      case CacheStep::Remove: pendingNames.push_back(e); break;
       case CacheStep::FlushDirectory:
-        for (const CacheEvent& r : pendingRenames) rename(r);
-        pendingRenames.clear();
+        for (const CacheEvent& r : pendingNames) rename(r);
+        pendingNames.clear();
         break;
     }
   }
   // The cut: what was flushed stays; the rest as `loss` says.
   if (loss != CutLoss::DropAll)
-    for (const CacheEvent& r : pendingRenames) rename(r);
+    for (const CacheEvent& r : pendingNames) rename(r);
   DiskFiles disk;
   for (auto& [name, f] : files) {
     std::optional<std::string> content = f.durable;

@@ -1,7 +1,7 @@
 // The simulated machine's page cache: what its file layer has handed to
 // the disk and what the disk has made durable. Each call that changes a
 // file is one step of a trace (a write, a flush of a file, a rename, a
-// flush of a directory); a power cut after any step keeps what was flushed
+// removal, a flush of a directory); a power cut after any step keeps what was flushed
 // and drops, keeps or tears at sector boundaries what was not.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace sim {
 
 constexpr std::size_t kSector_bytes = 512;
 
-enum class CacheStep { Create, Write, FlushFile, Rename, FlushDirectory };
+enum class CacheStep { Create, Write, FlushFile, Rename, FlushDirectory, Remove };
 
 struct CacheEvent {
   CacheStep step;
@@ -28,8 +28,8 @@ struct CacheEvent {
 enum class CutLoss {
   DropAll,    // nothing unflushed reaches the disk
   KeepAll,    // all of it does (what a killed process leaves)
-  TornFirst,  // of each write only its first sector's part, renames kept
-  TornLast,   // of each write only its last sector's part, renames kept
+  TornFirst,  // of each write only its first sector's part, renames and removals kept
+  TornLast,   // of each write only its last sector's part, renames and removals kept
 };
 
 // The files of the menu directory by name, as the disk holds them.

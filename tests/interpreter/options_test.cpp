@@ -129,10 +129,11 @@ TEST(ParseOptions, TakesOptionsAsGnuToolsDo) {
       {{"--exp"}, MenuCommand::Export, "", ""},
       {{"--import=-"}, MenuCommand::Import, "-", ""},
       {{"--import", "-odd.toml"}, MenuCommand::Import, "-odd.toml", ""},
-      {{"--imp", "m.toml", "--keep"}, MenuCommand::Import, "m.toml", ""},
+      {{"--imp", "m.toml", "--keep-s"}, MenuCommand::Import, "m.toml", ""},
       {{"--check=m.toml"}, MenuCommand::Check, "m.toml", ""},
       {{"--list", "--by=count"}, MenuCommand::List, "", ""},
-      {{"--li", "--by", "count", "--format=json", "--gr"}, MenuCommand::List, "", ""},
+      {{"--list", "--by", "count", "--format=json", "--gr"}, MenuCommand::List, "", ""},
+      {{"--li"}, MenuCommand::None, "", "option --li is ambiguous (--list, --list-backups)"},
       {{"--restore=20260101-120000"}, MenuCommand::Restore, "20260101-120000", ""},
       {{"--list", "extra"}, MenuCommand::List, "", "unexpected argument extra"},
       {{"--list", "--", "--export"}, MenuCommand::List, "", "unexpected argument --export"},
@@ -160,7 +161,7 @@ TEST(ParseOptions, TakesOptionsAsGnuToolsDo) {
       {{"--list", "--check=a"},
        MenuCommand::Check,
        "a",
-       "give only one of --export, --import, --check, --list, --restore and "
+       "give only one of --export, --import, --check, --list, --list-backups, --restore and "
        "--guard-maintenance"},
       {{"--guard=on"}, MenuCommand::GuardMaintenance, "on", ""},
   };
@@ -199,6 +200,59 @@ TEST(ParseOptions, ShortHelpFitsAConsole) {
   EXPECT_LE(widest, 80u) << help;
   EXPECT_NE(help.find("--help-all"), std::string::npos);
   EXPECT_TRUE(ParseWith({}, {"--help-all"}).helpAll);
+}
+
+}  // namespace
+}  // namespace zym::interpreter
+
+namespace zym::interpreter {
+namespace {
+
+struct KeepCase {
+  const char* variable;  // ZYM_KEEP_BACKUPS; nullptr: unset
+  std::vector<const char*> args;
+  int keep;
+  const char* error;  // "" when the line is good
+};
+
+// How many backups import and restore keep: the option over the
+// environment over 20.
+TEST(ParseOptions, TakesTheBackupsKeptFromTheOptionOverTheEnvironment) {
+  const KeepCase cases[] = {
+      {nullptr, {"--import", "m.toml"}, 20, ""},
+      {"5", {"--import", "m.toml"}, 5, ""},
+      {"5", {"--keep-backups", "7", "--restore"}, 7, ""},
+      {nullptr, {"--restore", "--keep-backups=1"}, 1, ""},
+      {nullptr, {"--keep-backups", "9999", "--import", "m.toml"}, 9999, ""},
+      {nullptr,
+       {"--keep-backups", "0"},
+       20,
+       "--keep-backups takes a number of backups from 1 to 9999, not \"0\""},
+      {nullptr,
+       {"--keep-backups", "many"},
+       20,
+       "--keep-backups takes a number of backups from 1 to 9999, not \"many\""},
+      {nullptr, {"--keep-backups"}, 20, "--keep-backups needs a number"},
+      {"-3", {}, 20, "ZYM_KEEP_BACKUPS takes a number of backups from 1 to 9999, not \"-3\""},
+  };
+  for (const KeepCase& k : cases) {
+    Options o = ParseWith({{kKeepBackupsVariable, k.variable}}, k.args);
+    const char* first = k.args.empty() ? "" : k.args[0];
+    EXPECT_EQ(o.error, k.error) << first;
+    if (o.error.empty()) {
+      EXPECT_EQ(o.keepBackups, k.keep) << first;
+    }
+  }
+  unsetenv(kKeepBackupsVariable);
+}
+
+TEST(ParseOptions, ListBackupsIsAMenuCommandOfItsOwn) {
+  Options o = ParseWith({}, {"--list-backups"});
+  EXPECT_EQ(o.error, "");
+  EXPECT_EQ(o.menuCommand, MenuCommand::ListBackups);
+  EXPECT_EQ(ParseWith({}, {"--list-backups", "--list"}).error,
+            "give only one of --export, --import, --check, --list, --list-backups, --restore and "
+            "--guard-maintenance");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/reliability/FileStates.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -8,6 +10,8 @@
 #include <set>
 
 #include "files/MenuFiles.h"
+#include "interpreter/Drives.h"
+#include "menutext/MenuCommands.h"
 
 namespace reliability {
 namespace {
@@ -72,8 +76,32 @@ MenuFiles Snapshot(const std::string& menuDirectory) {
   return files;
 }
 
-// The file layer writes a new launch script, and a whole record file whose
-// record straddles a sector, as ".<NAME>.tmp<pid>-<n>" first.
+bool IsSettledAtStart(const std::string& upperName) {
+  auto endsWith = [&](const std::string& tail) {
+    return upperName.size() > tail.size() &&
+           upperName.compare(upperName.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return !upperName.empty() && upperName[0] == '.' &&
+         (endsWith(".JRN") || endsWith(".ZYMSET-NEW") || upperName == ".ZYMMENU.SET" ||
+          upperName == ".ZYMMENU.SET.TMP");
+}
+
+int SettleAsNextStart(const std::string& driveRoot, const std::string& menuDirectory) {
+  int found = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(menuDirectory, ec)) {
+    std::string name = Upper(e.path().filename().string());
+    found += IsSettledAtStart(name) ? 1 : 0;
+  }
+  if (found == 0) return 0;
+  std::vector<std::string> said;
+  if (!zym::menutext::SettleMenuChange(zym::interpreter::DriveTableFor({driveRoot, ""}), &said))
+    ADD_FAILURE() << "the next start cannot settle " << menuDirectory;
+  return found;
+}
+
+// The file layer writes a new launch script as ".<NAME>.tmp<pid>-<n>"
+// first.
 bool IsTemporaryOf(const std::string& upperName) {
   std::size_t tmp = upperName.find(".TMP", 1);
   if (upperName.empty() || upperName[0] != '.' || tmp == std::string::npos) return false;

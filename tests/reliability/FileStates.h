@@ -17,6 +17,17 @@ struct MenuFiles {
 
 MenuFiles Snapshot(const std::string& menuDirectory);
 
+// A journal of a record write, a staging file or the intent record of a
+// change of the menu's files (upper-case names): what the next start
+// settles.
+bool IsSettledAtStart(const std::string& upperName);
+
+// What the next start of zymmenu (or its next command) does first to the
+// drive: a record write or a change of the menu's files that was broken
+// off is finished or undone. The number of journals and intent records it
+// found.
+int SettleAsNextStart(const std::string& driveRoot, const std::string& menuDirectory);
+
 // The record length of a record file of the launcher by its name; 0 for
 // anything else.
 int RecordLengthOf(const std::string& upperName);

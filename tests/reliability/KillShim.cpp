@@ -3,12 +3,18 @@
 //
 // The points are the calls that change files under ZYM_KILL_UNDER (the
 // test's drive directory): creating a file, every write, the flush and
-// close of a written file, and a rename into the directory. Each call gives
+// close of a written file, a rename into the directory and a removal. Each call gives
 // two points, just before it and just after it. The calls by path and
 // those beneath a directory descriptor (openat, openat2, renameat) count
 // alike. ZYM_KILL_AT=N kills at point N (from 1); without it nothing is
 // killed and the number of calls is written to ZYM_KILL_COUNT_FILE when
 // the process ends.
+//
+// With ZYM_TRACE_FILE set, each such call is also written there as one
+// line, for the power cut model (SimPageCache.h) to replay: "C path" a
+// file created, "W path offset hex" a write, "F path" a flush of a file,
+// "D path" a flush of a directory, "R from to" a rename, "U path" a
+// removal.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -84,6 +90,61 @@ F Real(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+FILE* TraceFile() {
+  static FILE* trace = [] {
+    const char* path = getenv("ZYM_TRACE_FILE");
+    return path && *path ? fopen(path, "a") : nullptr;
+  }();
+  return trace;
+}
+
+// One trace line: the step, a path, and what follows it.
+void Trace(char step, const char* path, const char* rest = "") {
+  FILE* t = TraceFile();
+  if (!t || !path) return;
+  fprintf(t, "%c %s%s%s\n", step, path, *rest ? " " : "", rest);
+  fflush(t);
+}
+
+// The full path of `path` beneath a directory descriptor.
+bool FullPathAt(int dirFd, const char* path, char* buffer, size_t size) {
+  int n = -1;
+  if (path[0] == '/') {
+    n = snprintf(buffer, size, "%s", path);
+  } else {
+    char directory[4096];
+    if (!PathOfFd(dirFd, directory, sizeof directory)) return false;
+    n = snprintf(buffer, size, "%s/%s", directory, path);
+  }
+  return n >= 0 && static_cast<size_t>(n) < size;
+}
+
+void TraceWrite(int fd, const void* buffer, ssize_t written, off_t offset) {
+  if (!TraceFile() || written <= 0) return;
+  char path[4096];
+  if (!PathOfFd(fd, path, sizeof path)) return;
+  static const char kHex[] = "0123456789abcdef";
+  size_t length = static_cast<size_t>(written);
+  char* rest = static_cast<char*>(malloc(2 * length + 32));
+  if (!rest) return;
+  size_t n = static_cast<size_t>(snprintf(rest, 32, "%lld ", static_cast<long long>(offset)));
+  const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
+  for (size_t i = 0; i < length; ++i) {
+    rest[n + 2 * i] = kHex[bytes[i] >> 4];
+    rest[n + 2 * i + 1] = kHex[bytes[i] & 15];
+  }
+  rest[n + 2 * length] = '\0';
+  Trace('W', path, rest);
+  free(rest);
+}
+
+void TraceFlush(int fd) {
+  char path[4096];
+  struct stat st;
+  if (!TraceFile() || fstat(fd, &st) != 0 || !PathOfFd(fd, path, sizeof path)) return;
+  Trace(S_ISDIR(st.st_mode) ? 'D' : 'F', path);
+}
+
 __attribute__((destructor)) void WriteCount() {
   const char* path = getenv("ZYM_KILL_COUNT_FILE");
   if (!path || KillPoint() > 0) return;
@@ -110,6 +171,9 @@ long OpenedAt(int dirFd, const char* path, bool creating, Open open) {
     g_tracked[fd] = true;
     g_dirty[fd] = false;
   }
+  char full[4096];
+  if (creates && fd >= 0 && TraceFile() && FullPathAt(dirFd, path, full, sizeof full))
+    Trace('C', full);
   if (creates) Point(true);
   return fd;
 }
@@ -186,7 +250,9 @@ ssize_t write(int fd, const void* buffer, size_t length) {
   static auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
   if (!Tracked(fd)) return real(fd, buffer, length);
   Point(false);
+  off_t at = TraceFile() ? lseek(fd, 0, SEEK_CUR) : 0;
   ssize_t n = Written(fd, real(fd, buffer, length));
+  TraceWrite(fd, buffer, n, at);
   Point(true);
   return n;
 }
@@ -196,6 +262,7 @@ ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset) {
   if (!Tracked(fd)) return real(fd, buffer, length, offset);
   Point(false);
   ssize_t n = Written(fd, real(fd, buffer, length, offset));
+  TraceWrite(fd, buffer, n, offset);
   Point(true);
   return n;
 }
@@ -214,7 +281,9 @@ int AroundPoints(bool counts, int (*real)(int), int fd) {
 
 int fsync(int fd) {
   static auto real = Real<int (*)(int)>("fsync");
-  return AroundPoints(Tracked(fd) && g_dirty[fd], real, fd);
+  int result = AroundPoints(Tracked(fd) && g_dirty[fd], real, fd);
+  if (Tracked(fd) && result == 0) TraceFlush(fd);
+  return result;
 }
 
 int fdatasync(int fd) {
@@ -241,8 +310,26 @@ int rename(const char* from, const char* to) {
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
   static auto real = Real<int (*)(int, const char*, int, const char*)>("renameat");
   bool counts = IsUnderAt(toDir, to);
+  char fromPath[4096], toPath[4096];
+  bool traced = counts && TraceFile() && FullPathAt(fromDir, from, fromPath, sizeof fromPath) &&
+                FullPathAt(toDir, to, toPath, sizeof toPath);
   if (counts) Point(false);
   int result = real(fromDir, from, toDir, to);
+  if (traced && result == 0) Trace('R', fromPath, toPath);
+  if (counts) Point(true);
+  return result;
+}
+
+// Removing a file under the directory is a kill point before and after.
+int unlinkat(int dirFd, const char* path, int flags) {
+  static auto real = Real<int (*)(int, const char*, int)>("unlinkat");
+  bool counts = !(flags & AT_REMOVEDIR) && IsUnderAt(dirFd, path) &&
+                faccessat(dirFd, path, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+  char full[4096];
+  bool traced = counts && TraceFile() && FullPathAt(dirFd, path, full, sizeof full);
+  if (counts) Point(false);
+  int result = real(dirFd, path, flags);
+  if (traced && result == 0) Trace('U', full);
   if (counts) Point(true);
   return result;
 }

@@ -56,13 +56,14 @@ TEST_P(CrashConsistency, KilledAtEveryWritePointLeavesOldOrNewRecords) {
   for (const std::string& name : session.changes)
     ASSERT_NE(after.bytes[name], before.bytes[name]) << name << " is not written";
 
-  int kills = 0, damaged = 0, checked = 0, leftovers = 0;
+  int kills = 0, damaged = 0, checked = 0, leftovers = 0, settled = 0;
   for (long point = 1; point <= 2 * calls; ++point) {
     zymtest::TempDrive c, killedOut;
     LayDownMenu(c);
     Child child = RunZymsim(c, killedOut, script, {"ZYM_KILL_AT=" + std::to_string(point)});
     EXPECT_TRUE(child.killed) << "point " << point << ": not killed";
     if (child.killed) ++kills;
+    settled += SettleAsNextStart(c.root, c.Menu("")) > 0 ? 1 : 0;
     Verdict v = Compare(before, after, Snapshot(c.Menu("")));
     checked += v.recordsChecked;
     damaged += static_cast<int>(v.damage.size());
@@ -71,9 +72,9 @@ TEST_P(CrashConsistency, KilledAtEveryWritePointLeavesOldOrNewRecords) {
       ADD_FAILURE() << "killed at point " << point << " of " << 2 * calls << ": " << d;
   }
   std::cout << "[ figures  ] crash consistency " << session.name << ": " << calls
-            << " file-changing calls, " << kills << " kills, " << checked
-            << " records checked, " << damaged << " damaged, " << leftovers
-            << " unused temporary scripts left\n";
+            << " file-changing calls, " << kills << " kills, " << checked << " records checked, "
+            << damaged << " damaged, " << leftovers << " unused temporary scripts left, " << settled
+            << " record writes finished by the next start\n";
 }
 
 // The same at moments chosen by the clock, the way a person switches the
@@ -97,6 +98,7 @@ TEST_P(CrashConsistency, KilledFromOutsideAtSpreadMomentsLeavesOldOrNewRecords) 
     LayDownMenu(c);
     Child child = RunZymsim(c, killedOut, script, {}, length_us * k / (kOutsideKills + 1));
     if (child.killed) ++kills;
+    SettleAsNextStart(c.root, c.Menu(""));
     Verdict v = Compare(before, after, Snapshot(c.Menu("")));
     damaged += static_cast<int>(v.damage.size());
     for (const std::string& d : v.damage) ADD_FAILURE() << "killed at moment " << k << ": " << d;

@@ -6,6 +6,7 @@
 // new one, and a launch whose script is on the disk has its stamp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,19 @@ MenuFiles AsMenuFiles(const sim::DiskFiles& disk) {
 
 int Launcher() { return zym::RunLauncher(); }
 
+// The disk as the next start leaves it, which first finishes a record
+// write or a change of the menu's files that the cut broke off; *settled
+// counts the journals and intent records it found.
+MenuFiles Restarted(const sim::DiskFiles& disk, int* settled) {
+  bool pending = std::any_of(disk.begin(), disk.end(),
+                             [](const auto& file) { return IsSettledAtStart(Upper(file.first)); });
+  if (!pending) return AsMenuFiles(disk);
+  zymtest::TempDrive restart;
+  for (const auto& [name, bytes] : disk) zymtest::WriteBytes(restart.Menu(name), bytes);
+  *settled += SettleAsNextStart(restart.root, restart.Menu("")) > 0 ? 1 : 0;
+  return Snapshot(restart.Menu(""));
+}
+
 class PowerCut : public ::testing::TestWithParam<Session> {};
 
 TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
@@ -78,10 +92,10 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
             after.bytes);
   const bool launches = after.bytes["ZYMMENU.BAT"].find("CD\\ZYM\\MENU") != std::string::npos;
 
-  int cuts = 0, damaged = 0, checked = 0, unstamped = 0, newScripts = 0;
+  int cuts = 0, damaged = 0, checked = 0, unstamped = 0, newScripts = 0, settled = 0;
   for (std::size_t steps = 0; steps <= trace.size(); ++steps) {
     for (sim::CutLoss loss : kLosses) {
-      MenuFiles now = AsMenuFiles(sim::DiskAfterCut(installed, trace, steps, loss));
+      MenuFiles now = Restarted(sim::DiskAfterCut(installed, trace, steps, loss), &settled);
       ++cuts;
       Verdict v = Compare(before, after, now);
       checked += v.recordsChecked;
@@ -107,7 +121,7 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
   std::cout << "[ figures  ] power cut " << session.name << ": " << trace.size()
             << " file-changing calls, " << cuts << " cuts, " << checked << " records checked, "
             << damaged << " damaged, " << newScripts << " with the new script, " << unstamped
-            << " launches unstamped\n";
+            << " launches unstamped, " << settled << " record writes finished by the next start\n";
 }
 
 // The fault sweep's sessions and the two long ones, whose records cross
@@ -161,6 +175,22 @@ TEST(PageCache, ACutKeepsWhatWasFlushedAndDropsOrTearsTheRest) {
   EXPECT_EQ(cut(7, sim::CutLoss::KeepAll).at("S"), "new");
   EXPECT_EQ(cut(8, sim::CutLoss::DropAll).at("S"), "new");
   EXPECT_EQ(cut(8, sim::CutLoss::DropAll).count("T"), 0u);
+}
+
+// A removal, like a rename, reaches the disk with its directory's flush.
+TEST(PageCache, ARemovalWaitsForItsDirectory) {
+  using sim::CacheEvent;
+  using sim::CacheStep;
+  const std::vector<CacheEvent> trace = {
+      {CacheStep::Remove, "J", "", 0, ""},
+      {CacheStep::FlushDirectory, "", "", 0, ""},
+  };
+  const sim::DiskFiles disk = {{"J", "journal"}, {"F", "file"}};
+  EXPECT_EQ(sim::DiskAfterCut(disk, trace, 1, sim::CutLoss::DropAll).at("J"), "journal");
+  EXPECT_EQ(sim::DiskAfterCut(disk, trace, 1, sim::CutLoss::KeepAll).count("J"), 0u);
+  EXPECT_EQ(sim::DiskAfterCut(disk, trace, 1, sim::CutLoss::TornFirst).count("J"), 0u);
+  EXPECT_EQ(sim::DiskAfterCut(disk, trace, 2, sim::CutLoss::DropAll).count("J"), 0u);
+  EXPECT_EQ(sim::DiskAfterCut(disk, trace, 2, sim::CutLoss::DropAll).at("F"), "file");
 }
 
 // A menu only looked at changes no file: closing the files it read waits
