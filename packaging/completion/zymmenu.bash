@@ -5,7 +5,8 @@ _zymmenu() {
   prev="${COMP_WORDS[COMP_CWORD-1]}"
   local options="--drive-c --drive-d --no-drive-d --aspect --full-screen --windowed
     --dosbox --dos-path --dos-shell --export --no-stats --import --keep-stats --check
-    --list --by --format --groups --restore --help --help-all --version"
+    --list --by --format --groups --list-backups --restore --keep-backups --help --help-all
+    --version"
 
   # --name=value: complete the value after the "=".
   if [[ $cur == --*=* ]]; then
