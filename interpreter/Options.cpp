@@ -195,9 +195,8 @@ void CheckModifiers(Options* o) {
       {o->noStats, "--no-stats", MenuCommand::Export},
       {o->keepStats, "--keep-stats", MenuCommand::Import},
   };
-  const char* commandNames[] = {"",          "--export",       "--import",
-                                "--check",   "--list",         "--list-backups",
-                                "--restore", "--guard-maintenance"};
+  const char* commandNames[] = {"",       "--export",       "--import",  "--check",
+                                "--list", "--list-backups", "--restore", "--guard-maintenance"};
   for (const Modifier& m : modifiers)
     if (m.given && o->menuCommand != m.command && o->error.empty())
       o->error = std::string(m.name) + " goes with " + commandNames[static_cast<int>(m.command)];
@@ -406,8 +405,9 @@ std::string FullHelpText(const Options& o) {
          "  --restore[=BACKUP] put back the newest backup, the one made last (or\n"
          "                     the one named), backing up the menu it replaces first\n"
          "  --keep-backups=N   import and restore keep the N newest backups, the\n"
-         "                     oldest removed first (or $" + std::string(kKeepBackupsVariable) +
-         "); now: " + std::to_string(o.keepBackups) + "\n"
+         "                     oldest removed first (or $" +
+         std::string(kKeepBackupsVariable) + "); now: " + std::to_string(o.keepBackups) +
+         "\n"
          "Only folders zymmenu made (with their BACKUP.ZYM marker) are backups;\n"
          "anything else in BACKUP is left alone. A change that a kill or a power\n"
          "cut broke off is finished or undone by the next start or command; a\n"

@@ -14,7 +14,16 @@ constexpr int kMaxKeepBackups = 9999;
 // The environment's say on the backups kept: a number from 1.
 constexpr char kKeepBackupsVariable[] = "ZYM_KEEP_BACKUPS";
 
-enum class MenuCommand { None, Export, Import, Check, List, ListBackups, Restore, GuardMaintenance };
+enum class MenuCommand {
+  None,
+  Export,
+  Import,
+  Check,
+  List,
+  ListBackups,
+  Restore,
+  GuardMaintenance
+};
 
 // --list's output: columns for people, tab-separated fields, JSON.
 enum class ListFormat { Text, Tsv, Json };

@@ -364,8 +364,7 @@ int RestoreCommand(const machine::DosDriveTable& drives, const std::string& back
   MenuImage image;
   std::string name = chosen->name;
   if (int status = ReadMenu(drives, kBackupPath + "\\" + name, &image)) return status;
-  return Replace(drives, image, now, "restored the backup " + name, "restore " + name,
-                 keepBackups);
+  return Replace(drives, image, now, "restored the backup " + name, "restore " + name, keepBackups);
 }
 
 }  // namespace zym::menutext
