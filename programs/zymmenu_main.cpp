@@ -190,5 +190,7 @@ int main(int argc, char** argv) {
                 machine::Cp437ToUtf8(CurrentDirectoryText(in.drives, in.drives.current)).c_str(),
                 CurrentHostDirectory(in.drives).c_str());
   }
+  // Before the destructors: a signal from here on simply ends the process.
+  machine::host::EndHostSession();
   return status;
 }

@@ -1,7 +1,12 @@
 // DOS files on the host: the shared file layer over the interpreter's
-// drives.
+// drives, with the temporaries of text files noted where the signals that
+// end the session find them.
+#include <signal.h>
+
 #include "platform/Machine.h"
 #include "platform/host/HostDrives.h"
+#include "platform/host/HostSession.h"
+#include "platform/host/HostTemporaries.h"
 
 namespace machine {
 namespace host {
@@ -25,7 +30,15 @@ int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle) {
 }
 
 int DosCreateTextFile(const std::string& dosPath, FileHandle* handle) {
-  return DosFilesCreateText(&host::Files(), host::Drives(), dosPath, handle);
+  // A signal between the file's creation and its note would leave it: it
+  // waits for the note.
+  sigset_t saved;
+  host::BlockEndingSignals(&saved);
+  int code = DosFilesCreateText(&host::Files(), host::Drives(), dosPath, handle);
+  if (const DosOpenFile* file = DosFilesFind(host::Files(), *handle))
+    host::NoteTemporary(*handle, file->tempPath.c_str());
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  return code;
 }
 
 int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
@@ -42,10 +55,21 @@ int DosWriteText(FileHandle handle, const std::string& bytes) {
   return DosFilesWriteText(&host::Files(), handle, bytes);
 }
 
-int DosCloseFile(FileHandle handle) { return DosFilesClose(&host::Files(), handle); }
+// A temporary is forgotten once it is renamed or removed, never before.
+int DosCloseFile(FileHandle handle) {
+  int code = DosFilesClose(&host::Files(), handle);
+  host::ForgetTemporary(handle);
+  return code;
+}
 
-void DosCloseAllFiles() { DosFilesCloseAll(&host::Files()); }
+void DosCloseAllFiles() {
+  DosFilesCloseAll(&host::Files());
+  host::ForgetAllTemporaries();
+}
 
-void DosAbandonAllFiles() { DosFilesAbandonAll(&host::Files()); }
+void DosAbandonAllFiles() {
+  DosFilesAbandonAll(&host::Files());
+  host::ForgetAllTemporaries();
+}
 
 }  // namespace machine

@@ -2,19 +2,25 @@
 // the machine made fresh for each run of the launcher.
 #include "platform/host/HostSession.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
+#include "interpreter/Interpreter.h"
 #include "interpreter/Processes.h"
 #include "platform/Machine.h"
 #include "platform/host/HostDrives.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/HostSound.h"
 #include "platform/host/HostState.h"
+#include "platform/host/HostTemporaries.h"
 #include "platform/host/HostTerminal.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/LostDisplay.h"
 
 namespace machine::host {
 namespace {
@@ -28,7 +34,10 @@ DisplayState g_display = DisplayState::NotOpened;
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kHighestSignal = 64;
+// What the handlers read: plain values that no destructor frees, valid
+// from a signal at any moment of the process's life.
 struct sigaction g_previous[kHighestSignal + 1];
+pthread_t g_sessionThread;
 
 void Say(const char* text) {
   ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
@@ -54,27 +63,66 @@ bool IsCrash(int signo) {
   return false;
 }
 
-// The session ends at once. Nothing is left half-written: a record is one
-// write, and the script only replaces the old one when it is closed whole,
-// so a script still being written is dropped.
-void EndOnSignal(int signo) {
+// The session ends at once, from a signal handler too. Nothing is left
+// half-written: a record is one write, and the script only replaces the
+// old one when it is closed whole, so a script still being written is
+// dropped.
+void EndSession() {
   zym::interpreter::EndChildOnSignal();
   TerminalRestore();
   TerminalResetColours();
-  for (const DosOpenFile& f : Files().files)
-    if (f.open && f.text && !f.tempPath.empty()) unlink(f.tempPath.c_str());
+  RemoveNotedTemporaries();
+}
+
+void EndOnSignal(int signo) {
+  // An ending signal is handled by the session's thread, which holds it
+  // off while it notes a temporary or a child; another thread that got it
+  // passes it on.
+  if (!IsCrash(signo) && !pthread_equal(pthread_self(), g_sessionThread)) {
+    int savedErrno = errno;
+    pthread_kill(g_sessionThread, signo);
+    errno = savedErrno;
+    return;
+  }
+  EndSession();
   SayEndedBy(signo, IsCrash(signo));
   // The previous handler (the default, or a sanitizer's report) finishes.
   sigaction(signo, &g_previous[signo], nullptr);
   raise(signo);
 }
 
+// The X server went away (killed, the display closed, a forwarding
+// dropped): the session ends as by a signal, with the status of a missing
+// display, and without the destructors and exit handlers of a normal end.
+[[noreturn]] void EndOnLostDisplay(const char* display) {
+  sigset_t ignored;
+  BlockEndingSignals(&ignored);
+  EndSession();
+  Say("zymmenu: the display ");
+  Say(display);
+  Say(" went away; the rest of ZYMMENU.BAT is not run\n");
+  _exit(zym::interpreter::kNoDisplayStatus);
+}
+
+void RestorePreviousHandlers() {
+  for (int signo : kEndingSignals) sigaction(signo, &g_previous[signo], nullptr);
+  for (int signo : kCrashSignals) sigaction(signo, &g_previous[signo], nullptr);
+}
+
 void StayOnStopKey(int) {}
 
 }  // namespace
 
+void BlockEndingSignals(sigset_t* saved) {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signo : kEndingSignals) sigaddset(&ending, signo);
+  pthread_sigmask(SIG_BLOCK, &ending, saved);
+}
+
 void StartHostSession() {
   TerminalStart();
+  g_sessionThread = pthread_self();
   struct sigaction action {};
   action.sa_handler = EndOnSignal;
   sigemptyset(&action.sa_mask);
@@ -93,10 +141,15 @@ void StartHostSession() {
   stay.sa_handler = StayOnStopKey;
   sigemptyset(&stay.sa_mask);
   sigaction(SIGTSTP, &stay, nullptr);
+  // An exit() from elsewhere (a library's) ends the session's handling too.
+  std::atexit(RestorePreviousHandlers);
 }
+
+void EndHostSession() { RestorePreviousHandlers(); }
 
 void OpenDisplay(bool fourByThree, bool fullScreen) {
   if (g_display != DisplayState::NotOpened) return;
+  EndSessionOnLostDisplay(EndOnLostDisplay);
   ShowAtFourByThree(fourByThree);
   ShowInFullScreenFirst(fullScreen);
   g_display = StartVideo() ? DisplayState::Open : DisplayState::Missing;
@@ -109,7 +162,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
     Say(("zymmenu: no display to open the menu's window on (" + reason + ")\n").c_str());
     return false;
   }
-  DosFilesAbandonAll(&Files());
+  DosAbandonAllFiles();
   Drives() = drives;
   HostState& s = State();
   s.mode = DisplayMode::Text;
@@ -130,7 +183,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
 }
 
 bool EndLauncherRun() {
-  DosFilesAbandonAll(&Files());
+  DosAbandonAllFiles();
   State().mode = DisplayMode::Text;
   HideWindowWhenTerminalIsUsed();
   TerminalResetColours();

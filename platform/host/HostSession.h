@@ -3,6 +3,8 @@
 // of the launcher (each ZYMSHELL line) gets the machine as after a reset.
 #pragma once
 
+#include <signal.h>
+
 #include "platform/common/DosPath.h"
 
 namespace machine::host {
@@ -13,7 +15,21 @@ namespace machine::host {
 // Called once by zymmenu's main before the first line runs.
 void StartHostSession();
 
-// Opens the display: SDL's video and the menu's window, hidden;
+// The signals go back to what they were before StartHostSession, so that
+// one that comes while the process ends (its destructors, a sanitizer's
+// leak check) simply ends it. Called by zymmenu's main before it returns;
+// an exit() meanwhile does the same.
+void EndHostSession();
+
+// Holds off the signals that end the session on the calling thread, the
+// previous mask saved in `saved`, while what their handler reads is
+// written (pthread_sigmask restores it). One that comes meanwhile ends the
+// session once the mask is restored.
+void BlockEndingSignals(sigset_t* saved);
+
+// Opens the display: SDL's video and the menu's window, hidden; a
+// connection to the X server that breaks later ends the session as an
+// ending signal does, in one line naming the display, with status 69;
 // `fourByThree` shows the screen on a 4:3 area; `fullScreen` shows the
 // window in full screen from its first showing. Called once by zymmenu's
 // main, while a helper thread readies the session's files, before the

@@ -4,9 +4,11 @@
 #include "platform/host/HostTerminal.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,15 +21,23 @@ namespace machine::host {
 namespace {
 
 struct Terminal {
-  bool colours = false;
   int inputFd = -1;
   bool inputIsTty = false;
-  bool raw = false;
   bool interruptKeys = false;  // Ctrl+C and Ctrl+\\ read as keys
-  struct termios saved {};
   std::string pending;
 };
 Terminal g_terminal;
+
+// What giving the terminal back reads, from a signal handler too, at any
+// moment of the process's life: plain values no destructor frees; `saved`
+// is whole whenever `raw` is set.
+struct TerminalModes {
+  volatile sig_atomic_t colours;
+  volatile sig_atomic_t raw;
+  int rawFd;
+  struct termios saved;
+};
+TerminalModes g_modes{0, 0, -1, {}};
 
 // How long the rest of an escape sequence may take to arrive.
 constexpr int kEscapeSequenceWait_ms = 25;
@@ -43,7 +53,7 @@ void Write(const char* bytes, std::size_t length) {
 void Write(const std::string& s) { Write(s.data(), s.size()); }
 
 struct termios RawModes() {
-  struct termios raw = g_terminal.saved;
+  struct termios raw = g_modes.saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   if (g_terminal.interruptKeys) raw.c_lflag &= ~static_cast<tcflag_t>(ISIG);
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
@@ -53,10 +63,14 @@ struct termios RawModes() {
 }
 
 void EnterRaw() {
-  if (!g_terminal.inputIsTty || g_terminal.raw) return;
-  if (tcgetattr(g_terminal.inputFd, &g_terminal.saved) != 0) return;
+  if (!g_terminal.inputIsTty || g_modes.raw) return;
+  if (tcgetattr(g_terminal.inputFd, &g_modes.saved) != 0) return;
+  g_modes.rawFd = g_terminal.inputFd;
   struct termios raw = RawModes();
-  if (tcsetattr(g_terminal.inputFd, TCSANOW, &raw) == 0) g_terminal.raw = true;
+  // Noted before the change: a signal in between restores what is there.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_modes.raw = 1;
+  if (tcsetattr(g_terminal.inputFd, TCSANOW, &raw) != 0) g_modes.raw = 0;
 }
 
 void ReadAvailable() {
@@ -121,25 +135,25 @@ int AnsiColour(int pcColour) {
 
 void TerminalStart() {
   const char* term = std::getenv("TERM");
-  g_terminal.colours = isatty(STDOUT_FILENO) && term && *term &&
-                       std::strcmp(term, "dumb") != 0;
+  g_modes.colours = isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
   g_terminal.inputFd = STDIN_FILENO;
   g_terminal.inputIsTty = isatty(STDIN_FILENO);
 }
 
 void TerminalRestore() {
-  if (g_terminal.raw) {
-    tcsetattr(g_terminal.inputFd, TCSANOW, &g_terminal.saved);
-    g_terminal.raw = false;
+  if (g_modes.raw) {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    tcsetattr(g_modes.rawFd, TCSANOW, &g_modes.saved);
+    g_modes.raw = 0;
   }
 }
 
 void TerminalClear() {
-  if (g_terminal.colours) Write("\x1b[2J\x1b[H");
+  if (g_modes.colours) Write("\x1b[2J\x1b[H");
 }
 
 void TerminalSetColours(int foreground, int background) {
-  if (!g_terminal.colours) return;
+  if (!g_modes.colours) return;
   int fg = AnsiColour(foreground), bg = AnsiColour(background);
   char sgr[32];
   std::snprintf(sgr, sizeof sgr, "\x1b[0;%d;%dm", fg < 8 ? 30 + fg : 90 + fg - 8,
@@ -148,11 +162,11 @@ void TerminalSetColours(int foreground, int background) {
 }
 
 void TerminalResetColours() {
-  if (g_terminal.colours) Write("\x1b[0m");
+  if (g_modes.colours) Write("\x1b[0m");
 }
 
 void TerminalLocate(int row, int column) {
-  if (!g_terminal.colours) return;
+  if (!g_modes.colours) return;
   char cup[32];
   std::snprintf(cup, sizeof cup, "\x1b[%d;%dH", row, column);
   Write(cup);
@@ -177,9 +191,9 @@ int TerminalInputFd() { return g_terminal.inputFd; }
 
 void TerminalTakeInterruptKeys(bool take) {
   g_terminal.interruptKeys = take;
-  if (!g_terminal.raw) return;
+  if (!g_modes.raw) return;
   struct termios raw = RawModes();
-  tcsetattr(g_terminal.inputFd, TCSANOW, &raw);
+  tcsetattr(g_modes.rawFd, TCSANOW, &raw);
 }
 
 std::string DecodeTerminalKey(std::string* pending, bool final) {

@@ -1,0 +1,12 @@
+// A broken connection to the X server. Xlib's own answer is exit(), in the
+// middle of whatever the session was doing: its destructors then run
+// under open files and a running program.
+#pragma once
+
+namespace machine::host {
+
+// From now on a broken connection calls `end` with the display's name
+// (":0") on the thread that found it; `end` does not return.
+void EndSessionOnLostDisplay(void (*end)(const char* display));
+
+}  // namespace machine::host
