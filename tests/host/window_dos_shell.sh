@@ -25,7 +25,7 @@ for shell in /bin/sh /bin/bash; do
   [[ -n $w ]] || fail "$shell: EXIT did not bring the menu back: $(cat -v "$out")"
   [[ $w == "$first" ]] || fail "$shell: the menu came back in another window"
   exec 4>&-
-  kill "$run" 2>/dev/null || true
+  kill "$menu" 2>/dev/null || true
   wait "$run" 2>/dev/null || true
   wait_for 10 bash -c '[[ -z $(xdotool search --name "^ZYM Menu$" 2>/dev/null) ]]' ||
     fail "$shell: the launcher did not end"

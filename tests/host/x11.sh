@@ -1,17 +1,90 @@
 # Shared by the real-window tests: a private Xvfb, menu files, and clicks
 # at screen pixels of the 640 x 350 screen inside the scaled window.
 
+# A session of its own, so that what this test leaves is told apart from
+# what the tests running beside it leave.
+read -r _ _ _ _ _ session_id _ <"/proc/$$/stat"
+[[ $session_id == "$$" ]] || exec setsid -w bash "$0" "$@"
+
 source "$(dirname "${BASH_SOURCE[0]}")/menu_files.sh"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zymhost-XXXXXX")"
 xvfb_pid=""
-pids=()
+pids=()  # what the cleanup ends: the menus, terminals and window managers
+# Every process this test starts carries the mark in its environment; one
+# that drops it (zymmenu's group watcher) is in one of these sessions.
+export ZYM_HOST_TEST_MARK="$$-$RANDOM$RANDOM"
+sessions=("$$")
 
+# Sets $left to the processes of the test's sessions and those with its
+# mark, but this shell (read from /proc: a command started here would count).
+session_processes() {
+  local d stat pid fields entry mine environment
+  left=()
+  for d in /proc/[0-9]*; do
+    pid=${d#/proc/}
+    if [[ $pid == "$$" || $pid == "$BASHPID" ]]; then continue; fi
+    if ! { read -r stat <"$d/stat"; } 2>/dev/null; then continue; fi
+    read -r -a fields <<<"${stat##*) }"  # state ppid pgrp session ...
+    if [[ ${fields[0]} == Z ]]; then continue; fi
+    mine=0
+    for entry in "${sessions[@]}"; do
+      if [[ ${fields[3]} == "$entry" ]]; then mine=1; fi
+    done
+    if ((mine == 0)) && { mapfile -d '' -t environment <"$d/environ"; } 2>/dev/null; then
+      for entry in "${environment[@]}"; do
+        if [[ $entry == "ZYM_HOST_TEST_MARK=$ZYM_HOST_TEST_MARK" ]]; then
+          mine=1
+          # Its session holds whatever of it dropped the mark.
+          sessions+=("${fields[3]}")
+        fi
+      done
+    fi
+    if ((mine)); then left+=("$pid"); fi
+  done
+  return 0
+}
+
+# gone PID...: true when none of them is running (a zombie has ended).
+gone() {
+  local p state
+  for p in "$@"; do
+    { read -r _ _ state _ <"/proc/$p/stat"; } 2>/dev/null || continue
+    [[ $state == Z ]] || return 1
+  done
+}
+
+# After the test: SIGTERM to what it started, a bounded wait for its whole
+# session to end, SIGKILL for what did not; the test fails when it had to
+# kill, or when anything it started was left running.
 cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  local status=$? problems=() running
+  session_processes  # the sessions of the marked ones, while they run
+  kill "${pids[@]}" 2>/dev/null || true
+  if ! wait_for 10 gone "${pids[@]}"; then
+    running=$(ps -o pid=,args= -p "$(IFS=,; echo "${pids[*]}")" || true)
+    problems+=("killed after SIGTERM: $running")
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait_for 10 gone "$xvfb_pid" || {
+      problems+=("Xvfb killed after SIGTERM")
+      kill -KILL "$xvfb_pid" 2>/dev/null || true
+    }
+  fi
+  no_session_process() { session_processes; ((${#left[@]} == 0)); }
+  if ! wait_for 5 no_session_process; then
+    running=$(ps -o pid=,args= -p "$(IFS=,; echo "${left[*]}")" || true)
+    problems+=("left running: $running")
+    kill -KILL "${left[@]}" 2>/dev/null || true
+  fi
   rm -rf "$work"
+  if ((${#problems[@]})); then
+    printf 'FAIL: %s\n' "${problems[@]}" >&2
+    exit 1
+  fi
+  exit "$status"
 }
 trap cleanup EXIT
 
@@ -106,7 +179,9 @@ wait_for() {
 
 # start_menu_in_terminal NAME C SHELL: zymmenu on drive C in a terminal
 # (script), keys written to fd 4, everything it shows in $work/NAME.out,
-# SHELL as the user's shell. Sets $out, $run (the terminal's pid) and $w.
+# SHELL as the user's shell. Sets $out, $run (the terminal's pid), $menu
+# (zymmenu's) and $w. The terminal ends with the menu: a SIGTERM to it
+# would make it wait two seconds before it kills the menu.
 start_menu_in_terminal() {
   local name=$1 c=$2 shell=$3 fifo="$work/$1.keys"
   need script bsdutils
@@ -115,10 +190,13 @@ start_menu_in_terminal() {
   TERM=xterm SHELL="$shell" HOME="$work" SDL_AUDIODRIVER=dummy \
     script -qfec "$zymmenu --drive-c $c --no-drive-d" /dev/null <"$fifo" >"$out" 2>&1 &
   run=$!
-  pids+=("$run")
   exec 4>"$fifo"
   w=$(menu_window) || true
   [[ -n $w ]] || fail "$name: no window: $(cat -v "$out")"
+  menu=$(pgrep -s "$(pgrep -P "$run")" -x zymmenu) || fail "$name: no zymmenu in the terminal"
+  pids+=("$menu")
+  # The terminal's session, the menu's watchers with it.
+  session_processes
 }
 
 # dos_shell_in_terminal NAME C SHELL: start_menu_in_terminal, then clicks
