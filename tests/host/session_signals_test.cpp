@@ -117,13 +117,17 @@ TEST_F(SessionSignals, AfterTheSessionASignalSimplyEndsTheProcess) {
   std::string said;
   int status = InChild(
       [](const std::string& directory) {
+        // What they were: the default, or a sanitizer's report for a crash.
+        const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
+        struct sigaction before[6] {};
+        for (int i = 0; i < 6; ++i) sigaction(signals[i], nullptr, &before[i]);
         StartHostSession();
         NoteTemporary(0, (directory + "/noted").c_str());
         EndHostSession();
-        for (int signo : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT}) {
+        for (int i = 0; i < 6; ++i) {
           struct sigaction now {};
-          sigaction(signo, nullptr, &now);
-          if (now.sa_handler != SIG_DFL) _exit(3);
+          sigaction(signals[i], nullptr, &now);
+          if (now.sa_handler != before[i].sa_handler) _exit(3);
         }
         raise(SIGTERM);
       },
