@@ -15,6 +15,7 @@ build="${1:-$root/build}"
 sanitize_build="${2:-$root/build-sanitize}"
 loops=${ZYM_LOOPS:-20}
 race_rounds=${ZYM_RACE_ROUNDS:-200}
+unset ZYM_RACE_ROUNDS  # the suite's race keeps its own few rounds
 jobs=${ZYM_JOBS:-6}
 
 [[ -f $build/CMakeCache.txt ]] ||
