@@ -51,7 +51,8 @@ class SessionSignals : public testing::Test {
     close(fds[1]);
     char buffer[256];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) said->append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+      said->append(buffer, static_cast<std::size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -119,7 +120,7 @@ TEST_F(SessionSignals, AfterTheSessionASignalSimplyEndsTheProcess) {
       [](const std::string& directory) {
         // What they were: the default, or a sanitizer's report for a crash.
         const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
-        struct sigaction before[6] {};
+        struct sigaction before[6]{};
         for (int i = 0; i < 6; ++i) sigaction(signals[i], nullptr, &before[i]);
         StartHostSession();
         NoteTemporary(0, (directory + "/noted").c_str());
