@@ -28,6 +28,12 @@ bool StartsWithWord(const std::string& upper, const std::string& word,
   return IsBlank(next) || (argumentMayTouch && (next == '\\' || next == '.'));
 }
 
+bool IsEchoSwitch(const std::string& upper) {
+  if (!StartsWithWord(upper, "ECHO", false)) return false;
+  std::string word = TrimLeft(upper.substr(4));
+  return word == "OFF" || word == "ON";
+}
+
 }  // namespace
 
 Command ParseCommandLine(const std::string& line) {
@@ -38,15 +44,16 @@ Command ParseCommandLine(const std::string& line) {
     text.pop_back();
   c.text = text;
   std::string upper = Upper(text);
-  if (text.empty() || text.compare(0, 2, "::") == 0 ||
-      StartsWithWord(upper, "REM", false)) {
+  // The interpreter never echoes a line, so a hand-written script's
+  // ECHO OFF (or ON) has nothing to switch.
+  if (text.empty() || text.compare(0, 2, "::") == 0 || StartsWithWord(upper, "REM", false) ||
+      IsEchoSwitch(upper)) {
     c.kind = CommandKind::Nothing;
   } else if (text.size() == 2 && text[1] == ':' &&
              std::isalpha(static_cast<unsigned char>(text[0]))) {
     c.kind = CommandKind::SelectDrive;
     c.argument = upper.substr(0, 1);
-  } else if (StartsWithWord(upper, "CD", true) ||
-             StartsWithWord(upper, "CHDIR", true)) {
+  } else if (StartsWithWord(upper, "CD", true) || StartsWithWord(upper, "CHDIR", true)) {
     c.kind = CommandKind::ChangeDirectory;
     std::size_t word = StartsWithWord(upper, "CD", true) ? 2 : 5;
     c.argument = TrimLeft(text.substr(word));

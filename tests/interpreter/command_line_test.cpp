@@ -34,6 +34,10 @@ TEST(ParseCommandLine, ReadsEachKindOfLine) {
       {"touch marker.txt     ", CommandKind::Program, "touch marker.txt", ""},
       {"CDPLAYER", CommandKind::Program, "CDPLAYER", ""},
       {"@ECHO hello", CommandKind::Program, "ECHO hello", ""},
+      {"@ECHO OFF", CommandKind::Nothing, "ECHO OFF", ""},
+      {"echo on  ", CommandKind::Nothing, "echo on", ""},
+      {"ECHO OFFICE", CommandKind::Program, "ECHO OFFICE", ""},
+      {"ECHOOFF", CommandKind::Program, "ECHOOFF", ""},
       {"ZYMSHELLX", CommandKind::Program, "ZYMSHELLX", ""},
   };
   for (const Case& c : cases) {
