@@ -61,7 +61,13 @@ void NoteVideoFailure(const std::string& what) {
 // `x11Display`: the X display tried, whose failure SDL only calls its
 // driver not available.
 bool InitVideo(const std::string& what, const char* x11Display = nullptr) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+    // Wayland has no window surface of its own: SDL builds one on a
+    // renderer, which that hint would forbid.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    return true;
+  }
   std::string why = SDL_GetError();
   if (x11Display && !XServerAnswers(x11Display)) why = "no X server answers there (" + why + ")";
   NoteVideoFailure(what + ": " + why);
@@ -151,12 +157,17 @@ void DrawPointer(SDL_Surface* surface, int px, int py) {
 
 bool StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // No hidden OpenGL probe window: the window surface is all we draw on.
+  // No hidden OpenGL probe window on X: the window surface is all we draw
+  // on.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A press does not grab the pointer (a round trip to the X server on
   // every click): the menu reads its buttons only inside its own window.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  // SDL puts the pointer back where it was after a change of full screen
+  // (a launch hides the window); Wayland cannot, and SDL would stand in
+  // with a locked pointer that sends the menu no more positions.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_EMULATE_MOUSE_WARP, "0");
   ScopedEnvironment startEnvironment(DisplayStartSettings(CurrentDisplayStartFacts()));
   // A window on the desktop session, never a console or off-screen
   // driver; a driver the user names in SDL_VIDEODRIVER is theirs to choose.
