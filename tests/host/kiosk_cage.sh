@@ -11,24 +11,12 @@ need import imagemagick
 need cage cage
 need grim grim
 
-home="$work/home"
-mkdir -p "$home"
 chmod 755 "$work"
-[[ -z ${compositor_user[*]} ]] || chown nobody "$home"
-start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 HOME="$home" \
-  SDL_AUDIODRIVER=dummy cage -- "$zymmenu" --full-screen
-
-kiosk_c="$home/.local/share/zymmenu/C"
-wait_for 10 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
-  fail "the kiosk laid down no menu files: $(cat "$work/cage.log")"
-sleep 0.3
-cp -r "$kiosk_c" "$work/simC"
 # With no pointing device the pointer stays in the middle of the screen.
 blackout+=(-draw "rectangle 320,175 331,199")
-zymsim_shot "$work/simC" "$work/expected.png"
-# shows_menu TOP: the output shows the menu at scale 2, TOP rows down.
-# The kiosk's output (1280 x 720) first shows the window at the size it
-# was made (1280 x 700), at the top.
+
+# shows_menu TOP: the output shows the menu at scale 2, TOP rows down, as
+# zymsim draws the kiosk's files.
 shows_menu() {
   "${compositor_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 \
     grim - >"$work/output.png" 2>/dev/null || return 1
@@ -36,6 +24,22 @@ shows_menu() {
     "${blackout[@]}" "$work/shown.png"
   same_picture "$work/shown.png" "$work/expected.png"
 }
+# cage's headless output keeps the first frame it shows (its clock stands
+# still; the menu goes on): the window as made, 1280 x 700, at the top,
+# before it takes the output's full 1280 x 720 and centres its picture.
 shows_full_screen() { shows_menu 10 || shows_menu 0; }
+
+# The menu goes through cage's XWayland (cage sets DISPLAY for it).
+home="$work/home"
+mkdir -p "$home"
+[[ -z ${compositor_user[*]} ]] || chown nobody "$home"
+start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+  HOME="$home" SDL_AUDIODRIVER=dummy cage -- "$zymmenu" --full-screen
+kiosk_c="$home/.local/share/zymmenu/C"
+wait_for 10 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
+  fail "the kiosk laid down no menu files: $(cat "$work/cage.log")"
+sleep 0.3
+cp -r "$kiosk_c" "$work/simC"
+zymsim_shot "$work/simC" "$work/expected.png"
 wait_for 10 shows_full_screen || fail "the kiosk shows no menu: $(cat "$work/cage.log")"
 echo "PASS"
