@@ -80,7 +80,7 @@ for video in wayland xwayland; do
   rm -rf "$work/simC"
   cp -r "$c" "$work/simC"
   zymsim_shot "$work/simC" "$work/after.png"
-  wait_for 10 shows_menu after || fail "$video: the window did not come back full screen"
+  wait_for 10 shows_menu after || fail "$video: the window did not come back full screen, its pointer following the mouse"
   output_click 100 50 # Exit to DOS
   wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" ||
     fail "$video: the window came back deaf to clicks"
