@@ -84,5 +84,6 @@ for video in wayland xwayland; do
   output_click 100 50 # Exit to DOS
   wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" ||
     fail "$video: the window came back deaf to clicks"
+  wait "$menu" || fail "$video: zymmenu ended with status $?: $(cat "$work/$video.out")"
 done
 echo "PASS"
