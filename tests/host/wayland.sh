@@ -13,7 +13,17 @@ skip() {
 # they run as nobody, and the menu, which may stay root, reaches their
 # socket all the same.
 runtime="$(mktemp -d "${TMPDIR:-/tmp}/zymwayland-XXXXXX")"
-trap 'cleanup; rm -rf "$runtime"' EXIT
+compositor_pids=()
+# A compositor busy with a client may miss its TERM: it gets a KILL then.
+end_compositors() {
+  local p
+  cleanup
+  for p in "${compositor_pids[@]}"; do
+    wait_for 2 bash -c "! kill -0 $p 2>/dev/null" || kill -KILL "$p" 2>/dev/null || true
+  done
+  rm -rf "$runtime"
+}
+trap end_compositors EXIT
 compositor_user=()
 if ((EUID == 0)); then
   command -v runuser >/dev/null || skip "root, and no runuser to start a compositor as another user"
@@ -38,6 +48,7 @@ start_compositor() {
   done
   [[ -s $runtime/pid ]] || fail "$1 did not start: $(cat "$log")"
   pids+=("$(cat "$runtime/pid")")
+  compositor_pids+=("$(cat "$runtime/pid")")
 }
 
 # The screen's picture at the clock's row and the pointer's corner blacked
