@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/host/HostDesktop.h"
@@ -19,6 +20,7 @@
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/LostDisplay.h"
 
 namespace machine::host {
 namespace {
@@ -87,15 +89,29 @@ void HandleText(const SDL_TextInputEvent& e) {
 
 void NoteInput() { g_lastChangeAt = g_pollSequence; }
 
+bool VideoDriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, name) == 0;
+}
+
+// A close of the window since the last quit: SDL's quit after it is the
+// same click.
+bool g_closeBeforeQuit = false;
+
 void HandleEvent(const SDL_Event& e) {
   HostState& s = State();
   switch (e.type) {
     // The close button comes as the window's close event; SDL_QUIT, which
     // follows it for the last window, is the same click and is not a
-    // second request.
+    // second request. On Wayland a quit by itself is the compositor gone.
+    case SDL_QUIT:
+      if (!g_closeBeforeQuit && VideoDriverIs("wayland")) EndSessionForLostWaylandDisplay();
+      g_closeBeforeQuit = false;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         NoteInput();
+        g_closeBeforeQuit = true;
         CloseRequestArrived(&s.close);
       }
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

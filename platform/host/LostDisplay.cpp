@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+
 namespace machine::host {
 namespace {
 
@@ -17,6 +19,12 @@ int OnBrokenConnection(Display* display) {
 void EndSessionOnLostDisplay(void (*end)(const char* display)) {
   g_end = end;
   XSetIOErrorHandler(OnBrokenConnection);
+}
+
+void EndSessionForLostWaylandDisplay() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  g_end(display && *display ? display : "wayland-0");
+  std::abort();  // not reached
 }
 
 }  // namespace machine::host

@@ -9,4 +9,8 @@ namespace machine::host {
 // (":0") on the thread that found it; `end` does not return.
 void EndSessionOnLostDisplay(void (*end)(const char* display));
 
+// The Wayland compositor went away (SDL tells it by a quit that no close
+// of the window came before): ends as a broken X connection does.
+[[noreturn]] void EndSessionForLostWaylandDisplay();
+
 }  // namespace machine::host

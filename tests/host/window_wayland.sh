@@ -2,7 +2,8 @@
 # On a Wayland desktop (weston, on Xvfb for its input): the menu in its
 # own Wayland window and through XWayland. --full-screen fills the output
 # with the exact picture, a click launches a program, the window comes
-# back in full screen and takes clicks again.
+# back in full screen and takes clicks again. When the compositor goes,
+# the session ends.
 set -euo pipefail
 source "$(dirname "$0")/wayland.sh"
 
@@ -86,4 +87,22 @@ for video in wayland xwayland; do
     fail "$video: the window came back deaf to clicks"
   wait "$menu" || fail "$video: zymmenu ended with status $?: $(cat "$work/$video.out")"
 done
+
+# The compositor goes away under the menu's own Wayland window: the
+# session ends as when an X server goes, with the status of a missing
+# display.
+rm -rf "$c"
+cp -r "$work/C0" "$c"
+env -u DISPLAY WAYLAND_DISPLAY=zymtest XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy \
+  "$zymmenu" --drive-c "$c" --no-drive-d --full-screen >"$work/lost.out" 2>&1 </dev/null &
+menu=$!
+pids+=("$menu")
+wait_for 10 shows_menu before || fail "lost: the menu did not show: $(cat "$work/lost.out")"
+kill "${compositor_pids[0]}"
+wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "the menu outlived its compositor"
+status=0
+wait "$menu" || status=$?
+((status == 69)) || fail "the menu ended with status $status when its compositor went: $(cat "$work/lost.out")"
+grep -qF "zymmenu: the display zymtest went away" "$work/lost.out" ||
+  fail "no word of the lost display: $(cat "$work/lost.out")"
 echo "PASS"
