@@ -11,7 +11,6 @@ need import imagemagick
 need cage cage
 need grim grim
 
-chmod 755 "$work"
 # With no pointing device the pointer stays in the middle of the screen.
 blackout+=(-draw "rectangle 320,175 331,199")
 
@@ -30,7 +29,7 @@ shows_menu() {
 shows_full_screen() { shows_menu 10 || shows_menu 0; }
 
 # The menu goes through cage's XWayland (cage sets DISPLAY for it).
-home="$work/home"
+home="$compositor_dir/home"
 mkdir -p "$home"
 [[ -z ${compositor_user[*]} ]] || chown nobody "$home"
 start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \

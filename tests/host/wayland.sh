@@ -9,21 +9,17 @@ skip() {
   exit 77
 }
 
+# In /tmp whatever TMPDIR says: the compositor's user must reach it.
+compositor_dir="$(mktemp -d /tmp/zymwayland-XXXXXX)"
+chmod 755 "$compositor_dir"
+runtime="$compositor_dir/run"
+mkdir "$runtime"
+# x11.sh's cleanup ends the compositors (it exits, so this goes first).
+trap 'status=$?; rm -rf "$compositor_dir"; (exit $status); cleanup' EXIT
+
 # Compositors will not run as root (cage refuses outright): under root
 # they run as nobody, and the menu, which may stay root, reaches their
 # socket all the same.
-runtime="$(mktemp -d "${TMPDIR:-/tmp}/zymwayland-XXXXXX")"
-compositor_pids=()
-# A compositor busy with a client may miss its TERM: it gets a KILL then.
-end_compositors() {
-  local p
-  cleanup
-  for p in "${compositor_pids[@]}"; do
-    wait_for 2 bash -c "! kill -0 $p 2>/dev/null" || kill -KILL "$p" 2>/dev/null || true
-  done
-  rm -rf "$runtime"
-}
-trap end_compositors EXIT
 compositor_user=()
 if ((EUID == 0)); then
   command -v runuser >/dev/null || skip "root, and no runuser to start a compositor as another user"
@@ -35,7 +31,8 @@ chmod 700 "$runtime"
 
 # start_compositor LOG [VARIABLE=VALUE...] COMMAND...: COMMAND in the
 # background as the compositor's user, with its runtime directory, its
-# output in LOG. Its own pid goes into pids (runuser passes no signal on).
+# output in LOG. Its own pid goes into pids (runuser passes no signal on);
+# the last one started is $compositor.
 start_compositor() {
   local log=$1 i
   shift
@@ -46,9 +43,9 @@ start_compositor() {
     [[ -s $runtime/pid ]] && break
     sleep 0.02
   done
-  [[ -s $runtime/pid ]] || fail "$1 did not start: $(cat "$log")"
-  pids+=("$(cat "$runtime/pid")")
-  compositor_pids+=("$(cat "$runtime/pid")")
+  [[ -s $runtime/pid ]] || fail "the compositor did not start: $(cat "$log")"
+  compositor=$(cat "$runtime/pid")
+  pids+=("$compositor")
 }
 
 # The screen's picture at the clock's row and the pointer's corner blacked

@@ -98,7 +98,7 @@ env -u DISPLAY WAYLAND_DISPLAY=zymtest XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVE
 menu=$!
 pids+=("$menu")
 wait_for 10 shows_menu before || fail "lost: the menu did not show: $(cat "$work/lost.out")"
-kill "${compositor_pids[0]}"
+kill "$compositor"
 wait_for 10 bash -c "! kill -0 $menu 2>/dev/null" || fail "the menu outlived its compositor"
 status=0
 wait "$menu" || status=$?
