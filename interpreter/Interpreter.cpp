@@ -10,6 +10,7 @@
 #include "interpreter/Drives.h"
 #include "interpreter/GroupWatch.h"
 #include "interpreter/HostText.h"
+#include "interpreter/PlainCommand.h"
 #include "interpreter/Processes.h"
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
@@ -150,15 +151,24 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
     return {};
   }
   std::string command = machine::Cp437ToUtf8(c.text);
+  std::vector<std::string> words = PlainCommandWords(command);
   std::size_t wordEnd = 0;
   while (wordEnd < command.size() && !IsCommandBreak(command[wordEnd])) ++wordEnd;
   // A program in the current directory runs by its name, as on DOS.
   std::string local = FindExecutableIgnoringCase(directory.fd(), command.substr(0, wordEnd));
-  if (!local.empty()) command = "./" + ShellQuote(local) + command.substr(wordEnd);
+  if (!local.empty()) {
+    command = "./" + ShellQuote(local) + command.substr(wordEnd);
+    if (!words.empty()) words.front() = "./" + local;
+  }
   // The terminal is the program's from its start; what else hands it over
   // (the menu's window going) runs alongside the program's own start.
-  ProcessEnd end = RunThroughShell(in->shell, command, directory.fd(),
-                                   [in] { TerminalInUse(in); });
+  // A line the shell would only look up and exec starts without it.
+  auto terminalInUse = [in] { TerminalInUse(in); };
+  ShellFreeStart plan;
+  ProcessEnd end =
+      PlanShellFreeStart(in->shell, words, directory.fd(), &plan)
+          ? RunWithoutShell(plan, in->shell, command, directory.fd(), terminalInUse)
+          : RunThroughShell(in->shell, command, directory.fd(), terminalInUse);
   if (end.started && end.status == 0) return {};
   if (!end.started)
     Say(in, c.text + ": the shell " + in->shell + " could not be started");

@@ -90,6 +90,9 @@ struct ChildPlan {
   bool foreground = false;
   int startUpFd = -1;
   int outputFd = -1;  // -1: standard output and error stay ours
+  const char* execPath = nullptr;  // nullptr: argv[0]
+  // When exec fails: the shell that reports it, with our own environment.
+  std::vector<char*> fallbackArgv;
 };
 
 // Our environment with `added` ("NAME=value") in place of the same names.
@@ -141,7 +144,9 @@ std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
     dup2(plan.outputFd, STDERR_FILENO);
   }
   if (plan.directoryFd >= 0 && fchdir(plan.directoryFd) != 0) _exit(kCannotExecute);
-  execve(plan.argv[0], plan.argv.data(), plan.envp.data());
+  execve(plan.execPath != nullptr ? plan.execPath : plan.argv[0], plan.argv.data(),
+         plan.envp.data());
+  if (!plan.fallbackArgv.empty()) execve(plan.fallbackArgv[0], plan.fallbackArgv.data(), environ);
   _exit(kCannotExecute);
 }
 
@@ -166,7 +171,8 @@ int WaitForChild(pid_t pid, pid_t group) {
 ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
                  const std::vector<std::string>& environment, bool watched,
                  int startUpFd = -1, const std::function<void()>& started = {},
-                 int outputFd = -1) {
+                 int outputFd = -1, const std::string& execPath = {},
+                 const std::vector<std::string>& fallback = {}) {
   std::fflush(stdout);
   std::fflush(stderr);
   struct termios terminal {};
@@ -183,6 +189,9 @@ ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
   plan.foreground = haveTerminal && tcgetpgrp(STDIN_FILENO) == getpgrp();
   plan.startUpFd = startUpFd;
   plan.outputFd = outputFd;
+  if (!execPath.empty()) plan.execPath = execPath.c_str();
+  for (const std::string& a : fallback) plan.fallbackArgv.push_back(const_cast<char*>(a.c_str()));
+  if (!fallback.empty()) plan.fallbackArgv.push_back(nullptr);
   GroupWatch watch;
   if (watched && StartGroupWatch(&watch)) plan.group = watch.pid;
   ProcessEnd end;
@@ -224,9 +233,11 @@ ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
     end.signalled = true;
     end.signal = WTERMSIG(status);
     end.status = 128 + end.signal;
+    end.coreDumped = WCOREDUMP(status);
   } else {
     end.status = WEXITSTATUS(status);
-    if (end.status == kCannotExecute && !IsExecutableFile(argv[0])) end.started = false;
+    const std::string& program = fallback.empty() ? argv[0] : fallback[0];
+    if (end.status == kCannotExecute && !IsExecutableFile(program)) end.started = false;
   }
   return end;
 }
@@ -266,6 +277,23 @@ std::string UserShell() {
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
                            int directoryFd, const std::function<void()>& started) {
   return Spawn({shell, "-c", command}, directoryFd, {}, true, -1, started);
+}
+
+ProcessEnd RunWithoutShell(const ShellFreeStart& plan, const std::string& shell,
+                           const std::string& commandLine, int directoryFd,
+                           const std::function<void()>& started) {
+  ProcessEnd end = Spawn(plan.argv, directoryFd, plan.environment, true, -1, started, -1,
+                         plan.execPath, {shell, "-c", commandLine});
+  // The keyboard's interrupt and quit reach a waiting shell too, which
+  // they end the same way; any other signal it reports and ends with.
+  if (plan.shellWaits && end.signalled && end.signal != SIGINT && end.signal != SIGQUIT) {
+    if (end.signal != SIGPIPE)
+      std::fprintf(stderr, "%s%s\n", strsignal(end.signal), end.coreDumped ? " (core dumped)" : "");
+    end.signalled = false;
+    end.signal = 0;
+    end.coreDumped = false;
+  }
+  return end;
 }
 
 ProcessEnd RunProgram(const std::vector<std::string>& argv, int directoryFd,

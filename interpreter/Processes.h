@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/ShellFreeStart.h"
+
 namespace zym::interpreter {
 
 // The exit status of a process as the shell reports it: its exit code, or
@@ -15,6 +17,7 @@ struct ProcessEnd {
   int status = 0;
   bool signalled = false;
   int signal = 0;
+  bool coreDumped = false;
   bool started = true;  // false: it could not be started at all
 };
 
@@ -27,6 +30,13 @@ std::string UserShell();
 // while it runs.
 ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
                            int directoryFd, const std::function<void()>& started = {});
+
+// Runs a plain command line as `plan` says, without the shell in between;
+// should exec fail after all, `shell -c commandLine` runs in its place and
+// says why, as it would have. `started` as for RunThroughShell.
+ProcessEnd RunWithoutShell(const ShellFreeStart& plan, const std::string& shell,
+                           const std::string& commandLine, int directoryFd,
+                           const std::function<void()>& started = {});
 
 // Runs the program `argv` (argv[0] its full path) in `directoryFd` with
 // `environment` ("NAME=value") added, its output and errors into

@@ -8,6 +8,8 @@
 #include "interpreter/Drives.h"
 #include "interpreter/Processes.h"
 
+extern char** environ;
+
 namespace zym::interpreter::testing {
 
 TempDrives::TempDrives() {
@@ -36,6 +38,15 @@ std::string ReadFile(const std::string& path) {
 bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 void MakeDirectory(const std::string& path) { std::filesystem::create_directories(path); }
+
+ScopedEnvironment::ScopedEnvironment(const std::vector<std::string>& entries)
+    : saved_(environ), live_(entries) {
+  for (std::string& entry : live_) pointers_.push_back(entry.data());
+  pointers_.push_back(nullptr);
+  environ = pointers_.data();
+}
+
+ScopedEnvironment::~ScopedEnvironment() { environ = saved_; }
 
 Launcher ScriptLauncher(const std::string& body) {
   return [body](const DosDriveTable& drives) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "interpreter/Interpreter.h"
 
@@ -19,6 +20,21 @@ void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 void MakeDirectory(const std::string& path);
+// Our environment replaced by `entries` for the scope's length, whatever
+// they hold.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::vector<std::string>& entries);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  char** saved_;
+  std::vector<std::string> live_;
+  std::vector<char*> pointers_;
+};
+
 // A stand-in for the launcher: runs the shell text `body` with $ZYM_DRIVE_C
 // naming drive C:'s directory; it ended normally when the text exits 0.
 Launcher ScriptLauncher(const std::string& body);

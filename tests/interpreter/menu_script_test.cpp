@@ -21,6 +21,7 @@ using testing::ReadFile;
 using testing::TempDrives;
 using testing::WriteFile;
 using testing::ScriptLauncher;
+using testing::ScopedEnvironment;
 
 std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
 
@@ -177,6 +178,26 @@ TEST(MenuScript, AProgramLineRunsThroughTheShellAsOneCommandLine) {
   EXPECT_EQ(RunMenuScript(&in), 0);
   for (const char* name : {"a.txt", "b.txt", "c.txt"})
     EXPECT_TRUE(FileExists(drives.c + "/ZYM/MENU/" + name)) << name;
+}
+
+// A line the shell would only look up and exec starts without one; every
+// other line still goes through the user's shell.
+TEST(MenuScript, APlainProgramLineStartsWithoutTheShell) {
+  TempDrives drives;
+  std::string shell = drives.root + "/shells/bash";
+  MakeDirectory(drives.root + "/shells");
+  WriteFile(shell, "#!/bin/bash\necho \"$@\" >> " + drives.root + "/shell.log\nexec /bin/bash \"$@\"\n");
+  chmod(shell.c_str(), 0755);
+  std::string program = drives.c + "/ZYM/MENU/write.sh";
+  WriteFile(program, "#!/bin/sh\necho \"$@\" >> written.txt\n");
+  chmod(program.c_str(), 0755);
+  WriteFile(Script(drives), "WRITE.SH plain line\r\nwrite.sh $WORD\r\n");
+  Interpreter in = MakeInterpreter(drives);
+  in.shell = shell;
+  ScopedEnvironment environment({"PATH=/usr/bin:/bin", "WORD=expanded"});
+  EXPECT_EQ(RunMenuScript(&in), 0);
+  EXPECT_EQ(ReadFile(drives.c + "/ZYM/MENU/written.txt"), "plain line\nexpanded\n");
+  EXPECT_EQ(ReadFile(drives.root + "/shell.log"), "-c ./'write.sh' $WORD\n");
 }
 
 TEST(MenuScript, RunsAProgramOfTheCurrentDirectoryByItsNameInAnyCase) {
