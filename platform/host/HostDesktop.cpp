@@ -5,8 +5,7 @@
 #include "platform/host/HostDesktop.h"
 
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "platform/host/HostXlib.h"
 
 namespace machine::host {
 namespace {

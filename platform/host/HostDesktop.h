@@ -1,7 +1,7 @@
 // What the desktop the window is on offers.
 #pragma once
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 namespace machine::host {
 

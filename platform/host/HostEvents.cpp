@@ -6,7 +6,7 @@
 #include <poll.h>
 #include <time.h>
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include <algorithm>
 #include <array>

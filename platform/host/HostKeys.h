@@ -1,7 +1,7 @@
 // The PC keyboard's codes for the keys of the host keyboard.
 #pragma once
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include <string>
 #include <vector>

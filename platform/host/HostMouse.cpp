@@ -1,6 +1,6 @@
 // The mouse driver (interrupt 33h) over the window's pointer: the window's
 // events move it (HostEvents), a read polls them first.
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include <vector>
 

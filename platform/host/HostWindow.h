@@ -3,7 +3,7 @@
 // whole factor.
 #pragma once
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include <string>
 

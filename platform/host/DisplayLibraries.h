@@ -1,0 +1,19 @@
+// The display and sound libraries (SDL2 and Xlib) are loaded when the
+// display opens, so that a text command maps none of them. They come
+// through zymmenu-display.so, a module that only links them (and so names
+// them for the package's dependencies), beside zymmenu in the build and in
+// ../lib/zymmenu/modules once installed. A program that links them itself
+// (a test) uses its own.
+#pragma once
+
+#include "platform/host/HostSdl.h"
+#include "platform/host/HostXlib.h"
+
+namespace machine::host {
+
+// Loads the libraries and looks up their functions, once; false, said
+// once on standard error, when that fails. Called as the display starts,
+// before any of their functions; Sdl() and Xlib() call it too.
+bool LoadDisplayLibraries();
+
+}  // namespace machine::host
