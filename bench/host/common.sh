@@ -107,6 +107,38 @@ return_ns() {
   awk -v e="$ended" -v h="$settled" '$1 > e && $2 == h {print $1 - e; exit}' "$log"
 }
 
+# The cold start, in the work directory $work.
+# Exec of an SDL program to its first complete frame: the first present
+# whose pixels are those of the screen it settles on.
+first_complete_ns() {
+  local log="$work/presents" start="$work/start" pid
+  rm -f "$log"
+  ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
+    "$tools/exec_timed" "$start" "$@" >/dev/null 2>&1 </dev/null &
+  pid=$!
+  sleep 1.5
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  local final
+  final=$(tail -n1 "$log" | cut -d' ' -f2)
+  awk -v h="$final" -v s="$(cat "$start")" '$2 == h {print $1 - s; exit}' "$log"
+}
+
+# Exec of dmenu to its window on the screen.
+dmenu_map_ns() {
+  local out="$work/map" start="$work/start" watch
+  "$tools/map_watch" >"$out" &
+  watch=$!
+  for _ in $(seq 100); do grep -q ready "$out" 2>/dev/null && break; sleep 0.01; done
+  echo x | "$tools/exec_timed" "$start" dmenu >/dev/null 2>&1 &
+  local pid=$!
+  wait "$watch"
+  sleep 0.1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo $(($(tail -n1 "$out") - $(cat "$start")))
+}
+
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 ms() { awk -v ns="$1" 'BEGIN {printf "%.1f", ns / 1e6}'; }
 verdict() {  # value goal unit

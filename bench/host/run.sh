@@ -8,6 +8,7 @@
 #     that does the same file work with the same flushes and runs it
 #   idle CPU of the main screen, resident memory
 #   host time: the alarm, the waits and the deadlines (bench_host_time)
+#   the text commands against /bin/true (text_commands.sh)
 # Usage: bench/host/run.sh [BUILD_DIR]   (default build/; built if needed)
 #   ZYM_BENCH_RUNS (9), ZYM_BENCH_IDLE_S (30), ZYM_BENCH_QUICK=1 leaves out
 #   the 60 s and 120 s deadlines.
@@ -40,37 +41,6 @@ printf '#!/bin/sh\n%s %s\nexec %s %s\n' "$tools/stamp" "$work/started" "$tools/s
 chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 
-
-# Exec of an SDL program to its first complete frame: the first present
-# whose pixels are those of the screen it settles on.
-first_complete_ns() {
-  local log="$work/presents" start="$work/start" pid
-  rm -f "$log"
-  ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
-    "$tools/exec_timed" "$start" "$@" >/dev/null 2>&1 </dev/null &
-  pid=$!
-  sleep 1.5
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  local final
-  final=$(tail -n1 "$log" | cut -d' ' -f2)
-  awk -v h="$final" -v s="$(cat "$start")" '$2 == h {print $1 - s; exit}' "$log"
-}
-
-# Exec of dmenu to its window on the screen.
-dmenu_map_ns() {
-  local out="$work/map" start="$work/start" watch
-  "$tools/map_watch" >"$out" &
-  watch=$!
-  for _ in $(seq 100); do grep -q ready "$out" 2>/dev/null && break; sleep 0.01; done
-  echo x | "$tools/exec_timed" "$start" dmenu >/dev/null 2>&1 &
-  local pid=$!
-  wait "$watch"
-  sleep 0.1
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo $(($(tail -n1 "$out") - $(cat "$start")))
-}
 
 zym=() bare=() dm=()
 for _ in $(seq "$runs"); do
@@ -140,7 +110,8 @@ kill "$session"
 wait "$session" 2>/dev/null || true
 session=""
 
-printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s)\n\n' "$runs" "$DISPLAY"
+printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s; the window through SDL on X11)\n\n' \
+  "$runs" "$DISPLAY"
 printf '%-46s %9s   %s\n' "measure" "value" "goal"
 printf '%-46s %6s ms   <= 1.0x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \
   "$(ms "$zym_ns")" "$(ratio "$zym_ns" "$dm_ns")" "$(verdict "$(ratio "$zym_ns" "$dm_ns")" 1.0 x)"
@@ -159,3 +130,4 @@ printf '%-46s %6s MiB\n' "resident memory" "$(awk -v k="$rss_kb" 'BEGIN {printf 
 printf '\nHost time (the lengths the launcher asks for, SDL dummy audio):\n'
 "$build/bench/bench_host_time" ${ZYM_BENCH_QUICK:+--quick}
 printf '\nThe machine is shared: figures move with its load; compare within one run.\n'
+"$root/bench/host/text_commands.sh" "$build"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The text commands' bench, side by side in one run: each command's exec
+# to its end (medians of interleaved runs) against /bin/true and against
+# zymmenu --version, on a full menu (15 groups of 15 programs); then the
+# same work measured inside the process (bench_menu_text), which is what
+# a command may add to a process's start.
+# Usage: bench/host/text_commands.sh [BUILD_DIR]   (default build/)
+#   ZYM_BENCH_RUNS (25)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-${ZYM_BUILD_DIR:-$root/build}}"
+runs=${ZYM_BENCH_RUNS:-25}
+
+ZYM_BUILD_DIR="$build" "$root/scripts/setup"
+build="$(cd "$build" && pwd)"
+cmake --build "$build" --target bench_menu_text >&2
+source "$root/bench/host/common.sh"
+mkdir -p "$tools"
+gcc -O2 "$here/spawn_ns.c" -o "$tools/spawn_ns"
+
+work="$build/bench-host/text"
+rm -rf "$work"
+mkdir -p "$work/C" "$work/D"
+export ZYM_DRIVE_C="$work/C" ZYM_DRIVE_D="$work/D"
+unset DISPLAY WAYLAND_DISPLAY
+
+# The full menu, laid down by an import of its text form.
+{
+  printf 'format = 1\nlast_group = 7\n'
+  for g in $(seq 15); do
+    printf '\n[[group]]\nslot = %d\nname = "Group %d"\nin_use = true\n' "$g" "$g"
+    for p in $(seq 15); do
+      printf '\n  [[group.program]]\n  slot = %d\n  title = "Program %d"\n  in_use = true\n' "$p" "$p"
+      printf '  drive = "C:"\n  directory = "APPS\\\\DIR%d"\n  program = "RUN%d.EXE"\n' "$p" "$p"
+      printf '  last_launch = "12-23-2026"\n  count = %d\n' $((p * 7))
+    done
+  done
+} >"$work/full.toml"
+zym="$build/zymmenu"
+# The first files, laid down by a start on a display that is not there.
+DISPLAY=:987 "$zym" </dev/null >/dev/null 2>&1 || true
+"$zym" --import "$work/full.toml" >/dev/null
+"$zym" --export "$work/export.toml" >/dev/null
+
+names=(true version help list export import)
+declare -A command=(
+  [true]="/bin/true"
+  [version]="$zym --version"
+  [help]="$zym --help"
+  [list]="$zym --list"
+  [export]="$zym --export $work/out.toml"
+  [import]="$zym --import $work/export.toml"
+)
+declare -A samples
+for _ in $(seq "$runs"); do
+  for n in "${names[@]}"; do
+    # shellcheck disable=SC2086
+    samples[$n]+="$("$tools/spawn_ns" ${command[$n]}) "
+  done
+done
+declare -A med
+for n in "${names[@]}"; do med[$n]=$(tr ' ' '\n' <<<"${samples[$n]}" | grep . | median); done
+
+# The same work inside one process (ms): export and import of the full menu
+# as the commands do them, on a drive.
+in_process="$("$build/bench/bench_menu_text" --benchmark_format=csv 2>/dev/null |
+  awk -F, '/Command/ {gsub(/"/, "", $1); print $1, $3}')"
+work_ms() { awk -v n="$1" '$1 ~ n {printf "%.2f", $2; exit}' <<<"$in_process"; }
+export_ms=$(work_ms Export)
+import_ms=$(work_ms Import)
+
+printf '\nText commands (%s interleaved runs, median; exec to end, no display)\n\n' "$runs"
+printf '%-34s %8s  %s\n' "command" "ms" "goal: <= 2x /bin/true + its own work"
+report() {  # name label work_ms
+  local goal
+  goal=$(awk -v t="${med[true]}" -v w="$3" 'BEGIN {printf "%d", 2 * t + w * 1e6}')
+  printf '%-34s %8s  %.2fx /bin/true; goal %s ms: %s\n' "$2" "$(ms "${med[$1]}")" \
+    "$(ratio "${med[$1]}" "${med[true]}")" "$(ms "$goal")" \
+    "$(verdict "$(ms "${med[$1]}")" "$(ms "$goal")" ms)"
+}
+printf '%-34s %8s\n' "/bin/true" "$(ms "${med[true]}")"
+report version "zymmenu --version" 0
+report help "zymmenu --help" 0
+report list "zymmenu --list (15 x 15)" 0
+report export "zymmenu --export (15 x 15)" "$export_ms"
+report import "zymmenu --import (15 x 15)" "$import_ms"
+printf '\nIn process: export command %s ms, import command %s ms (bench_menu_text).\n' \
+  "$export_ms" "$import_ms"
+printf 'The machine is shared: figures move with its load; compare within one run.\n'
