@@ -30,6 +30,7 @@ build_bench_tools() {
   gcc -O2 "$here/stamp.c" -o "$tools/stamp"
   gcc -O2 "$here/launch_floor.c" -o "$tools/launch_floor"
   gcc -O2 "$here/file_watch.c" -o "$tools/file_watch"
+  gcc -O2 "$here/shm_floor.c" -o "$tools/shm_floor" -lX11 -lXext
 }
 
 # start_xvfb WORK: a private X server for the rest of the bench, gone
@@ -137,6 +138,18 @@ dmenu_map_ns() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo $(($(tail -n1 "$out") - $(cat "$start")))
+}
+
+# Exec of the Xlib + XShm floor to its frame at the server.
+shm_floor_ns() {
+  local start="$work/start" done="$work/floor-done" pid
+  rm -f "$done"
+  "$tools/exec_timed" "$start" "$tools/shm_floor" "$done" >/dev/null 2>&1 </dev/null &
+  pid=$!
+  for _ in $(seq 300); do [[ -s $done ]] && break; sleep 0.01; done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo $(($(cat "$done") - $(cat "$start")))
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }

@@ -2,7 +2,8 @@
 # The host machine's bench, under a private Xvfb, side by side in one run
 # (medians of interleaved runs):
 #   cold start: zymmenu's exec to its first complete main screen, against
-#     dmenu's exec to its window and a bare SDL2 window's first frame
+#     dmenu's exec to its window, a bare SDL2 window's first frame and the
+#     floor of an Xlib + XShm window of the menu's size (1280 x 700)
 #   return: a launched program's exit to the menu's first complete frame
 #   launch: a click on a program to the program's start, against a floor
 #     that does the same file work with the same flushes and runs it
@@ -10,13 +11,13 @@
 #   host time: the alarm, the waits and the deadlines (bench_host_time)
 #   the text commands against /bin/true (text_commands.sh)
 # Usage: bench/host/run.sh [BUILD_DIR]   (default build/; built if needed)
-#   ZYM_BENCH_RUNS (9), ZYM_BENCH_IDLE_S (30), ZYM_BENCH_QUICK=1 leaves out
+#   ZYM_BENCH_RUNS (25), ZYM_BENCH_IDLE_S (30), ZYM_BENCH_QUICK=1 leaves out
 #   the 60 s and 120 s deadlines.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-${ZYM_BUILD_DIR:-$root/build}}"
-runs=${ZYM_BENCH_RUNS:-9}
+runs=${ZYM_BENCH_RUNS:-25}
 idle_s=${ZYM_BENCH_IDLE_S:-30}
 
 ZYM_BUILD_DIR="$build" "$root/scripts/setup"
@@ -42,13 +43,15 @@ chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 
 
-zym=() bare=() dm=()
+zym=() bare=() dm=() shm=()
 for _ in $(seq "$runs"); do
   zym+=("$(first_complete_ns "$build/zymmenu")")
   bare+=("$(first_complete_ns "$tools/bare_window")")
   dm+=("$(dmenu_map_ns)")
+  shm+=("$(shm_floor_ns)")
 done
 zym_ns=$(printf '%s\n' "${zym[@]}" | median)
+shm_ns=$(printf '%s\n' "${shm[@]}" | median)
 bare_ns=$(printf '%s\n' "${bare[@]}" | median)
 dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 
@@ -113,20 +116,23 @@ session=""
 printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s; the window through SDL on X11)\n\n' \
   "$runs" "$DISPLAY"
 printf '%-46s %9s   %s\n' "measure" "value" "goal"
-printf '%-46s %6s ms   <= 1.0x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \
-  "$(ms "$zym_ns")" "$(ratio "$zym_ns" "$dm_ns")" "$(verdict "$(ratio "$zym_ns" "$dm_ns")" 1.0 x)"
+printf '%-46s %6s ms   <= 0.8x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \
+  "$(ms "$zym_ns")" "$(ratio "$zym_ns" "$dm_ns")" "$(verdict "$(ratio "$zym_ns" "$dm_ns")" 0.8 x)"
 printf '%-46s %6s ms\n' "  dmenu: exec to its window shown" "$(ms "$dm_ns")"
 printf '%-46s %6s ms\n' "  a bare SDL2 window: exec to first frame" "$(ms "$bare_ns")"
+printf '%-46s %6s ms   <= 1.5x the floor: %sx, %s\n' "  floor: Xlib + XShm, 1280 x 700, one frame" \
+  "$(ms "$shm_ns")" "$(ratio "$zym_ns" "$shm_ns")" "$(verdict "$(ratio "$zym_ns" "$shm_ns")" 1.5 x)"
 printf '%-46s %6s ms   <= 5 ms: %s; <= 0.2x dmenu: %sx\n' \
   "return: program's exit to first complete frame" "$(ms "$return_ns")" \
   "$(verdict "$(ms "$return_ns")" 5 ms)" "$(ratio "$return_ns" "$dm_ns")"
-printf '%-46s %6s ms   <= 1.2x the floor: %sx, %s\n' "launch: click to the program's start" \
+printf '%-46s %6s ms   <= 1.0x the floor: %sx, %s\n' "launch: click to the program's start" \
   "$(ms "$click_ns")" "$(ratio "$click_ns" "$floor_ns")" \
-  "$(verdict "$(ratio "$click_ns" "$floor_ns")" 1.2 x)"
+  "$(verdict "$(ratio "$click_ns" "$floor_ns")" 1.0 x)"
 printf '%-46s %6s ms\n' "  floor: the same files and flushes, then sh" "$(ms "$floor_ns")"
-printf '%-46s %6s %%    <= 0.05 %%: %s\n' "idle CPU of the main screen over ${idle_s} s" "$cpu" \
-  "$(verdict "$cpu" 0.05 '% of a core')"
-printf '%-46s %6s MiB\n' "resident memory" "$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')"
+printf '%-46s %6s %%    <= 0.03 %%: %s\n' "idle CPU of the main screen over ${idle_s} s" "$cpu" \
+  "$(verdict "$cpu" 0.03 '% of a core')"
+rss_mib=$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')
+printf '%-46s %6s MiB  <= 14 MiB: %s\n' "resident memory" "$rss_mib" "$(verdict "$rss_mib" 14 MiB)"
 printf '\nHost time (the lengths the launcher asks for, SDL dummy audio):\n'
 "$build/bench/bench_host_time" ${ZYM_BENCH_QUICK:+--quick}
 printf '\nThe machine is shared: figures move with its load; compare within one run.\n'
