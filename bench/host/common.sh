@@ -31,6 +31,7 @@ build_bench_tools() {
   gcc -O2 "$here/launch_floor.c" -o "$tools/launch_floor"
   gcc -O2 "$here/file_watch.c" -o "$tools/file_watch"
   gcc -O2 "$here/shm_floor.c" -o "$tools/shm_floor" -lX11 -lXext
+  gcc -O2 "$here/xcb_start.c" -o "$tools/xcb_start" -lxcb -lxcb-shm -lxkbcommon -lxkbcommon-x11
 }
 
 # start_xvfb WORK: a private X server for the rest of the bench, gone
@@ -140,11 +141,11 @@ dmenu_map_ns() {
   echo $(($(tail -n1 "$out") - $(cat "$start")))
 }
 
-# Exec of the Xlib + XShm floor to its frame at the server.
-shm_floor_ns() {
-  local start="$work/start" done="$work/floor-done" pid
+# Exec of TOOL (shm_floor, xcb_start) to its frame at the server.
+frame_at_server_ns() {
+  local start="$work/start" done="$work/frame-done" pid
   rm -f "$done"
-  "$tools/exec_timed" "$start" "$tools/shm_floor" "$done" >/dev/null 2>&1 </dev/null &
+  "$tools/exec_timed" "$start" "$tools/$1" "$done" >/dev/null 2>&1 </dev/null &
   pid=$!
   for _ in $(seq 300); do [[ -s $done ]] && break; sleep 0.01; done
   kill "$pid" 2>/dev/null || true

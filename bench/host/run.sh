@@ -3,7 +3,8 @@
 # (medians of interleaved runs):
 #   cold start: zymmenu's exec to its first complete main screen, against
 #     dmenu's exec to its window, a bare SDL2 window's first frame and the
-#     floor of an Xlib + XShm window of the menu's size (1280 x 700)
+#     floor of an Xlib + XShm window of the menu's size (1280 x 700), and
+#     what an XCB start of our own with all the window needs would cost
 #   return: a launched program's exit to the menu's first complete frame
 #   launch: a click on a program to the program's start, against a floor
 #     that does the same file work with the same flushes and runs it
@@ -24,8 +25,9 @@ ZYM_BUILD_DIR="$build" "$root/scripts/setup"
 build="$(cd "$build" && pwd)"
 cmake --build "$build" --target bench_host_time >&2
 source "$root/bench/host/common.sh"
-# What only the bench needs: dmenu for the yardstick, XTest for the click.
-install_missing suckless-tools libxtst-dev
+# What only the bench needs: dmenu for the yardstick, XTest for the click,
+# XCB's shared memory and xkbcommon's X11 keyboard for the start of our own.
+install_missing suckless-tools libxtst-dev libxcb-shm0-dev libxkbcommon-x11-dev
 build_bench_tools
 
 # On disk, not tmpfs, so that flushing the files costs what it costs.
@@ -43,15 +45,17 @@ chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 
 
-zym=() bare=() dm=() shm=()
+zym=() bare=() dm=() shm=() xcb=()
 for _ in $(seq "$runs"); do
   zym+=("$(first_complete_ns "$build/zymmenu")")
   bare+=("$(first_complete_ns "$tools/bare_window")")
   dm+=("$(dmenu_map_ns)")
-  shm+=("$(shm_floor_ns)")
+  shm+=("$(frame_at_server_ns shm_floor)")
+  xcb+=("$(frame_at_server_ns xcb_start)")
 done
 zym_ns=$(printf '%s\n' "${zym[@]}" | median)
 shm_ns=$(printf '%s\n' "${shm[@]}" | median)
+xcb_ns=$(printf '%s\n' "${xcb[@]}" | median)
 bare_ns=$(printf '%s\n' "${bare[@]}" | median)
 dm_ns=$(printf '%s\n' "${dm[@]}" | median)
 
@@ -122,6 +126,8 @@ printf '%-46s %6s ms\n' "  dmenu: exec to its window shown" "$(ms "$dm_ns")"
 printf '%-46s %6s ms\n' "  a bare SDL2 window: exec to first frame" "$(ms "$bare_ns")"
 printf '%-46s %6s ms   <= 1.5x the floor: %sx, %s\n' "  floor: Xlib + XShm, 1280 x 700, one frame" \
   "$(ms "$shm_ns")" "$(ratio "$zym_ns" "$shm_ns")" "$(verdict "$(ratio "$zym_ns" "$shm_ns")" 1.5 x)"
+printf '%-46s %6s ms   %sx dmenu, %sx the floor\n' "  what an XCB start of our own would cost" \
+  "$(ms "$xcb_ns")" "$(ratio "$xcb_ns" "$dm_ns")" "$(ratio "$xcb_ns" "$shm_ns")"
 printf '%-46s %6s ms   <= 5 ms: %s; <= 0.2x dmenu: %sx\n' \
   "return: program's exit to first complete frame" "$(ms "$return_ns")" \
   "$(verdict "$(ms "$return_ns")" 5 ms)" "$(ratio "$return_ns" "$dm_ns")"

@@ -16,7 +16,7 @@ runs=${ZYM_BENCH_RUNS:-25}
 ZYM_BUILD_DIR="$build" "$root/scripts/setup"
 build="$(cd "$build" && pwd)"
 source "$root/bench/host/common.sh"
-install_missing suckless-tools libxtst-dev
+install_missing suckless-tools libxtst-dev libxcb-shm0-dev libxkbcommon-x11-dev
 build_bench_tools
 
 work="$build/bench-host/hints"
