@@ -7,7 +7,7 @@
 // exact.
 #pragma once
 
-#include <SDL.h>
+#include "platform/host/HostSdl.h"
 
 #include "platform/common/FrameBuffer.h"
 
