@@ -71,7 +71,8 @@ struct QuietOutput {
 };
 
 // The commands on a drive in the temporary directory: reading 18 files and
-// writing the text; checking it, backing up 18 files and writing 18.
+// writing the text; reading them and listing every program; checking the
+// text, backing up 18 files and writing 18.
 void BM_ExportCommandFullMenu(benchmark::State& state) {
   zymtest::TempDrive c;
   machine::DosDriveTable drives = zym::interpreter::DriveTableFor({c.root, ""});
@@ -82,6 +83,16 @@ void BM_ExportCommandFullMenu(benchmark::State& state) {
   for (auto _ : state) ExportCommand(drives, c.Path("out.toml"));
 }
 BENCHMARK(BM_ExportCommandFullMenu)->Unit(benchmark::kMillisecond);
+
+void BM_ListCommandFullMenu(benchmark::State& state) {
+  zymtest::TempDrive c;
+  machine::DosDriveTable drives = zym::interpreter::DriveTableFor({c.root, ""});
+  std::ofstream(c.Path("full.toml")) << ExportMenu(FullMenu());
+  QuietOutput quiet;
+  ImportCommand(drives, c.Path("full.toml"), 0);
+  for (auto _ : state) ListCommand(drives, false);
+}
+BENCHMARK(BM_ListCommandFullMenu)->Unit(benchmark::kMillisecond);
 
 // Two full menus one title apart, in turn: an import that changes nothing
 // does nothing, not even its backup.

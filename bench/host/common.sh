@@ -34,6 +34,20 @@ build_bench_tools() {
   gcc -O2 "$here/xcb_start.c" -o "$tools/xcb_start" -lxcb -lxcb-shm -lxkbcommon -lxkbcommon-x11
 }
 
+# x_bench NAME: what a bench of the window needs (dmenu for the
+# yardstick, XTest for the click, XCB's shared memory and xkbcommon's X11
+# keyboard for the start of our own), its tools, the work directory
+# $work (on disk, not tmpfs, so that flushing the files costs what it
+# costs) and a private Xvfb.
+x_bench() {
+  install_missing suckless-tools libxtst-dev libxcb-shm0-dev libxkbcommon-x11-dev
+  build_bench_tools
+  work="$build/bench-host/$1"
+  rm -rf "$work"
+  mkdir -p "$work"
+  start_xvfb "$work"
+}
+
 # start_xvfb WORK: a private X server for the rest of the bench, gone
 # when it ends (with the session in $session, if any).
 xvfb="" session=""

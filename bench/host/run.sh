@@ -25,16 +25,7 @@ ZYM_BUILD_DIR="$build" "$root/scripts/setup"
 build="$(cd "$build" && pwd)"
 cmake --build "$build" --target bench_host_time >&2
 source "$root/bench/host/common.sh"
-# What only the bench needs: dmenu for the yardstick, XTest for the click,
-# XCB's shared memory and xkbcommon's X11 keyboard for the start of our own.
-install_missing suckless-tools libxtst-dev libxcb-shm0-dev libxkbcommon-x11-dev
-build_bench_tools
-
-# On disk, not tmpfs, so that flushing the files costs what it costs.
-work="$build/bench-host/work"
-rm -rf "$work"
-mkdir -p "$work"
-start_xvfb "$work"
+x_bench work
 
 # The menu's files: group 2 current (Memory on), the DATE column, and its
 # program 1 "R", which stamps its start and its exit.

@@ -16,13 +16,7 @@ runs=${ZYM_BENCH_RUNS:-25}
 ZYM_BUILD_DIR="$build" "$root/scripts/setup"
 build="$(cd "$build" && pwd)"
 source "$root/bench/host/common.sh"
-install_missing suckless-tools libxtst-dev libxcb-shm0-dev libxkbcommon-x11-dev
-build_bench_tools
-
-work="$build/bench-host/hints"
-rm -rf "$work"
-mkdir -p "$work"
-start_xvfb "$work"
+x_bench hints
 bench_menu Stamp WORK R
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 

@@ -68,6 +68,7 @@ in_process="$("$build/bench/bench_menu_text" --benchmark_format=csv 2>/dev/null 
   awk -F, '/Command/ {gsub(/"/, "", $1); print $1, $3}')"
 work_ms() { awk -v n="$1" '$1 ~ n {printf "%.2f", $2; exit}' <<<"$in_process"; }
 export_ms=$(work_ms Export)
+list_ms=$(work_ms List)
 import_ms=$(work_ms Import)
 
 printf '\nText commands (%s interleaved runs, median; exec to end, no display)\n\n' "$runs"
@@ -82,9 +83,9 @@ report() {  # name label work_ms
 printf '%-34s %8s\n' "/bin/true" "$(ms "${med[true]}")"
 report version "zymmenu --version" 0
 report help "zymmenu --help" 0
-report list "zymmenu --list (15 x 15)" 0
+report list "zymmenu --list (15 x 15)" "$list_ms"
 report export "zymmenu --export (15 x 15)" "$export_ms"
 report import "zymmenu --import (15 x 15)" "$import_ms"
-printf '\nIn process: export command %s ms, import command %s ms (bench_menu_text).\n' \
-  "$export_ms" "$import_ms"
+printf '\nIn process: export command %s ms, list %s ms, import %s ms (bench_menu_text).\n' \
+  "$export_ms" "$list_ms" "$import_ms"
 printf 'The machine is shared: figures move with its load; compare within one run.\n'
