@@ -21,6 +21,7 @@
 #include "interpreter/Processes.h"
 #include "menutext/MenuCommands.h"
 #include "platform/common/CodePage437.h"
+#include "platform/host/DisplayLibraries.h"
 #include "platform/host/HostCommands.h"
 #include "platform/host/HostSession.h"
 #include "programs/StandardOptions.h"
@@ -165,7 +166,9 @@ int main(int argc, char** argv) {
   if (options.menuCommand != MenuCommand::None) return RunMenuCommand(options);
 
   // The display opens while the session's files are made ready: both wait
-  // on others (the X server, the disk), and neither needs the other.
+  // on others (the X server, the disk), and neither needs the other. Its
+  // libraries come first, before there is a second thread to stall.
+  machine::host::LoadDisplayLibraries();
   std::future<SessionFiles> ready = std::async(std::launch::async, PrepareSessionFiles, options);
   machine::host::OpenDisplay(options.fourByThree, options.fullScreen);
   SessionFiles files = ready.get();

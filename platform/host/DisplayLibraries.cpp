@@ -1,4 +1,3 @@
-#define ZYM_DISPLAY_LIBRARIES_LOADER
 #include "platform/host/DisplayLibraries.h"
 
 #include <dlfcn.h>
@@ -8,6 +7,10 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+
+#define ZYM_DISPLAY_LIBRARIES_LOADER
+#include "platform/host/HostSdl.h"
+#include "platform/host/HostXlib.h"
 
 namespace machine::host {
 namespace {
@@ -37,14 +40,15 @@ std::string OwnDirectory() {
 
 // The libraries in the process's global scope: its own links (a test's),
 // else the module's. Looked up there, a function is found as a linked
-// program finds it, a preloaded library's first.
+// program finds it, a preloaded library's first. Bound lazily, as they
+// were when linked.
 bool OpenLibraries(std::string* problem) {
   if (dlsym(RTLD_DEFAULT, "SDL_Init") != nullptr) return true;
   std::string directory = OwnDirectory();
   for (const std::string& path : {directory + "/" + kModuleName,
                                   directory + kInstalledModuleDirectory + kModuleName}) {
     if (access(path.c_str(), F_OK) != 0) continue;
-    if (dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr) return true;
+    if (dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL) != nullptr) return true;
     *problem = dlerror();
     return false;
   }

@@ -6,14 +6,13 @@
 // (a test) uses its own.
 #pragma once
 
-#include "platform/host/HostSdl.h"
-#include "platform/host/HostXlib.h"
-
 namespace machine::host {
 
-// Loads the libraries and looks up their functions, once; false, said
-// once on standard error, when that fails. Called as the display starts,
-// before any of their functions; Sdl() and Xlib() call it too.
+// Loads the libraries and looks up their functions (HostSdl.h,
+// HostXlib.h), once; false, said once on standard error, when that fails.
+// Called by zymmenu's main before its helper thread starts (loading maps
+// hundreds of pages, whose faults would stall that thread's and be stalled
+// by them), and by the display's start; Sdl() and Xlib() call it too.
 bool LoadDisplayLibraries();
 
 }  // namespace machine::host
