@@ -40,17 +40,18 @@ unset DISPLAY WAYLAND_DISPLAY
 zym="$build/zymmenu"
 # The first files, laid down by a start on a display that is not there.
 DISPLAY=:987 "$zym" </dev/null >/dev/null 2>&1 || true
-"$zym" --import "$work/full.toml" >/dev/null
-"$zym" --export "$work/export.toml" >/dev/null
+"$zym" --import="$work/full.toml" >/dev/null
+"$zym" --export="$work/export.toml" >/dev/null
 
-names=(true version help list export import)
+names=(true version help list export check import)
 declare -A command=(
   [true]="/bin/true"
   [version]="$zym --version"
   [help]="$zym --help"
   [list]="$zym --list"
-  [export]="$zym --export $work/out.toml"
-  [import]="$zym --import $work/export.toml"
+  [export]="$zym --export=$work/out.toml"
+  [check]="$zym --check=$work/export.toml"
+  [import]="$zym --import=$work/export.toml"
 )
 declare -A samples
 for _ in $(seq "$runs"); do
@@ -62,14 +63,15 @@ done
 declare -A med
 for n in "${names[@]}"; do med[$n]=$(tr ' ' '\n' <<<"${samples[$n]}" | grep . | median); done
 
-# The same work inside one process (ms): export and import of the full menu
-# as the commands do them, on a drive.
+# The same work inside one process (ms): the commands on a drive, and the
+# check of the text in memory.
 in_process="$("$build/bench/bench_menu_text" --benchmark_format=csv 2>/dev/null |
-  awk -F, '/Command/ {gsub(/"/, "", $1); print $1, $3}')"
-work_ms() { awk -v n="$1" '$1 ~ n {printf "%.2f", $2; exit}' <<<"$in_process"; }
-export_ms=$(work_ms Export)
-list_ms=$(work_ms List)
-import_ms=$(work_ms Import)
+  awk -F, '/^"BM_/ {gsub(/"/, "", $1); print $1, $3}')"
+work_ms() { awk -v n="$1" '$1 == n {printf "%.2f", $2; exit}' <<<"$in_process"; }
+export_ms=$(work_ms BM_ExportCommandFullMenu)
+list_ms=$(work_ms BM_ListCommandFullMenu)
+check_ms=$(work_ms BM_ImportFullMenu)
+import_ms=$(work_ms BM_ImportCommandFullMenu)
 
 printf '\nText commands (%s interleaved runs, median; exec to end, no display)\n\n' "$runs"
 printf '%-34s %8s  %s\n' "command" "ms" "goal: <= 2x /bin/true + its own work"
@@ -85,7 +87,8 @@ report version "zymmenu --version" 0
 report help "zymmenu --help" 0
 report list "zymmenu --list (15 x 15)" "$list_ms"
 report export "zymmenu --export (15 x 15)" "$export_ms"
+report check "zymmenu --check (15 x 15)" "$check_ms"
 report import "zymmenu --import (15 x 15)" "$import_ms"
-printf '\nIn process: export command %s ms, list %s ms, import %s ms (bench_menu_text).\n' \
-  "$export_ms" "$list_ms" "$import_ms"
+printf '\nIn process (bench_menu_text): export %s ms, list %s ms, check %s ms, import %s ms.\n' \
+  "$export_ms" "$list_ms" "$check_ms" "$import_ms"
 printf 'The machine is shared: figures move with its load; compare within one run.\n'

@@ -41,15 +41,18 @@ grep -q 'libSDL2' <<<"$libraries" || fail "the start does not load SDL2"
 DISPLAY=:987 "$zymmenu" </dev/null >/dev/null 2>&1 || status=$?
 ((status == 69)) || fail "without a display zymmenu ended with $status, not 69"
 
-"$zymmenu" --export "$scratch/menu.toml" >/dev/null
+"$zymmenu" --export="$scratch/menu.toml" >/dev/null
 commands=(
   "--help"
+  "--help-all"
   "--version"
   "--list"
-  "--list --by count"
-  "--export $scratch/again.toml"
-  "--import $scratch/menu.toml"
+  "--list --by=count --format=json --groups"
+  "--export=$scratch/again.toml"
+  "--check=$scratch/menu.toml"
+  "--import=$scratch/menu.toml"
   "--restore"
+  "--guard-maintenance=off"
   "--no-such-option"
 )
 for command in "${commands[@]}"; do
