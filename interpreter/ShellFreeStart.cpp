@@ -34,11 +34,20 @@ constexpr const char* kBashPrefix = "BASH";
 // The highest SHLVL bash passes on unchanged; above it, it warns.
 constexpr long kHighestShellLevel = 998;
 
+std::string Basename(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The shell by what it is and by the name it is run under: bash run as
+// rbash is restricted (no command with a slash, among others), which only
+// it can enforce.
 ShellKind KindOf(const std::string& shell) {
+  std::string called = Basename(shell);
+  if (called != "sh" && called != "dash" && called != "bash") return ShellKind::Other;
   char resolved[PATH_MAX];
   if (realpath(shell.c_str(), resolved) == nullptr) return ShellKind::Other;
-  const char* slash = std::strrchr(resolved, '/');
-  std::string name = slash != nullptr ? slash + 1 : resolved;
+  std::string name = Basename(resolved);
   if (name == "dash") return ShellKind::Dash;
   if (name == "bash") return ShellKind::Bash;
   return ShellKind::Other;

@@ -244,10 +244,15 @@ TEST(ShellFreeStart, LeavesToTheShellWhatItWouldReadResetOrWarnAbout) {
   ShellFreeStart plan;
   for (const char* shell : kShells)
     EXPECT_FALSE(PlanShellFreeStart(shell, {"/usr/bin/env"}, f.fd, &plan)) << shell;
-  // Only the shells whose ways are known here.
+  // Only the shells whose ways are known here, under their own names:
+  // bash run as rbash is restricted, which only it can enforce.
   ScopedEnvironment base(f.Base());
   EXPECT_FALSE(PlanShellFreeStart("/nonexistent/bash", {"env"}, f.fd, &plan));
   EXPECT_FALSE(PlanShellFreeStart("/usr/bin/env", {"env"}, f.fd, &plan));
+  std::string rbash = f.temp.root + "/rbash";
+  ASSERT_EQ(symlink("/bin/bash", rbash.c_str()), 0);
+  EXPECT_FALSE(PlanShellFreeStart(rbash, {"env"}, f.fd, &plan));
+  EXPECT_TRUE(PlanShellFreeStart("/bin/bash", {"env"}, f.fd, &plan));
 }
 
 }  // namespace
