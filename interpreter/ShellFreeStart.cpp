@@ -22,12 +22,11 @@ enum class ShellKind { Dash, Bash, Other };
 // way to a program: with one of them in the environment, only the shell
 // knows what the program gets.
 constexpr const char* kShellVariables[] = {
-    "COMP_WORDBREAKS", "DIRSTACK", "ENV",      "EPOCHREALTIME", "EPOCHSECONDS", "EUID",
-    "FUNCNAME",        "GROUPS",   "HISTCMD",  "HOSTNAME",      "HOSTTYPE",     "IFS",
-    "LINENO",          "MACHTYPE", "OPTARG",   "OPTERR",        "OPTIND",       "OSTYPE",
-    "PIPESTATUS",      "POSIXLY_CORRECT",      "PPID",          "PS1",          "PS2",
-    "PS3",             "PS4",      "RANDOM",   "SECONDS",       "SHELLOPTS",    "SRANDOM",
-    "UID",
+    "COMP_WORDBREAKS", "DIRSTACK", "ENV",       "EPOCHREALTIME",   "EPOCHSECONDS", "EUID",
+    "FUNCNAME",        "GROUPS",   "HISTCMD",   "IFS",             "LINENO",       "OPTARG",
+    "OPTERR",          "OPTIND",   "PIPESTATUS", "POSIXLY_CORRECT", "PPID",        "PS1",
+    "PS2",             "PS3",      "PS4",       "RANDOM",          "SECONDS",      "SHELLOPTS",
+    "SRANDOM",         "UID",
 };
 // bash's own variables (BASH_ENV, BASHOPTS, exported functions) all start so.
 constexpr const char* kBashPrefix = "BASH";

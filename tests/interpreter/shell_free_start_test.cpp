@@ -120,6 +120,8 @@ TEST(ShellFreeStart, GivesTheProgramTheShellsEnvironmentArgumentsAndDirectory) {
       {"_=/somewhere/else"},
       {"LANG=C.UTF-8", "LC_ALL=C"},
       {"PATH=/usr/bin:/bin:"},
+      // Set by some systems' profiles; both shells pass them on as they are.
+      {"HOSTNAME=box", "HOSTTYPE=x86_64", "OSTYPE=linux-gnu", "MACHTYPE=x86_64-pc-linux-gnu"},
   };
   for (const char* shell : kShells) {
     for (const std::vector<std::string>& extra : added) {
