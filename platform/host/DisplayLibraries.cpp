@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kModuleName = "zymmenu-display.so";
 // Where the installed module lies, from zymmenu's own directory.
 constexpr const char* kInstalledModuleDirectory = "/../lib/zymmenu/modules/";
+// What the module links, by the names the dynamic loader knows them by.
+constexpr const char* kLibraries[] = {"libSDL2-2.0.so.0", "libX11.so.6"};
 
 struct Tables {
   bool loaded = false;
@@ -39,22 +41,28 @@ std::string OwnDirectory() {
 }
 
 // The libraries in the process's global scope: its own links (a test's),
-// else the module's. Looked up there, a function is found as a linked
-// program finds it, a preloaded library's first. Bound lazily, as they
-// were when linked.
+// else the module's, else (a zymmenu copied away from its module) the
+// libraries by their names. Looked up there, a function is found as a
+// linked program finds it, a preloaded library's first. Bound lazily, as
+// they were when linked.
 bool OpenLibraries(std::string* problem) {
+  constexpr int kScope = RTLD_LAZY | RTLD_GLOBAL;
   if (dlsym(RTLD_DEFAULT, "SDL_Init") != nullptr) return true;
   std::string directory = OwnDirectory();
   for (const std::string& path : {directory + "/" + kModuleName,
                                   directory + kInstalledModuleDirectory + kModuleName}) {
     if (access(path.c_str(), F_OK) != 0) continue;
-    if (dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL) != nullptr) return true;
+    if (dlopen(path.c_str(), kScope) != nullptr) return true;
     *problem = dlerror();
     return false;
   }
-  *problem = std::string(kModuleName) + " is neither beside zymmenu nor in " + directory +
-             kInstalledModuleDirectory;
-  return false;
+  for (const char* library : kLibraries) {
+    if (dlopen(library, kScope) == nullptr) {
+      *problem = dlerror();
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Load(Tables* tables) {

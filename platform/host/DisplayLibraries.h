@@ -2,8 +2,8 @@
 // display opens, so that a text command maps none of them. They come
 // through zymmenu-display.so, a module that only links them (and so names
 // them for the package's dependencies), beside zymmenu in the build and in
-// ../lib/zymmenu/modules once installed. A program that links them itself
-// (a test) uses its own.
+// ../lib/zymmenu/modules once installed; a zymmenu copied elsewhere loads
+// them by name. A program that links them itself (a test) uses its own.
 #pragma once
 
 namespace machine::host {
