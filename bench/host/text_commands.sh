@@ -42,6 +42,9 @@ zym="$build/zymmenu"
 DISPLAY=:987 "$zym" </dev/null >/dev/null 2>&1 || true
 "$zym" --import="$work/full.toml" >/dev/null
 "$zym" --export="$work/export.toml" >/dev/null
+# An import that changes nothing does nothing: the runs import the menu
+# and one a title apart in turn.
+sed '0,/"Program 1"/s//"Programme 1"/' "$work/export.toml" >"$work/other.toml"
 
 names=(true version help list export check import)
 declare -A command=(
@@ -54,7 +57,9 @@ declare -A command=(
   [import]="$zym --import=$work/export.toml"
 )
 declare -A samples
-for _ in $(seq "$runs"); do
+for run in $(seq "$runs"); do
+  ((run % 2)) && command[import]="$zym --import=$work/other.toml" ||
+    command[import]="$zym --import=$work/export.toml"
   for n in "${names[@]}"; do
     # shellcheck disable=SC2086
     samples[$n]+="$("$tools/spawn_ns" ${command[$n]}) "
