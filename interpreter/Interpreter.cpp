@@ -165,10 +165,9 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   // A line the shell would only look up and exec starts without it.
   auto terminalInUse = [in] { TerminalInUse(in); };
   ShellFreeStart plan;
-  ProcessEnd end =
-      PlanShellFreeStart(in->shell, words, directory.fd(), &plan)
-          ? RunWithoutShell(plan, in->shell, command, directory.fd(), terminalInUse)
-          : RunThroughShell(in->shell, command, directory.fd(), terminalInUse);
+  ProcessEnd end = PlanShellFreeStart(in->shell, words, directory.fd(), &plan)
+                       ? RunWithoutShell(plan, in->shell, command, directory.fd(), terminalInUse)
+                       : RunThroughShell(in->shell, command, directory.fd(), terminalInUse);
   if (end.started && end.status == 0) return {};
   if (!end.started)
     Say(in, c.text + ": the shell " + in->shell + " could not be started");

@@ -15,18 +15,17 @@ constexpr const char* kShellCharacters = "'\"`$;|&<>()*?[]~\\#{}!";
 // The reserved words and built-ins of bash and dash: a first word among
 // them is not a program found along PATH.
 constexpr const char* kShellOwnWords[] = {
-    ".",        ":",        "[",        "[[",       "]]",       "alias",    "bg",
-    "bind",     "break",    "builtin",  "caller",   "case",     "cd",       "chdir",
-    "command",  "compgen",  "complete", "compopt",  "continue", "coproc",   "declare",
-    "dirs",     "disown",   "do",       "done",     "echo",     "elif",     "else",
-    "enable",   "esac",     "eval",     "exec",     "exit",     "export",   "false",
-    "fc",       "fg",       "fi",       "for",      "function", "getopts",  "hash",
-    "help",     "history",  "if",       "in",       "jobs",     "kill",     "let",
-    "local",    "logout",   "mapfile",  "popd",     "printf",   "pushd",    "pwd",
-    "read",     "readarray", "readonly", "return",  "select",   "set",      "shift",
-    "shopt",    "source",   "suspend",  "test",     "then",     "time",     "times",
-    "trap",     "true",     "type",     "typeset",  "ulimit",   "umask",    "unalias",
-    "unset",    "until",    "wait",     "while",
+    ".",        ":",         "[",        "[[",      "]]",      "alias",  "bg",      "bind",
+    "break",    "builtin",   "caller",   "case",    "cd",      "chdir",  "command", "compgen",
+    "complete", "compopt",   "continue", "coproc",  "declare", "dirs",   "disown",  "do",
+    "done",     "echo",      "elif",     "else",    "enable",  "esac",   "eval",    "exec",
+    "exit",     "export",    "false",    "fc",      "fg",      "fi",     "for",     "function",
+    "getopts",  "hash",      "help",     "history", "if",      "in",     "jobs",    "kill",
+    "let",      "local",     "logout",   "mapfile", "popd",    "printf", "pushd",   "pwd",
+    "read",     "readarray", "readonly", "return",  "select",  "set",    "shift",   "shopt",
+    "source",   "suspend",   "test",     "then",    "time",    "times",  "trap",    "true",
+    "type",     "typeset",   "ulimit",   "umask",   "unalias", "unset",  "until",   "wait",
+    "while",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -169,10 +169,9 @@ int WaitForChild(pid_t pid, pid_t group) {
 // back, with its modes as they were, however the child ends. `watched`:
 // its process group goes when zymmenu goes, however (GroupWatch.h).
 ProcessEnd Spawn(const std::vector<std::string>& argv, int directoryFd,
-                 const std::vector<std::string>& environment, bool watched,
-                 int startUpFd = -1, const std::function<void()>& started = {},
-                 int outputFd = -1, const std::string& execPath = {},
-                 const std::vector<std::string>& fallback = {}) {
+                 const std::vector<std::string>& environment, bool watched, int startUpFd = -1,
+                 const std::function<void()>& started = {}, int outputFd = -1,
+                 const std::string& execPath = {}, const std::vector<std::string>& fallback = {}) {
   std::fflush(stdout);
   std::fflush(stderr);
   struct termios terminal {};

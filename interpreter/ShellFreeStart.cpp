@@ -22,11 +22,32 @@ enum class ShellKind { Dash, Bash, Other };
 // way to a program: with one of them in the environment, only the shell
 // knows what the program gets.
 constexpr const char* kShellVariables[] = {
-    "COMP_WORDBREAKS", "DIRSTACK", "ENV",       "EPOCHREALTIME",   "EPOCHSECONDS", "EUID",
-    "FUNCNAME",        "GROUPS",   "HISTCMD",   "IFS",             "LINENO",       "OPTARG",
-    "OPTERR",          "OPTIND",   "PIPESTATUS", "POSIXLY_CORRECT", "PPID",        "PS1",
-    "PS2",             "PS3",      "PS4",       "RANDOM",          "SECONDS",      "SHELLOPTS",
-    "SRANDOM",         "UID",
+    "COMP_WORDBREAKS",
+    "DIRSTACK",
+    "ENV",
+    "EPOCHREALTIME",
+    "EPOCHSECONDS",
+    "EUID",
+    "FUNCNAME",
+    "GROUPS",
+    "HISTCMD",
+    "IFS",
+    "LINENO",
+    "OPTARG",
+    "OPTERR",
+    "OPTIND",
+    "PIPESTATUS",
+    "POSIXLY_CORRECT",
+    "PPID",
+    "PS1",
+    "PS2",
+    "PS3",
+    "PS4",
+    "RANDOM",
+    "SECONDS",
+    "SHELLOPTS",
+    "SRANDOM",
+    "UID",
 };
 // bash's own variables (BASH_ENV, BASHOPTS, exported functions) all start so.
 constexpr const char* kBashPrefix = "BASH";
@@ -81,8 +102,8 @@ bool IsDirectory(const std::string& path) {
 
 bool IsDirectoryFd(const std::string& path, int directoryFd) {
   struct stat sa, sb;
-  return stat(path.c_str(), &sa) == 0 && fstat(directoryFd, &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return stat(path.c_str(), &sa) == 0 && fstat(directoryFd, &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 // The shells keep an inherited PWD that is absolute, has no . or ..
@@ -133,13 +154,9 @@ bool FindAsTheShellWould(const std::string& word, const std::string& path, int d
     if (end == start || path[end - 1] != '/') candidate += '/';
     candidate += word;
     switch (Look(directoryFd, candidate)) {
-      case Found::Program:
-        *execPath = candidate;
-        return true;
-      case Found::Unsure:
-        return false;
-      case Found::NotThere:
-        break;
+      case Found::Program: *execPath = candidate; return true;
+      case Found::Unsure: return false;
+      case Found::NotThere: break;
     }
     start = end + 1;
   }

@@ -49,8 +49,8 @@ bool OpenLibraries(std::string* problem) {
   constexpr int kScope = RTLD_LAZY | RTLD_GLOBAL;
   if (dlsym(RTLD_DEFAULT, "SDL_Init") != nullptr) return true;
   std::string directory = OwnDirectory();
-  for (const std::string& path : {directory + "/" + kModuleName,
-                                  directory + kInstalledModuleDirectory + kModuleName}) {
+  for (const std::string& path :
+       {directory + "/" + kModuleName, directory + kInstalledModuleDirectory + kModuleName}) {
     if (access(path.c_str(), F_OK) != 0) continue;
     if (dlopen(path.c_str(), kScope) != nullptr) return true;
     *problem = dlerror();
@@ -68,7 +68,7 @@ bool OpenLibraries(std::string* problem) {
 bool Load(Tables* tables) {
   std::string problem;
   if (OpenLibraries(&problem)) {
-#define ZYM_LOOK_UP(table, name)                                                       \
+#define ZYM_LOOK_UP(table, name)                                                                   \
   tables->table.name = reinterpret_cast<decltype(tables->table.name)>(dlsym(RTLD_DEFAULT, #name)); \
   if (tables->table.name == nullptr && problem.empty()) problem = "no " #name " in them";
 #define ZYM_LOOK_UP_SDL(name) ZYM_LOOK_UP(sdl, name)

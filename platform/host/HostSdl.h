@@ -8,56 +8,56 @@
 #include <SDL.h>
 
 // Every SDL2 function the host back end calls.
-#define ZYM_SDL_FUNCTIONS(F) \
-  F(SDL_ClearQueuedAudio) \
+#define ZYM_SDL_FUNCTIONS(F)            \
+  F(SDL_ClearQueuedAudio)               \
   F(SDL_CreateRGBSurfaceWithFormatFrom) \
-  F(SDL_CreateWindow) \
-  F(SDL_Delay) \
-  F(SDL_FillRect) \
-  F(SDL_FreeSurface) \
-  F(SDL_GetDisplayBounds) \
-  F(SDL_GetDisplayUsableBounds) \
-  F(SDL_GetError) \
-  F(SDL_GetGlobalMouseState) \
-  F(SDL_GetModState) \
-  F(SDL_GetMouseState) \
-  F(SDL_GetTicks) \
-  F(SDL_GetWindowBordersSize) \
-  F(SDL_GetWindowDisplayIndex) \
-  F(SDL_GetWindowFlags) \
-  F(SDL_GetWindowFromID) \
-  F(SDL_GetWindowID) \
-  F(SDL_GetWindowPosition) \
-  F(SDL_GetWindowSize) \
-  F(SDL_GetWindowSurface) \
-  F(SDL_HideWindow) \
-  F(SDL_Init) \
-  F(SDL_InitSubSystem) \
-  F(SDL_LockSurface) \
-  F(SDL_MapRGB) \
-  F(SDL_MaximizeWindow) \
-  F(SDL_OpenAudioDevice) \
-  F(SDL_PauseAudioDevice) \
-  F(SDL_PollEvent) \
-  F(SDL_QueueAudio) \
-  F(SDL_RaiseWindow) \
-  F(SDL_SetHint) \
-  F(SDL_SetWindowFullscreen) \
-  F(SDL_SetWindowIcon) \
-  F(SDL_SetWindowMinimumSize) \
-  F(SDL_SetWindowPosition) \
-  F(SDL_SetWindowSize) \
-  F(SDL_ShowCursor) \
-  F(SDL_ShowWindow) \
-  F(SDL_UnlockSurface) \
-  F(SDL_UpdateWindowSurfaceRects) \
-  F(SDL_WaitEventTimeout) \
+  F(SDL_CreateWindow)                   \
+  F(SDL_Delay)                          \
+  F(SDL_FillRect)                       \
+  F(SDL_FreeSurface)                    \
+  F(SDL_GetDisplayBounds)               \
+  F(SDL_GetDisplayUsableBounds)         \
+  F(SDL_GetError)                       \
+  F(SDL_GetGlobalMouseState)            \
+  F(SDL_GetModState)                    \
+  F(SDL_GetMouseState)                  \
+  F(SDL_GetTicks)                       \
+  F(SDL_GetWindowBordersSize)           \
+  F(SDL_GetWindowDisplayIndex)          \
+  F(SDL_GetWindowFlags)                 \
+  F(SDL_GetWindowFromID)                \
+  F(SDL_GetWindowID)                    \
+  F(SDL_GetWindowPosition)              \
+  F(SDL_GetWindowSize)                  \
+  F(SDL_GetWindowSurface)               \
+  F(SDL_HideWindow)                     \
+  F(SDL_Init)                           \
+  F(SDL_InitSubSystem)                  \
+  F(SDL_LockSurface)                    \
+  F(SDL_MapRGB)                         \
+  F(SDL_MaximizeWindow)                 \
+  F(SDL_OpenAudioDevice)                \
+  F(SDL_PauseAudioDevice)               \
+  F(SDL_PollEvent)                      \
+  F(SDL_QueueAudio)                     \
+  F(SDL_RaiseWindow)                    \
+  F(SDL_SetHint)                        \
+  F(SDL_SetWindowFullscreen)            \
+  F(SDL_SetWindowIcon)                  \
+  F(SDL_SetWindowMinimumSize)           \
+  F(SDL_SetWindowPosition)              \
+  F(SDL_SetWindowSize)                  \
+  F(SDL_ShowCursor)                     \
+  F(SDL_ShowWindow)                     \
+  F(SDL_UnlockSurface)                  \
+  F(SDL_UpdateWindowSurfaceRects)       \
+  F(SDL_WaitEventTimeout)               \
   F(SDL_WasInit)
 
 namespace machine::host {
 
 struct SdlFunctions {
-#define ZYM_SDL_FIELD(name) decltype(&::name) name;
+#define ZYM_SDL_FIELD(name) decltype(&::name) name;  // NOLINT(bugprone-macro-parentheses): a name
   ZYM_SDL_FUNCTIONS(ZYM_SDL_FIELD)
 #undef ZYM_SDL_FIELD
 };
@@ -69,8 +69,10 @@ const SdlFunctions& Sdl();
 
 // The loader (DisplayLibraries.cpp) names the functions themselves.
 #ifndef ZYM_DISPLAY_LIBRARIES_LOADER
+// NOLINTBEGIN(readability-identifier-naming): each call under its own name
 #define SDL_ClearQueuedAudio (::machine::host::Sdl().SDL_ClearQueuedAudio)
-#define SDL_CreateRGBSurfaceWithFormatFrom (::machine::host::Sdl().SDL_CreateRGBSurfaceWithFormatFrom)
+#define SDL_CreateRGBSurfaceWithFormatFrom \
+  (::machine::host::Sdl().SDL_CreateRGBSurfaceWithFormatFrom)
 #define SDL_CreateWindow (::machine::host::Sdl().SDL_CreateWindow)
 #define SDL_Delay (::machine::host::Sdl().SDL_Delay)
 #define SDL_FillRect (::machine::host::Sdl().SDL_FillRect)
@@ -113,4 +115,5 @@ const SdlFunctions& Sdl();
 #define SDL_UpdateWindowSurfaceRects (::machine::host::Sdl().SDL_UpdateWindowSurfaceRects)
 #define SDL_WaitEventTimeout (::machine::host::Sdl().SDL_WaitEventTimeout)
 #define SDL_WasInit (::machine::host::Sdl().SDL_WasInit)
+// NOLINTEND(readability-identifier-naming)
 #endif

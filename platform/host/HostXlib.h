@@ -9,22 +9,22 @@
 
 // Every Xlib function the host back end calls, and SDL's of X.
 #define ZYM_XLIB_FUNCTIONS(F) \
-  F(SDL_GetWindowWMInfo) \
-  F(XCloseDisplay) \
-  F(XFlush) \
-  F(XFree) \
-  F(XGetWindowProperty) \
-  F(XInternAtom) \
-  F(XOpenDisplay) \
-  F(XQueryPointer) \
-  F(XSendEvent) \
-  F(XSetErrorHandler) \
+  F(SDL_GetWindowWMInfo)      \
+  F(XCloseDisplay)            \
+  F(XFlush)                   \
+  F(XFree)                    \
+  F(XGetWindowProperty)       \
+  F(XInternAtom)              \
+  F(XOpenDisplay)             \
+  F(XQueryPointer)            \
+  F(XSendEvent)               \
+  F(XSetErrorHandler)         \
   F(XSync)
 
 namespace machine::host {
 
 struct XlibFunctions {
-#define ZYM_XLIB_FIELD(name) decltype(&::name) name;
+#define ZYM_XLIB_FIELD(name) decltype(&::name) name;  // NOLINT(bugprone-macro-parentheses): a name
   ZYM_XLIB_FUNCTIONS(ZYM_XLIB_FIELD)
 #undef ZYM_XLIB_FIELD
 };
@@ -36,6 +36,7 @@ const XlibFunctions& Xlib();
 
 // The loader (DisplayLibraries.cpp) names the functions themselves.
 #ifndef ZYM_DISPLAY_LIBRARIES_LOADER
+// NOLINTBEGIN(readability-identifier-naming): each call under its own name
 #define SDL_GetWindowWMInfo (::machine::host::Xlib().SDL_GetWindowWMInfo)
 #define XCloseDisplay (::machine::host::Xlib().XCloseDisplay)
 #define XFlush (::machine::host::Xlib().XFlush)
@@ -47,4 +48,5 @@ const XlibFunctions& Xlib();
 #define XSendEvent (::machine::host::Xlib().XSendEvent)
 #define XSetErrorHandler (::machine::host::Xlib().XSetErrorHandler)
 #define XSync (::machine::host::Xlib().XSync)
+// NOLINTEND(readability-identifier-naming)
 #endif

@@ -18,10 +18,10 @@ using testing::FileExists;
 using testing::MakeDirectory;
 using testing::MakeInterpreter;
 using testing::ReadFile;
+using testing::ScopedEnvironment;
+using testing::ScriptLauncher;
 using testing::TempDrives;
 using testing::WriteFile;
-using testing::ScriptLauncher;
-using testing::ScopedEnvironment;
 
 std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
 
@@ -186,7 +186,8 @@ TEST(MenuScript, APlainProgramLineStartsWithoutTheShell) {
   TempDrives drives;
   std::string shell = drives.root + "/shells/bash";
   MakeDirectory(drives.root + "/shells");
-  WriteFile(shell, "#!/bin/bash\necho \"$@\" >> " + drives.root + "/shell.log\nexec /bin/bash \"$@\"\n");
+  WriteFile(shell,
+            "#!/bin/bash\necho \"$@\" >> " + drives.root + "/shell.log\nexec /bin/bash \"$@\"\n");
   chmod(shell.c_str(), 0755);
   std::string program = drives.c + "/ZYM/MENU/write.sh";
   WriteFile(program, "#!/bin/sh\necho \"$@\" >> written.txt\n");

@@ -225,14 +225,22 @@ TEST(ShellFreeStart, LeavesToTheShellWhatItWouldReadResetOrWarnAbout) {
     bool dash, bash;  // planned under each
   };
   const Case cases[] = {
-      {"IFS=x", false, false},       {"PS4=q", false, false},
-      {"OPTIND=3", false, false},    {"PPID=1", false, false},
-      {"BASH_ENV=/x", false, false}, {"BASH_FUNC_f%%=() { :; }", false, false},
-      {"SHELLOPTS=xtrace", false, false}, {"a-b=1", false, false},
-      {"NOVALUE", false, false},     {"SHLVL=abc", true, false},
-      {"SHLVL=999", true, false},    {"SHLVL=07", true, false},
-      {"SHLVL=998", true, true},     {"OLDPWD=/nonexistent/dir", true, false},
-      {"LANG=xx_XX.UTF-8", true, false}, {"HISTFILE=/x", true, true},
+      {"IFS=x", false, false},
+      {"PS4=q", false, false},
+      {"OPTIND=3", false, false},
+      {"PPID=1", false, false},
+      {"BASH_ENV=/x", false, false},
+      {"BASH_FUNC_f%%=() { :; }", false, false},
+      {"SHELLOPTS=xtrace", false, false},
+      {"a-b=1", false, false},
+      {"NOVALUE", false, false},
+      {"SHLVL=abc", true, false},
+      {"SHLVL=999", true, false},
+      {"SHLVL=07", true, false},
+      {"SHLVL=998", true, true},
+      {"OLDPWD=/nonexistent/dir", true, false},
+      {"LANG=xx_XX.UTF-8", true, false},
+      {"HISTFILE=/x", true, true},
   };
   for (const Case& c : cases) {
     std::vector<std::string> entries = f.Base();
