@@ -13,6 +13,7 @@
 #include "interpreter/Interpreter.h"
 #include "interpreter/Processes.h"
 #include "platform/Machine.h"
+#include "platform/host/DisplayLibraries.h"
 #include "platform/host/HostDrives.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/HostSound.h"
@@ -149,6 +150,11 @@ void EndHostSession() { RestorePreviousHandlers(); }
 
 void OpenDisplay(bool fourByThree, bool fullScreen) {
   if (g_display != DisplayState::NotOpened) return;
+  // Without its libraries (said as they fail) there is no display.
+  if (!LoadDisplayLibraries()) {
+    g_display = DisplayState::Missing;
+    return;
+  }
   EndSessionOnLostDisplay(EndOnLostDisplay);
   ShowAtFourByThree(fourByThree);
   ShowInFullScreenFirst(fullScreen);

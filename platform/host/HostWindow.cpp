@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/host/DisplayLibraries.h"
 #include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
 #include "platform/host/HostPointer.h"
@@ -157,7 +156,6 @@ void DrawPointer(SDL_Surface* surface, int px, int py) {
 }  // namespace
 
 bool StartVideo() {
-  if (!LoadDisplayLibraries()) return false;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // No hidden OpenGL probe window on X: the window surface is all we draw
   // on.

@@ -19,6 +19,7 @@
   F(XQueryPointer)            \
   F(XSendEvent)               \
   F(XSetErrorHandler)         \
+  F(XSetIOErrorHandler)       \
   F(XSync)
 
 namespace machine::host {
@@ -47,6 +48,7 @@ const XlibFunctions& Xlib();
 #define XQueryPointer (::machine::host::Xlib().XQueryPointer)
 #define XSendEvent (::machine::host::Xlib().XSendEvent)
 #define XSetErrorHandler (::machine::host::Xlib().XSetErrorHandler)
+#define XSetIOErrorHandler (::machine::host::Xlib().XSetIOErrorHandler)
 #define XSync (::machine::host::Xlib().XSync)
 // NOLINTEND(readability-identifier-naming)
 #endif

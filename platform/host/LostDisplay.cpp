@@ -1,6 +1,6 @@
 #include "platform/host/LostDisplay.h"
 
-#include <X11/Xlib.h>
+#include "platform/host/HostXlib.h"
 
 #include <cstdlib>
 
