@@ -15,6 +15,7 @@
   F(SDL_Delay)                          \
   F(SDL_FillRect)                       \
   F(SDL_FreeSurface)                    \
+  F(SDL_GetCurrentVideoDriver)          \
   F(SDL_GetDisplayBounds)               \
   F(SDL_GetDisplayUsableBounds)         \
   F(SDL_GetError)                       \
@@ -77,6 +78,7 @@ const SdlFunctions& Sdl();
 #define SDL_Delay (::machine::host::Sdl().SDL_Delay)
 #define SDL_FillRect (::machine::host::Sdl().SDL_FillRect)
 #define SDL_FreeSurface (::machine::host::Sdl().SDL_FreeSurface)
+#define SDL_GetCurrentVideoDriver (::machine::host::Sdl().SDL_GetCurrentVideoDriver)
 #define SDL_GetDisplayBounds (::machine::host::Sdl().SDL_GetDisplayBounds)
 #define SDL_GetDisplayUsableBounds (::machine::host::Sdl().SDL_GetDisplayUsableBounds)
 #define SDL_GetError (::machine::host::Sdl().SDL_GetError)
