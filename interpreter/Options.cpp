@@ -69,7 +69,7 @@ enum class Takes { Nothing, Value, MaybeValue };
 
 // One long option: its name without "--", whether it takes a value (what
 // an error asks for when it lacks one), what it does.
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   Takes takes;
   const char* needs;  // "a directory"; "" for a value that may be empty
@@ -77,7 +77,7 @@ struct OptionSpec {
 };
 
 // One entry per option, in the order of --help.
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {"drive-c", Takes::Value, "a directory",
      [](Options* o, const std::string& v) {
        o->drives.hostC = v;
@@ -163,11 +163,11 @@ const OptionSpec kOptions[] = {
 
 // The option `name` names: itself, or the one option it begins; nullptr
 // with *error set otherwise.
-const OptionSpec* FindOption(const std::string& name, std::string* error) {
-  std::vector<const OptionSpec*> beginning;
-  for (const OptionSpec& spec : kOptions) {
-    if (name == spec.name) return &spec;
-    if (std::strncmp(spec.name, name.c_str(), name.size()) == 0) beginning.push_back(&spec);
+const OptionEntry* FindOption(const std::string& name, std::string* error) {
+  std::vector<const OptionEntry*> beginning;
+  for (const OptionEntry& option : kOptions) {
+    if (name == option.name) return &option;
+    if (std::strncmp(option.name, name.c_str(), name.size()) == 0) beginning.push_back(&option);
   }
   if (beginning.size() == 1) return beginning[0];
   if (beginning.empty()) {
@@ -248,13 +248,13 @@ Options ParseOptions(int argc, char** argv) {
     }
     std::size_t equals = arg.find('=');
     std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec* spec = FindOption(name, &o.error);
-    if (spec == nullptr) continue;
-    std::string full = std::string("--") + spec->name, value;
+    const OptionEntry* option = FindOption(name, &o.error);
+    if (option == nullptr) continue;
+    std::string full = std::string("--") + option->name, value;
     bool hasValue = equals != std::string::npos;
     if (hasValue) value = arg.substr(equals + 1);
     valueMayFollow = false;
-    switch (spec->takes) {
+    switch (option->takes) {
       case Takes::Nothing:
         if (hasValue) o.error = full + " takes no value";
         break;
@@ -263,8 +263,8 @@ Options ParseOptions(int argc, char** argv) {
           value = argv[++i];
           hasValue = true;
         }
-        if (!hasValue || (value.empty() && *spec->needs))
-          o.error = full + " needs " + (*spec->needs ? spec->needs : "a value");
+        if (!hasValue || (value.empty() && *option->needs))
+          o.error = full + " needs " + (*option->needs ? option->needs : "a value");
         break;
       case Takes::MaybeValue:
         // "--export FILE": the next argument unless it is an option ("-"
@@ -280,7 +280,7 @@ Options ParseOptions(int argc, char** argv) {
         }
         break;
     }
-    if (o.error.empty()) spec->apply(&o, value);
+    if (o.error.empty()) option->apply(&o, value);
   }
   if (o.error.empty()) CheckModifiers(&o);
   if (o.error.empty() && o.menuCommand == MenuCommand::None && !o.help && !o.version)
