@@ -12,19 +12,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/C/ZYM/MENU"
 
-{
-  echo "format = 1"
-  echo "last_group = 7"
-  for g in $(seq 15); do
-    printf '[[group]]\nslot = %d\nname = "Group n\xc3\xa9%d"\n' "$g" "$g"
-    for p in $(seq 15); do
-      printf '[[group.program]]\nslot = %d\ntitle = "Program %d"\ndrive = "C:"\n' "$p" "$p"
-      printf 'directory = "APPS\\\\DIR%d"\nprogram = "RUN%d.EXE"\n' "$p" "$p"
-      printf 'last_launch = 2026-12-23\ncount = %d\n' $((p * 7))
-      ((p % 3)) || printf 'password_digest = "01%02x%02x0203040506"\n' "$g" "$p"
-    done
-  done
-} >"$scratch/full.toml"
+"$(dirname "$0")/full_menu.sh" >"$scratch/full.toml"
 "$zymmenu" --drive-c "$scratch/C" --import="$scratch/full.toml" >/dev/null
 
 # Mean microseconds of one run of the command; `fresh` empties the backup

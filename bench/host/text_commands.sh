@@ -26,17 +26,7 @@ export ZYM_DRIVE_C="$work/C" ZYM_DRIVE_D="$work/D"
 unset DISPLAY WAYLAND_DISPLAY
 
 # The full menu, laid down by an import of its text form.
-{
-  printf 'format = 1\nlast_group = 7\n'
-  for g in $(seq 15); do
-    printf '\n[[group]]\nslot = %d\nname = "Group %d"\nin_use = true\n' "$g" "$g"
-    for p in $(seq 15); do
-      printf '\n  [[group.program]]\n  slot = %d\n  title = "Program %d"\n  in_use = true\n' "$p" "$p"
-      printf '  drive = "C:"\n  directory = "APPS\\\\DIR%d"\n  program = "RUN%d.EXE"\n' "$p" "$p"
-      printf '  last_launch = "12-23-2026"\n  count = %d\n' $((p * 7))
-    done
-  done
-} >"$work/full.toml"
+"$root/bench/full_menu.sh" >"$work/full.toml"
 zym="$build/zymmenu"
 # The first files, laid down by a start on a display that is not there.
 DISPLAY=:987 "$zym" </dev/null >/dev/null 2>&1 || true
