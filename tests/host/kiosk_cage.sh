@@ -35,10 +35,12 @@ mkdir -p "$home"
 start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
   HOME="$home" SDL_AUDIODRIVER=dummy cage -- "$zymmenu" --full-screen
 kiosk_c="$home/.local/share/zymmenu/C"
-wait_for 10 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
+# cage starts its XWayland at the menu's first connection: under a loaded
+# suite that alone can take seconds.
+wait_for 30 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
   fail "the kiosk laid down no menu files: $(cat "$work/cage.log")"
 sleep 0.3
 cp -r "$kiosk_c" "$work/simC"
 zymsim_shot "$work/simC" "$work/expected.png"
-wait_for 10 shows_full_screen || fail "the kiosk shows no menu: $(cat "$work/cage.log")"
+wait_for 30 shows_full_screen || fail "the kiosk shows no menu: $(cat "$work/cage.log")"
 echo "PASS"
