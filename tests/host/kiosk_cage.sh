@@ -31,16 +31,21 @@ shows_full_screen() { shows_menu 10 || shows_menu 0; }
 # The menu goes through cage's XWayland (cage sets DISPLAY for it).
 home="$compositor_dir/home"
 mkdir -p "$home"
-[[ -z ${compositor_user[*]} ]] || chown nobody "$home"
+if [[ -n ${compositor_user[*]} ]]; then
+  chown nobody "$home"
+  # The build may sit where only its owner can reach (a clone in a
+  # mktemp -d): cage's user runs a copy, with the display module beside it.
+  mkdir "$compositor_dir/bin"
+  cp "$zymmenu" "$(dirname "$zymmenu")"/zymmenu-display.so "$compositor_dir/bin/"
+  zymmenu="$compositor_dir/bin/$(basename "$zymmenu")"
+fi
 start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
   HOME="$home" SDL_AUDIODRIVER=dummy cage -- "$zymmenu" --full-screen
 kiosk_c="$home/.local/share/zymmenu/C"
-# cage starts its XWayland at the menu's first connection: under a loaded
-# suite that alone can take seconds.
-wait_for 30 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
+wait_for 10 test -s "$kiosk_c/ZYM/MENU/ZYMMENU.DAT" ||
   fail "the kiosk laid down no menu files: $(cat "$work/cage.log")"
 sleep 0.3
 cp -r "$kiosk_c" "$work/simC"
 zymsim_shot "$work/simC" "$work/expected.png"
-wait_for 30 shows_full_screen || fail "the kiosk shows no menu: $(cat "$work/cage.log")"
+wait_for 10 shows_full_screen || fail "the kiosk shows no menu: $(cat "$work/cage.log")"
 echo "PASS"
