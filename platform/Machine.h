@@ -9,6 +9,9 @@
 // time:
 //   platform/sim/   a deterministic simulated machine (tests, zymsim)
 //   platform/host/  a real window, terminal, clock and sound (zymmenu)
+// Each back end implements a section below in one file named after it, the
+// same on both sides: "DOS: clock" in HostClock.cpp and SimClock.cpp, and
+// so on (the BIOS-level services in HostBios.cpp and SimBios.cpp).
 //
 // Rules every back end keeps:
 //  * Every poll (mouse read, key read, time of day, date or time text)
@@ -18,8 +21,13 @@
 //  * Each call below says who in the launcher calls it and whether it
 //    blocks; nothing that is not said to block does.
 //  * Errors of files and devices come back as the run-time error codes the
-//    launcher shows (kError... below); 0 means success. The back end never
-//    throws into the launcher.
+//    launcher shows (kError... below); 0 means success. The host back end
+//    throws nothing of its own into the launcher. The simulated machine
+//    throws one thing: a call that lets its virtual time pass (every poll,
+//    DosWaitOrKey, DosWaitForKeyOrClose, SpeakerTone) throws
+//    sim::StopScenario once the scenario's script is used up, to stop a
+//    launcher that is still running; the scenario runner catches it. So the
+//    launcher catches only its own RunTimeError and never catches all.
 //  * The screen is presented by the back end itself whenever it has changed
 //    and a poll or a blocking call comes by; the launcher never asks for it.
 #pragma once
@@ -47,9 +55,10 @@ constexpr int kErrorPathFileAccess = 75;
 constexpr int kErrorPathNotFound = 76;
 
 // ---------------------------------------------------------------------------
-// DOS: files. Paths are DOS path names ("c:\zym\menu\ZYMMENU.DAT", or
-// relative to the current directory of the current drive), resolved
-// case-insensitively; ".." never climbs above a drive's root.
+// DOS: files and drives. Paths are DOS path names
+// ("c:\zym\menu\ZYMMENU.DAT", or relative to the current directory of the
+// current drive), resolved case-insensitively; ".." never climbs above a
+// drive's root.
 
 using FileHandle = int;
 
@@ -94,8 +103,13 @@ void DosCloseAllFiles();
 // block.
 void DosAbandonAllFiles();
 
+// Makes `drive` (0 = A:) the current drive, as DOS function 0Eh does;
+// ignored when the machine has no such drive. Called by the DOS shell
+// command before it starts the interpreter. Does not block.
+void DosSetDefaultDrive(int drive);
+
 // ---------------------------------------------------------------------------
-// DOS: clock, keyboard, console, command interpreter.
+// DOS: clock.
 
 // System date text "mm-dd-yyyy". Called by the clock line (toolkit/Clock)
 // and the launch's date stamp (groups/ProgramLaunch). A poll.
@@ -106,6 +120,9 @@ std::string DosTimeText();
 // idle and time-out deadlines of the main loop, the setup screen and the
 // hardware report. A poll.
 double DosTimeOfDay();
+
+// ---------------------------------------------------------------------------
+// DOS: keyboard and close requests.
 
 // Takes one key from the keyboard buffer without waiting: "" when none,
 // one byte, or "\0" followed by the scan code of an extended key. Called
@@ -125,35 +142,6 @@ void DosWaitOrKey(double seconds);
 // the error restart's wait (session/Launcher).
 std::string DosWaitForKeyOrClose(double seconds, bool* closed);
 
-// The console bell (one BEL through DOS console output). Called by the
-// text entry fields (input/TextEntry). Does not block.
-void DosBell();
-
-// Runs one command line through the command interpreter (text mode).
-// Called by the DOS shell command (session/LeavingMenu). Blocks until the
-// command ends.
-void DosRunCommand(const std::string& commandLine);
-
-// Starts an interactive command interpreter and blocks until the user
-// leaves it with EXIT. Called by the DOS shell command.
-void DosStartShell();
-
-// Makes `drive` (0 = A:) the current drive, as DOS function 0Eh does;
-// ignored when the machine has no such drive. Called by the DOS shell
-// command before it starts the interpreter. Does not block.
-void DosSetDefaultDrive(int drive);
-
-// The program is ending normally (called once, after the last file is
-// closed). The back end records it; the caller then returns from main.
-// Called by RunLauncher (session/Launcher). Does not block.
-void DosEndProgram();
-
-// The user ended the whole session from an error's wait: the program ends
-// without a launch script of its own, and nothing of the old one runs
-// after it. Called by RunLauncher (session/Launcher) in place of
-// DosEndProgram. Does not block.
-void DosEndSession();
-
 // True once when the user asked the machine to close the launcher (the
 // host's window close button; the simulator's script command `close`).
 // The main screen answers it as "Exit to DOS". Called by the main loop,
@@ -169,6 +157,39 @@ bool DosCloseRequested();
 bool DosClosePending();
 
 // ---------------------------------------------------------------------------
+// DOS: console.
+
+// The console bell (one BEL through DOS console output). Called by the
+// text entry fields (input/TextEntry). Does not block.
+void DosBell();
+
+// ---------------------------------------------------------------------------
+// DOS: command interpreter.
+
+// Runs one command line through the command interpreter (text mode).
+// Called by the DOS shell command (session/LeavingMenu). Blocks until the
+// command ends.
+void DosRunCommand(const std::string& commandLine);
+
+// Starts an interactive command interpreter and blocks until the user
+// leaves it with EXIT. Called by the DOS shell command.
+void DosStartShell();
+
+// ---------------------------------------------------------------------------
+// DOS: end of the program and of the session.
+
+// The program is ending normally (called once, after the last file is
+// closed). The back end records it; the caller then returns from main.
+// Called by RunLauncher (session/Launcher). Does not block.
+void DosEndProgram();
+
+// The user ended the whole session from an error's wait: the program ends
+// without a launch script of its own, and nothing of the old one runs
+// after it. Called by RunLauncher (session/Launcher) in place of
+// DosEndProgram. Does not block.
+void DosEndSession();
+
+// ---------------------------------------------------------------------------
 // Mouse driver, interrupt 33h. Function number in ax of `in`; results in
 // `out`. Functions 0 (reset: out.bx = buttons, 0 when no driver), 1 (show
 // cursor), 2 (hide cursor; the driver counts hides and shows), 3 (out.bx =
@@ -182,10 +203,11 @@ struct RegisterBlock {
 void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out);
 
 // ---------------------------------------------------------------------------
-// Display. Graphics mode is the EGA 640 x 350 16-colour screen with an
-// 80 x 43 grid of 8 x 8 text cells; text mode is an 80-column console.
-// Coordinates are pixels, inclusive, clipped to the screen. None of these
-// calls blocks; the screen is presented at the next poll or blocking call.
+// Video: the display. Graphics mode is the EGA 640 x 350 16-colour screen
+// with an 80 x 43 grid of 8 x 8 text cells; text mode is an 80-column
+// console. Coordinates are pixels, inclusive, clipped to the screen. None
+// of these calls blocks; the screen is presented at the next poll or
+// blocking call.
 
 // Sets the 640 x 350 16-colour mode, clears it to attribute 0, restores
 // the standard palette and homes the text cursor. Called by InitDisplay
@@ -220,8 +242,9 @@ void VideoPrint(const std::string& bytes);
 void VideoNewLine();
 
 // ---------------------------------------------------------------------------
-// PC speaker. Sounds `frequency_hz` for `ticks` clock ticks of 1/18.2 s.
-// Called by PlayChirp (toolkit/Clock). Blocks for the tone's length.
+// Sound: the PC speaker. Sounds `frequency_hz` for `ticks` clock ticks of
+// 1/18.2 s. Called by PlayChirp (toolkit/Clock). Blocks for the tone's
+// length.
 constexpr double kTicksPerSecond = 18.2;
 void SpeakerTone(int frequency_hz, double ticks);
 

@@ -1,7 +1,7 @@
-// The PC speaker (SpeakerTone) and the console bell (DosBell) as square
-// waves queued on SDL audio. The device is opened when the first sound is
-// made and kept for the session; without an audio device sounds are
-// silent and last as long.
+// The PC speaker (SpeakerTone) as square waves queued on SDL audio, which
+// the console bell (HostConsole.cpp) sounds on too. The device is opened
+// when the first sound is made and kept for the session; without an audio
+// device sounds are silent and last as long.
 //
 // A blocking tone lasts its length on the monotonic clock. Tones played
 // back to back are laid end to end on one timeline, so that the few
@@ -16,18 +16,12 @@
 #include "platform/Machine.h"
 #include "platform/host/HostEvents.h"
 #include "platform/host/HostSound.h"
-#include "platform/host/HostState.h"
-#include "platform/host/HostTerminal.h"
 
 namespace machine::host {
 namespace {
 
 constexpr int kSampleRate_hz = 44100;
 constexpr Sint16 kAmplitude = 4000;
-// The console bell: the BIOS beep's pitch, short enough not to hold
-// anything up.
-constexpr int kBellFrequency_hz = 896;
-constexpr double kBellLength_s = 0.12;
 // The speaker cannot sound frequencies below this (the timer's divisor).
 constexpr int kLowestFrequency_hz = 19;
 // A tone that starts within this of the previous one's end follows it on
@@ -75,8 +69,8 @@ bool OpenAudio() {
   return g_audio.device != 0;
 }
 
-// Queues a square wave of `frequency_hz` for `seconds`; returns the
-// monotonic time at which it will have finished sounding.
+}  // namespace
+
 double QueueTone(int frequency_hz, double seconds) {
   bool open = seconds > 0 && OpenAudio();  // opening is not the tone's time
   double now = MonotonicSeconds();
@@ -98,8 +92,6 @@ double QueueTone(int frequency_hz, double seconds) {
   return g_audio.queuedUntil_s;
 }
 
-}  // namespace
-
 void ClearSound() {
   if (g_audio.device != 0) SDL_ClearQueuedAudio(g_audio.device);
   g_audio.queuedUntil_s = 0;
@@ -116,14 +108,6 @@ void SpeakerTone(int frequency_hz, double ticks) {
     host::SleepUntilInputOr(end - now);
   // The launcher is busy sounding: its next polls must not idle-sleep.
   host::NoteBusy();
-}
-
-void DosBell() {
-  if (host::State().mode == host::DisplayMode::Text) {
-    host::TerminalBell();
-    return;
-  }
-  host::QueueTone(host::kBellFrequency_hz, host::kBellLength_s);
 }
 
 }  // namespace machine
