@@ -1,9 +1,11 @@
-// The simulated machine's virtual clock: calendar arithmetic, the clock
-// texts DOS gives, and the running of script commands as time passes.
+// The simulated machine's virtual clock and DOS's clock calls on it:
+// calendar arithmetic, the clock texts DOS gives, and the running of script
+// commands as time passes.
 #include "platform/sim/SimClock.h"
 
 #include <cstdio>
 
+#include "platform/Machine.h"
 #include "platform/sim/SimScript.h"
 
 namespace sim {
@@ -119,3 +121,23 @@ const std::string& ClockDateText() {
 }
 
 }  // namespace sim
+
+namespace machine {
+
+std::string DosDateText() {
+  sim::PollTick();
+  return sim::ClockDateText();
+}
+
+std::string DosTimeText() {
+  sim::PollTick();
+  return sim::ClockTimeText();
+}
+
+double DosTimeOfDay() {
+  sim::PollTick();
+  return static_cast<double>(sim::Sim().clock.now_ms % sim::kMsPerDay) /
+         static_cast<double>(sim::kMsPerSecond);
+}
+
+}  // namespace machine

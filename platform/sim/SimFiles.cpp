@@ -1,11 +1,14 @@
-// DOS files of the simulated machine: the shared DOS file layer over the
-// scenario's drive directories, with the script's injected failures.
+// DOS files and drives of the simulated machine: the shared DOS file layer
+// over the scenario's drive directories, with the script's injected
+// failures.
 #include <strings.h>
 #include <unistd.h>
 
 #include "platform/Machine.h"
 #include "platform/common/DosFiles.h"
+#include "platform/common/DosPath.h"
 #include "platform/common/RecordJournal.h"
+#include "platform/sim/SimDrives.h"
 #include "platform/sim/SimPageCache.h"
 #include "platform/sim/SimState.h"
 
@@ -47,6 +50,8 @@ int TakeFault(sim::FileOp op, FileHandle handle) {
 }
 
 }  // namespace
+
+void DosSetDefaultDrive(int drive) { DosSelectDrive(&sim::Sim().drives, drive); }
 
 int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle) {
   *handle = -1;
@@ -146,3 +151,12 @@ void DosAbandonAllFiles() {
 }
 
 }  // namespace machine
+
+namespace sim {
+
+bool SimDriveExists(char letter) {
+  int drive = machine::DosDriveIndex(letter);
+  return drive >= 0 && Sim().drives.Drive(drive).present;
+}
+
+}  // namespace sim
