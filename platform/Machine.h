@@ -11,7 +11,10 @@
 //   platform/host/  a real window, terminal, clock and sound (zymmenu)
 // Each back end implements a section below in one file named after it, the
 // same on both sides: "DOS: clock" in HostClock.cpp and SimClock.cpp, and
-// so on (the BIOS-level services in HostBios.cpp and SimBios.cpp).
+// so on (the BIOS-level services in HostBios.cpp and SimBios.cpp). Each
+// back end's checklist of what it implements, and what it leaves out or
+// does otherwise, heads platform/host/HostState.cpp and
+// platform/sim/SimMachine.cpp.
 //
 // Rules every back end keeps:
 //  * Every poll (mouse read, key read, time of day, date or time text)

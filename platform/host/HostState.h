@@ -1,5 +1,6 @@
 // What the host back end keeps between calls: the screen, the mouse
 // driver, the keyboard buffer and the mode. One instance for the process.
+// HostState.cpp begins with the back end's checklist.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,78 @@
-// One scenario on a fresh simulated machine: set it up from the options,
-// run the launcher under the script, collect what it showed and did.
+// The simulated machine: a deterministic PC behind platform/Machine.h and
+// platform/BiosServices.h (zymsim, the tests, the benches). What it
+// implements, where, and what it leaves out or does otherwise than the
+// host back end (platform/host/HostState.cpp has that one's list). Its
+// time is virtual (SimClock.h): it moves only in polls, waits and tones.
+//
+//  [x] DOS: files and drives                    SimFiles.cpp
+//        DosOpenRecordFile DosCreateTextFile DosReadAt DosWriteAt
+//        DosWriteText DosCloseFile DosCloseAllFiles DosAbandonAllFiles
+//        DosSetDefaultDrive
+//        The shared file layer over the scenario's drive directories (C:
+//        and D: only); the script's `fail` makes a call fail, and each
+//        change can be traced for power cuts (SimPageCache).
+//  [x] DOS: clock                               SimClock.cpp
+//        DosDateText DosTimeText DosTimeOfDay
+//        The virtual clock, which the script's `clock` sets; each is a
+//        poll of 1 ms.
+//  [x] DOS: keyboard and close requests         SimKeyboard.cpp
+//        DosReadKey DosWaitOrKey DosWaitForKeyOrClose DosCloseRequested
+//        DosClosePending
+//        Keys that the script's `key` and `type` put in the buffer; a
+//        close request is the script's `close`. A wait jumps the clock to
+//        the script's next command. There is no terminal, so
+//        DosWaitForKeyOrClose has no Ctrl+C to take over.
+//  [x] DOS: console                             SimConsole.cpp
+//        DosBell
+//        The event `bell`, in either mode.
+//  [x] DOS: command interpreter                 SimCommands.cpp
+//        DosRunCommand DosStartShell
+//        Nothing runs: the events `run LINE` and `shell`; a line that
+//        changes the drive ("X:") or the directory ("CD path") is followed.
+//  [x] DOS: end of the program and of the session   SimSession.cpp
+//        DosEndProgram DosEndSession
+//        The event `end`, the same for both.
+//  [x] Mouse driver                             SimMouse.cpp
+//        MouseInterrupt
+//        Moved and pressed by the script's `move`, `click`, `press` and
+//        `release`; the events `cursor shown` and `cursor hidden`. A press
+//        is never forgotten for being old (the host's kClickLatch_ms).
+//  [x] Video                                    SimVideo.cpp
+//        VideoSetGraphicsMode VideoSetTextMode VideoSetPalette
+//        VideoSetTextColour VideoLine VideoBox VideoFilledBox VideoLocate
+//        VideoPrint VideoNewLine
+//        The frame buffer in graphics mode and an 80 x 25 screen in text
+//        mode, presented to no one: the script's `shot` takes them
+//        (SimShots), text mode's lines go to console.txt; the events
+//        `graphics` and `text`.
+//  [x] Sound                                    SimSound.cpp
+//        SpeakerTone
+//        The event `tone F MS`; the tone's length passes on the clock.
+//  [x] Secrets                                  platform/common/PasswordHash.cpp
+//        HashPassword SecretsEqual WipeSecret
+//        Shared with the host.
+//  [x] BIOS-level services (BiosServices.h)     SimBios.cpp
+//        BiosInterrupt BiosDiskTransfer DosGetExtFreeSpace BiosFarCall
+//        BiosReadMemory PortIn PortOut CpuLoadFlags16 CpuShiftLeft16
+//        CpuToggleFlag32 FpuInitStoreControlWord FpuInfinitiesCompareEqual
+//        DosLargestFreeBlock
+//        The PC that zymsim --machine describes (SimHardware.h): processor,
+//        coprocessor, adapter, memory, diskettes, drive space; the drive
+//        calls are logged for the tests.
+//
+// It throws one thing into the launcher: once the script is used up, the
+// next call that lets time pass (every poll, DosWaitOrKey,
+// DosWaitForKeyOrClose, SpeakerTone) throws StopScenario (SimState.h),
+// which RunLauncher below catches to end a launcher still running.
+//
+// Beside the sections: the state of one scenario (SimState), the script
+// (SimScript) and its key names (SimKeys), shots (SimShots), the page
+// cache (SimPageCache), the hardware's keys (SimHardware.h, SimBios.h) and
+// the drives (SimDrives.h).
+//
+// This file: one scenario on a fresh simulated machine: set it up from the
+// options, run the launcher under the script, collect what it showed and
+// did.
 #include "platform/sim/SimMachine.h"
 
 #include <signal.h>
