@@ -3,55 +3,55 @@
 // implements, where, and what it leaves out or does otherwise than the
 // simulated machine (platform/sim/SimMachine.cpp has that one's list):
 //
-//  [x] DOS: files and drives                    HostFiles.cpp
+//  [x] DOS: files and drives                       HostFiles.cpp
 //        DosOpenRecordFile DosCreateTextFile DosReadAt DosWriteAt
 //        DosWriteText DosCloseFile DosCloseAllFiles DosAbandonAllFiles
 //        DosSetDefaultDrive
 //        The shared file layer (platform/common/DosFiles) over the drives'
 //        host directories; a text file's temporary is noted where the
 //        signals that end the session find it (HostTemporaries).
-//  [x] DOS: clock                               HostClock.cpp
+//  [x] DOS: clock                                  HostClock.cpp
 //        DosDateText DosTimeText DosTimeOfDay
 //        The local wall clock.
-//  [x] DOS: keyboard and close requests         HostKeyboard.cpp
+//  [x] DOS: keyboard and close requests            HostKeyboard.cpp
 //        DosReadKey DosWaitOrKey DosWaitForKeyOrClose DosCloseRequested
 //        DosClosePending
 //        Keys of the window in graphics mode (HostEvents, HostKeys), of
 //        the terminal in text mode (HostTerminal). A close request is the
 //        window's close button. DosWaitForKeyOrClose takes the terminal's
 //        Ctrl+C as the key 3 rather than as the end of zymmenu.
-//  [x] DOS: console                             HostConsole.cpp
+//  [x] DOS: console                                HostConsole.cpp
 //        DosBell
 //        A BEL on the terminal in text mode, a short tone in graphics mode.
-//  [x] DOS: command interpreter                 HostCommands.cpp
+//  [x] DOS: command interpreter                    HostCommands.cpp
 //        DosRunCommand DosStartShell
 //        Really run, on the terminal: the command line through the
 //        launcher's command interpreter, the shell in DOSBox or the user's
 //        own shell.
-//  [x] DOS: end of the program and of the session   HostSession.cpp
+//  [x] DOS: end of the program and of the session  HostSession.cpp
 //        DosEndProgram DosEndSession
 //        The terminal is put back; zymmenu then ends the run, or with
 //        DosEndSession the whole session (HostSession.h).
-//  [x] Mouse driver                             HostMouse.cpp
+//  [x] Mouse driver                                HostMouse.cpp
 //        MouseInterrupt
 //        The window's pointer, drawn by the window over the screen
 //        (HostPointer); a press not read within kClickLatch_ms is
 //        forgotten.
-//  [x] Video                                    HostVideo.cpp
+//  [x] Video: the display                          HostVideo.cpp
 //        VideoSetGraphicsMode VideoSetTextMode VideoSetPalette
 //        VideoSetTextColour VideoLine VideoBox VideoFilledBox VideoLocate
 //        VideoPrint VideoNewLine
 //        Graphics mode in the window (HostWindow, HostScreenPlace), shown
 //        at the next poll or wait; text mode on the terminal in ANSI
 //        colours, where lines and boxes are not drawn.
-//  [x] Sound                                    HostSound.cpp
+//  [x] Sound: the PC speaker                       HostSound.cpp
 //        SpeakerTone
 //        A square wave on SDL audio, opened at the first tone; without an
 //        audio device the tone is silent but lasts as long.
-//  [x] Secrets                                  platform/common/PasswordHash.cpp
+//  [x] Secrets                                     ../common/PasswordHash.cpp
 //        HashPassword SecretsEqual WipeSecret
 //        Shared with the simulated machine.
-//  [x] BIOS-level services (BiosServices.h)     HostBios.cpp
+//  [x] BIOS-level services                         HostBios.cpp
 //        BiosInterrupt BiosDiskTransfer DosGetExtFreeSpace BiosFarCall
 //        BiosReadMemory PortIn PortOut CpuLoadFlags16 CpuShiftLeft16
 //        CpuToggleFlag32 FpuInitStoreControlWord FpuInfinitiesCompareEqual

@@ -4,40 +4,40 @@
 // host back end (platform/host/HostState.cpp has that one's list). Its
 // time is virtual (SimClock.h): it moves only in polls, waits and tones.
 //
-//  [x] DOS: files and drives                    SimFiles.cpp
+//  [x] DOS: files and drives                       SimFiles.cpp
 //        DosOpenRecordFile DosCreateTextFile DosReadAt DosWriteAt
 //        DosWriteText DosCloseFile DosCloseAllFiles DosAbandonAllFiles
 //        DosSetDefaultDrive
 //        The shared file layer over the scenario's drive directories (C:
 //        and D: only); the script's `fail` makes a call fail, and each
 //        change can be traced for power cuts (SimPageCache).
-//  [x] DOS: clock                               SimClock.cpp
+//  [x] DOS: clock                                  SimClock.cpp
 //        DosDateText DosTimeText DosTimeOfDay
 //        The virtual clock, which the script's `clock` sets; each is a
 //        poll of 1 ms.
-//  [x] DOS: keyboard and close requests         SimKeyboard.cpp
+//  [x] DOS: keyboard and close requests            SimKeyboard.cpp
 //        DosReadKey DosWaitOrKey DosWaitForKeyOrClose DosCloseRequested
 //        DosClosePending
 //        Keys that the script's `key` and `type` put in the buffer; a
 //        close request is the script's `close`. A wait jumps the clock to
 //        the script's next command. There is no terminal, so
 //        DosWaitForKeyOrClose has no Ctrl+C to take over.
-//  [x] DOS: console                             SimConsole.cpp
+//  [x] DOS: console                                SimConsole.cpp
 //        DosBell
 //        The event `bell`, in either mode.
-//  [x] DOS: command interpreter                 SimCommands.cpp
+//  [x] DOS: command interpreter                    SimCommands.cpp
 //        DosRunCommand DosStartShell
 //        Nothing runs: the events `run LINE` and `shell`; a line that
 //        changes the drive ("X:") or the directory ("CD path") is followed.
-//  [x] DOS: end of the program and of the session   SimSession.cpp
+//  [x] DOS: end of the program and of the session  SimSession.cpp
 //        DosEndProgram DosEndSession
 //        The event `end`, the same for both.
-//  [x] Mouse driver                             SimMouse.cpp
+//  [x] Mouse driver                                SimMouse.cpp
 //        MouseInterrupt
 //        Moved and pressed by the script's `move`, `click`, `press` and
 //        `release`; the events `cursor shown` and `cursor hidden`. A press
 //        is never forgotten for being old (the host's kClickLatch_ms).
-//  [x] Video                                    SimVideo.cpp
+//  [x] Video: the display                          SimVideo.cpp
 //        VideoSetGraphicsMode VideoSetTextMode VideoSetPalette
 //        VideoSetTextColour VideoLine VideoBox VideoFilledBox VideoLocate
 //        VideoPrint VideoNewLine
@@ -45,13 +45,13 @@
 //        mode, presented to no one: the script's `shot` takes them
 //        (SimShots), text mode's lines go to console.txt; the events
 //        `graphics` and `text`.
-//  [x] Sound                                    SimSound.cpp
+//  [x] Sound: the PC speaker                       SimSound.cpp
 //        SpeakerTone
 //        The event `tone F MS`; the tone's length passes on the clock.
-//  [x] Secrets                                  platform/common/PasswordHash.cpp
+//  [x] Secrets                                     ../common/PasswordHash.cpp
 //        HashPassword SecretsEqual WipeSecret
 //        Shared with the host.
-//  [x] BIOS-level services (BiosServices.h)     SimBios.cpp
+//  [x] BIOS-level services                         SimBios.cpp
 //        BiosInterrupt BiosDiskTransfer DosGetExtFreeSpace BiosFarCall
 //        BiosReadMemory PortIn PortOut CpuLoadFlags16 CpuShiftLeft16
 //        CpuToggleFlag32 FpuInitStoreControlWord FpuInfinitiesCompareEqual

@@ -1,0 +1,6 @@
+// DOS services other than files, the bell among them.
+namespace machine {
+
+void DosBell() {}
+
+}  // namespace machine

@@ -1,0 +1,6 @@
+// The speaker.
+namespace machine {
+
+void SpeakerTone(int, double) {}
+
+}  // namespace machine
