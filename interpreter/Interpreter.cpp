@@ -48,7 +48,10 @@ bool IsCommandBreak(char c) {
 LineOutcome StartLauncher(Interpreter* in) {
   // The watcher of the program line the menu may leave behind.
   PrepareGroupWatch();
-  LauncherEnd end = in->launcher ? in->launcher(in->drives) : LauncherEnd::Failed;
+  bool wasInside = in->insideLauncher;
+  in->insideLauncher = true;
+  LauncherEnd end = in->launcher ? in->launcher(&in->drives) : LauncherEnd::Failed;
+  in->insideLauncher = wasInside;
   switch (end) {
     case LauncherEnd::Ended: return {LineResult::SecondLine, 0};
     case LauncherEnd::NoDisplay:

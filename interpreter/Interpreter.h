@@ -27,16 +27,19 @@ enum class LauncherEnd {
   SessionEnded,  // the user ended the session from an error's wait
 };
 
-// What ZYMSHELL runs: the launcher over the interpreter's drives as they
-// stand, returning when it has ended.
-using Launcher = std::function<LauncherEnd(const DosDriveTable& drives)>;
+// What ZYMSHELL runs: the launcher over the interpreter's own drives, as
+// they stand, returning when it has ended. What the launcher changes there
+// (its DOS shell's drive and directory) is what the next line sees: DOS has
+// one drive table.
+using Launcher = std::function<LauncherEnd(DosDriveTable* drives)>;
 
 struct Interpreter {
   DosDriveTable drives;
   Launcher launcher;  // what ZYMSHELL starts
   std::string shell;  // the user's shell, for program lines
   DosMachine dos;     // where lines that name DOS programs run
-  // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run.
+  // Inside the launcher (its DOS shell) ZYMSHELL and ZYMMENU cannot run;
+  // set while the launcher runs.
   bool insideLauncher = false;
   // Called whenever the terminal comes into use: before a line says
   // something, and once a program line's process has started.

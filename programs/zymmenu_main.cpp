@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interpreter/CaseTwins.h"
@@ -15,6 +16,7 @@
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
 #include "interpreter/Interpreter.h"
+#include "interpreter/LauncherShell.h"
 #include "interpreter/MaintenanceGuard.h"
 #include "interpreter/MenuLock.h"
 #include "interpreter/Options.h"
@@ -22,8 +24,8 @@
 #include "menutext/MenuCommands.h"
 #include "platform/common/CodePage437.h"
 #include "platform/host/DisplayLibraries.h"
-#include "platform/host/HostCommands.h"
 #include "platform/host/HostSession.h"
+#include "platform/host/SessionAbove.h"
 #include "programs/StandardOptions.h"
 #include "programs/Version.h"
 #include "session/Launcher.h"
@@ -69,8 +71,8 @@ int RunMenuCommand(const Options& options) {
 }
 
 // One run of the launcher, from StartUp to its end, on the session's
-// machine made fresh.
-LauncherEnd RunLauncherInWindow(const DosDriveTable& drives) {
+// machine made fresh, over the interpreter's drives.
+LauncherEnd RunLauncherInWindow(DosDriveTable* drives) {
   if (!machine::host::BeginLauncherRun(drives)) return LauncherEnd::NoDisplay;
   try {
     zym::RunLauncher();
@@ -126,6 +128,20 @@ SessionFiles PrepareSessionFiles(Options options) {
   return files;
 }
 
+// The machine hands the launcher's DOS shell up to the interpreter, which
+// answers it on its own drives, and leaves the interpreter's child to it
+// when a signal ends the session.
+void AnswerTheMachineFrom(Interpreter* in) {
+  machine::host::SessionAbove above;
+  above.runCommand = [in](const std::string& line) { RunLauncherCommand(in, line); };
+  above.startShell = [in](const machine::host::ShellBanner& banner) {
+    RunLauncherShell(in, banner.text, banner.ansiColour);
+  };
+  above.endChildOnSignal = EndChildOnSignal;
+  above.lostDisplayStatus = kNoDisplayStatus;
+  machine::host::UseSessionAbove(std::move(above));
+}
+
 // A session to show the window on, or a video driver the user names.
 bool HaveDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -165,6 +181,8 @@ int main(int argc, char** argv) {
   }
   if (options.menuCommand != MenuCommand::None) return RunMenuCommand(options);
 
+  Interpreter in;
+  AnswerTheMachineFrom(&in);
   // The display opens while the session's files are made ready: both wait
   // on others (the X server, the disk), and neither needs the other. Its
   // libraries come first, before there is a second thread to stall.
@@ -175,14 +193,12 @@ int main(int argc, char** argv) {
   for (const std::string& line : files.said) Say(line);
   if (files.status != 0) return files.status;
 
-  Interpreter in;
   in.drives = files.drives;  // files.lock holds the session's lock till the end
   DosChangeDirectory(&in.drives, kMenuDirectory);
   in.launcher = RunLauncherInWindow;
   in.shell = UserShell();
   in.dos = options.dos;
   in.dos.fullScreen = machine::host::WindowInFullScreen;
-  machine::host::UseDosMachine(in.dos);
   in.terminalInUse = machine::host::TerminalInUse;
   machine::host::StartHostSession();
 

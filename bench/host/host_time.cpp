@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   machine::host::OpenDisplay(false, false);
   zym::interpreter::DosDriveTable drives =
       zym::interpreter::DriveTableFor(zym::interpreter::DriveSettingsFromEnvironment());
-  if (!machine::host::BeginLauncherRun(drives)) return 1;
+  if (!machine::host::BeginLauncherRun(&drives)) return 1;
   machine::VideoSetGraphicsMode();
   std::string clock;
   zym::UpdateClock(clock);

@@ -1,47 +1,20 @@
-// The command interpreter inside the launcher: the DOS shell's command
-// lines and its interactive shell.
-#include "platform/host/HostCommands.h"
-
-#include <cstdio>
-
-#include "interpreter/DosBox.h"
-#include "interpreter/Drives.h"
-#include "interpreter/Interpreter.h"
-#include "interpreter/Processes.h"
+// The launcher's DOS shell on the host: the terminal made ready for its
+// command lines and its interactive shell, which the session above runs on
+// its own drives.
 #include "platform/Machine.h"
-#include "platform/common/CodePage437.h"
-#include "platform/host/HostDrives.h"
 #include "platform/host/HostState.h"
 #include "platform/host/HostTerminal.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/SessionAbove.h"
 
 namespace machine {
 namespace {
 
-zym::interpreter::DosMachine g_dos;
-
-zym::interpreter::Interpreter InterpreterOverOurDrives() {
-  zym::interpreter::Interpreter in;
-  in.drives = host::Drives();
-  in.shell = zym::interpreter::UserShell();
-  in.dos = g_dos;
-  in.insideLauncher = true;
-  return in;
-}
-
-// A DOSBox prompt on the launcher's drives, the line the launcher printed
-// last (its banner) above it. False, said, when DOSBox could not run it.
-bool RunDosBoxShell(int directoryFd) {
-  zym::interpreter::DosBoxShows shows;
-  const host::TextLine& banner = host::State().lastTextLine;
-  shows.bannerLine = banner.text;
-  shows.bannerColour = host::AnsiColour(banner.foreground);
-  std::string problem =
-      zym::interpreter::RunInDosBox(g_dos, host::Drives(), directoryFd, shows);
-  if (problem.empty()) return true;
-  std::fprintf(stderr, "zymmenu: the DOS shell: %s; your shell opens instead\n",
-               Cp437ToUtf8(problem).c_str());
-  return false;
+// The terminal is the command's: the window goes, the terminal's modes are
+// as the user had them.
+void HandOverTerminal() {
+  host::HideWindowIfPending();
+  host::TerminalRestore();
 }
 
 // Whatever the command did to the terminal, text goes on in the colours
@@ -55,29 +28,17 @@ void RestoreTextColours() {
 }  // namespace
 
 void DosRunCommand(const std::string& commandLine) {
-  host::HideWindowIfPending();
-  zym::interpreter::Interpreter in = InterpreterOverOurDrives();
-  host::TerminalRestore();
-  zym::interpreter::ExecuteLine(&in, commandLine);
-  std::fflush(stdout);
-  host::Drives() = in.drives;
+  HandOverTerminal();
+  if (host::Above().runCommand) host::Above().runCommand(commandLine);
   RestoreTextColours();
 }
 
 void DosStartShell() {
-  host::HideWindowIfPending();
-  host::TerminalRestore();
-  // The shell starts in the directory checked here, by its descriptor.
-  zym::interpreter::HostDirectory directory =
-      zym::interpreter::OpenCurrentHostDirectory(host::Drives());
-  if (!g_dos.shellInDosBox || !RunDosBoxShell(directory.fd()))
-    zym::interpreter::RunInteractiveShell(zym::interpreter::UserShell(), directory.fd());
+  HandOverTerminal();
+  const host::TextLine& banner = host::State().lastTextLine;
+  if (host::Above().startShell)
+    host::Above().startShell({banner.text, host::AnsiColour(banner.foreground)});
   RestoreTextColours();
 }
 
-namespace host {
-
-void UseDosMachine(const zym::interpreter::DosMachine& dos) { g_dos = dos; }
-
-}  // namespace host
 }  // namespace machine

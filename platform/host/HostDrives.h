@@ -6,9 +6,10 @@
 
 namespace machine::host {
 
-// The drives of the running launcher, the interpreter's as they stood at
-// its start (BeginLauncherRun).
+// The drives of the running launcher: the session's own table, lent for
+// the run (BeginLauncherRun); between runs a table of our own.
 DosDriveTable& Drives();
+void UseDrives(DosDriveTable* drives);
 DosFileTable& Files();
 
 }  // namespace machine::host

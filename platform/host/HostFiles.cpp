@@ -1,4 +1,4 @@
-// DOS files on the host: the shared file layer over the interpreter's
+// DOS files on the host: the shared file layer over the session's
 // drives, with the temporaries of text files noted where the signals that
 // end the session find them.
 #include <signal.h>
@@ -11,10 +11,18 @@
 namespace machine {
 namespace host {
 
+namespace {
+
+DosDriveTable* g_sessionDrives = nullptr;
+
+}  // namespace
+
 DosDriveTable& Drives() {
-  static DosDriveTable drives;
-  return drives;
+  static DosDriveTable own;
+  return g_sessionDrives ? *g_sessionDrives : own;
 }
+
+void UseDrives(DosDriveTable* drives) { g_sessionDrives = drives; }
 
 DosFileTable& Files() {
   static DosFileTable files;

@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "interpreter/Interpreter.h"
-#include "interpreter/Processes.h"
 #include "platform/Machine.h"
 #include "platform/host/DisplayLibraries.h"
 #include "platform/host/HostDrives.h"
@@ -22,6 +20,7 @@
 #include "platform/host/HostTerminal.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/LostDisplay.h"
+#include "platform/host/SessionAbove.h"
 
 namespace machine::host {
 namespace {
@@ -69,7 +68,7 @@ bool IsCrash(int signo) {
 // old one when it is closed whole, so a script still being written is
 // dropped.
 void EndSession() {
-  zym::interpreter::EndChildOnSignal();
+  if (Above().endChildOnSignal) Above().endChildOnSignal();
   TerminalRestore();
   TerminalResetColours();
   RemoveNotedTemporaries();
@@ -102,7 +101,7 @@ void EndOnSignal(int signo) {
   Say("zymmenu: the display ");
   Say(display);
   Say(" went away; the rest of ZYMMENU.BAT is not run\n");
-  _exit(zym::interpreter::kNoDisplayStatus);
+  _exit(Above().lostDisplayStatus);
 }
 
 void RestorePreviousHandlers() {
@@ -162,14 +161,14 @@ void OpenDisplay(bool fourByThree, bool fullScreen) {
   if (g_display == DisplayState::Open) PrepareWindow();
 }
 
-bool BeginLauncherRun(const DosDriveTable& drives) {
+bool BeginLauncherRun(DosDriveTable* drives) {
   if (g_display != DisplayState::Open) {
     std::string reason = VideoFailure().empty() ? "no X or Wayland session" : VideoFailure();
     Say(("zymmenu: no display to open the menu's window on (" + reason + ")\n").c_str());
     return false;
   }
   DosAbandonAllFiles();
-  Drives() = drives;
+  UseDrives(drives);
   HostState& s = State();
   s.mode = DisplayMode::Text;
   s.keys.clear();
@@ -190,6 +189,7 @@ bool BeginLauncherRun(const DosDriveTable& drives) {
 
 bool EndLauncherRun() {
   DosAbandonAllFiles();
+  UseDrives(nullptr);
   State().mode = DisplayMode::Text;
   HideWindowWhenTerminalIsUsed();
   TerminalResetColours();

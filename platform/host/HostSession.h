@@ -38,12 +38,14 @@ void OpenDisplay(bool fourByThree, bool fullScreen);
 
 // Before a run of the launcher: no open file, the mouse driver and the
 // keyboard buffer empty as after a reset, no close request, no sound
-// queued, `drives` as DOS's drives. False, said in one line, when the
-// display did not open.
-bool BeginLauncherRun(const DosDriveTable& drives);
+// queued, `drives` as DOS's drives: the session's own table, which the
+// run's files and its drive changes use until EndLauncherRun. False, said
+// in one line, when the display did not open.
+bool BeginLauncherRun(DosDriveTable* drives);
 
 // After the run: whether it ended normally (DosEndProgram was called).
-// Every file is closed and the terminal is as it was. The window keeps its
+// Every file is closed, the session's drives are no longer used and the
+// terminal is as it was. The window keeps its
 // place, size and full-screen state for the next run; it goes once the
 // terminal is used (TerminalInUse), so that a launched program's start
 // does not wait for it.

@@ -49,8 +49,8 @@ ScopedEnvironment::ScopedEnvironment(const std::vector<std::string>& entries)
 ScopedEnvironment::~ScopedEnvironment() { environ = saved_; }
 
 Launcher ScriptLauncher(const std::string& body) {
-  return [body](const DosDriveTable& drives) {
-    setenv(kDriveCVariable, drives.drives[kDriveC].hostRoot.c_str(), 1);
+  return [body](DosDriveTable* drives) {
+    setenv(kDriveCVariable, drives->drives[kDriveC].hostRoot.c_str(), 1);
     ProcessEnd end = RunThroughShell("/bin/sh", body, -1);
     unsetenv(kDriveCVariable);
     return end.status == 0 ? LauncherEnd::Ended : LauncherEnd::Failed;

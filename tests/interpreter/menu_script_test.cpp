@@ -122,7 +122,7 @@ TEST(MenuScript, ALauncherThatDidNotEndNormallyStopsTheLoop) {
   for (const Case& c : cases) {
     TempDrives drives;
     WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\nZYMMENU\r\n");
-    Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable&) { return c.end; });
+    Interpreter in = MakeInterpreter(drives, [&](DosDriveTable*) { return c.end; });
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunMenuScript(&in), c.status);
     std::string said = ::testing::internal::GetCapturedStderr();
@@ -139,7 +139,7 @@ TEST(MenuScript, ASessionEndedFromAnErrorsWaitRunsNothingMore) {
   TempDrives drives;
   WriteFile(Script(drives), "ZYMSHELL\r\necho stale > stale.txt\r\n");
   Interpreter in =
-      MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::SessionEnded; });
+      MakeInterpreter(drives, [](DosDriveTable*) { return LauncherEnd::SessionEnded; });
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -230,9 +230,9 @@ TEST(MenuScript, GivesTheLauncherItsDrivesWithTheMenuDirectoryCurrent) {
   TempDrives drives;
   WriteFile(Script(drives), "ZYMSHELL\r\n");
   std::string seen;
-  Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable& table) {
-    seen = table.drives[kDriveC].hostRoot + "|" + table.drives[kDriveD].hostRoot + "|" +
-           CurrentDirectoryText(table, table.current);
+  Interpreter in = MakeInterpreter(drives, [&](DosDriveTable* table) {
+    seen = table->drives[kDriveC].hostRoot + "|" + table->drives[kDriveD].hostRoot + "|" +
+           CurrentDirectoryText(*table, table->current);
     return LauncherEnd::Ended;
   });
   EXPECT_EQ(RunMenuScript(&in), 0);
@@ -297,7 +297,7 @@ TEST(MenuScript, AScriptThatLinksOutOfTheDriveIsNeverRead) {
   TempDrives drives;
   WriteFile(drives.root + "/OUTSIDE.BAT", "echo ran > " + drives.root + "/ran.txt\r\n");
   ASSERT_EQ(symlink("../../../OUTSIDE.BAT", Script(drives).c_str()), 0);
-  Interpreter in = MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::Failed; });
+  Interpreter in = MakeInterpreter(drives, [](DosDriveTable*) { return LauncherEnd::Failed; });
   ::testing::internal::CaptureStderr();
   EXPECT_NE(RunMenuScript(&in), 0);
   std::string said = ::testing::internal::GetCapturedStderr();
@@ -348,7 +348,7 @@ TEST(MenuScript, TheMenusProgramLineDoesNotRunWhenItsDriveOrDirectoryFailed) {
         "D:\r\nCD\\TEMP\r\necho ran > ran.txt\r\nC:\r\nCD\\ZYM\\MENU\r\n"
         "echo after > after.txt\r\n";
     WriteFile(Script(drives), c.fromTheMenu ? "ZYMSHELL\r\n" : launch);
-    Interpreter in = MakeInterpreter(drives, [&](const DosDriveTable&) {
+    Interpreter in = MakeInterpreter(drives, [&](DosDriveTable*) {
       WriteFile(Script(drives), "ZYMSHELL\r\n" + launch);
       return LauncherEnd::Ended;
     });

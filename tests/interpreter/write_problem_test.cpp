@@ -61,7 +61,7 @@ TEST(WriteProblem, NamesTheMenuDirectoryThatCannotTakeAFile) {
 TEST(WriteProblem, AMenuThatCouldNotWriteItsWayOutEndsTheSessionWithTheReason) {
   TempDrives drives;
   WriteFile(drives.c + "/ZYM/MENU/ZYMMENU.BAT", "ZYMSHELL\r\necho stale > stale.txt\r\n");
-  Interpreter in = MakeInterpreter(drives, [](const DosDriveTable&) { return LauncherEnd::Failed; });
+  Interpreter in = MakeInterpreter(drives, [](DosDriveTable*) { return LauncherEnd::Failed; });
   int status = 0;
   std::string said;
   {

@@ -1,3 +1,4 @@
-// Compiled as a file of one of the launcher's rooms is, with one header.
+// Compiled as a file of one of the launcher's rooms or of a back end is,
+// with one header.
 #include "platform/Machine.h"
 #include ZYM_PROBE_HEADER

@@ -102,7 +102,7 @@ TEST(InterpreterContainment, NoStaleLineRunsAfterALauncherThatDidNotEndNormally)
     std::string menu = outer.c + "/ZYM/MENU/";
     zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\ntouch STALE\r\n");
     zi::Interpreter in = InterpreterOver(outer);
-    in.launcher = [&](const machine::DosDriveTable&) {
+    in.launcher = [&](machine::DosDriveTable*) {
       // Killed half-way through writing the new script: the temporary file
       // is never renamed, the old script stays.
       zymtest::WriteBytes(menu + ".ZYMMENU.BAT.tmp1-1", "ZYMSHELL\r\nNEWLINE\r\n");
