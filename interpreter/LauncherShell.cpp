@@ -34,8 +34,7 @@ void RunLauncherCommand(Interpreter* in, const std::string& commandLine) {
 void RunLauncherShell(Interpreter* in, const std::string& bannerLine, int bannerColour) {
   // The shell starts in the directory checked here, by its descriptor.
   HostDirectory directory = OpenCurrentHostDirectory(in->drives);
-  if (in->dos.shellInDosBox && RunDosBoxShell(in, directory.fd(), bannerLine, bannerColour))
-    return;
+  if (in->dos.shellInDosBox && RunDosBoxShell(in, directory.fd(), bannerLine, bannerColour)) return;
   RunInteractiveShell(in->shell, directory.fd());
 }
 

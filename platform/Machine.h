@@ -169,13 +169,15 @@ void DosBell();
 // ---------------------------------------------------------------------------
 // DOS: command interpreter.
 
-// Runs one command line through the command interpreter (text mode).
-// Called by the DOS shell command (session/LeavingMenu). Blocks until the
-// command ends.
+// Runs one command line through the command interpreter (text mode), on
+// DOS's drives: a drive or directory it changes is changed for the
+// launcher's files and for what runs after the launcher. Called by the DOS
+// shell command (session/LeavingMenu). Blocks until the command ends.
 void DosRunCommand(const std::string& commandLine);
 
-// Starts an interactive command interpreter and blocks until the user
-// leaves it with EXIT. Called by the DOS shell command.
+// Starts an interactive command interpreter in the current directory and
+// blocks until the user leaves it with EXIT. Called by the DOS shell
+// command.
 void DosStartShell();
 
 // ---------------------------------------------------------------------------

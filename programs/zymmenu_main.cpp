@@ -1,9 +1,9 @@
 // zymmenu: the command interpreter that runs the menu's launch script, and
 // the machine the menu runs on: each ZYMSHELL line runs the launcher here,
 // in the one window the session keeps.
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <future>

@@ -10,8 +10,9 @@
 namespace machine::host {
 
 // Notes the terminal and arms the signals that end zymmenu: whatever ends
-// it, the running child's group goes with it, the terminal is given back
-// as it was, no temporary file stays, and a line says the script stops.
+// it, the running child's group goes with it (SessionAbove's
+// endChildOnSignal), the terminal is given back as it was, no temporary
+// file stays, and a line says the script stops.
 // Called once by zymmenu's main before the first line runs.
 void StartHostSession();
 
@@ -29,9 +30,10 @@ void BlockEndingSignals(sigset_t* saved);
 
 // Opens the display: SDL's video and the menu's window, hidden; a
 // connection to the X server that breaks later ends the session as an
-// ending signal does, in one line naming the display, with status 69;
-// `fourByThree` shows the screen on a 4:3 area; `fullScreen` shows the
-// window in full screen from its first showing. Called once by zymmenu's
+// ending signal does, in one line naming the display, with the session's
+// status for it (SessionAbove's lostDisplayStatus); `fourByThree` shows
+// the screen on a 4:3 area; `fullScreen` shows the window in full screen
+// from its first showing. Called once by zymmenu's
 // main, while a helper thread readies the session's files, before the
 // first run. A display that will not open is said by BeginLauncherRun.
 void OpenDisplay(bool fourByThree, bool fullScreen);

@@ -7,15 +7,23 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "platform/host/HostSession.h"
 #include "platform/host/HostTemporaries.h"
+#include "platform/host/SessionAbove.h"
 
 namespace machine::host {
 namespace {
+
+// From a signal handler: one write.
+void Say(const char* text) {
+  ssize_t ignored = write(STDERR_FILENO, text, std::strlen(text));
+  (void)ignored;
+}
 
 class SessionSignals : public testing::Test {
  protected:
@@ -82,6 +90,26 @@ TEST_F(SessionSignals, AnEndingSignalRemovesTheNotedTemporariesAndEndsByThatSign
   EXPECT_FALSE(Exists(noted));
   EXPECT_TRUE(Exists(forgotten));
   EXPECT_EQ(said, "zymmenu: ended by signal 15; the rest of ZYMMENU.BAT is not run\n");
+}
+
+// The session above runs the child (a program, the DOS shell): its group
+// goes before the line that says the session has ended.
+TEST_F(SessionSignals, AnEndingSignalEndsTheChildOfTheSessionAbove) {
+  std::string said;
+  int status = InChild(
+      [](const std::string&) {
+        SessionAbove above;
+        above.endChildOnSignal = [] { Say("the child has gone\n"); };
+        UseSessionAbove(above);
+        StartHostSession();
+        raise(SIGTERM);
+      },
+      &said);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(said,
+            "the child has gone\n"
+            "zymmenu: ended by signal 15; the rest of ZYMMENU.BAT is not run\n");
 }
 
 TEST_F(SessionSignals, ASignalThatReachesAnotherThreadEndsTheSessionOnItsOwnThread) {
