@@ -23,6 +23,8 @@ TempDrives::TempDrives() {
 
 TempDrives::~TempDrives() { std::filesystem::remove_all(root); }
 
+std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;

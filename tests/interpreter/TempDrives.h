@@ -16,6 +16,9 @@ struct TempDrives {
   std::string d;  // drive D:
 };
 
+// The host path of the launch script, C:\ZYM\MENU\ZYMMENU.BAT.
+std::string Script(const TempDrives& drives);
+
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);

@@ -20,10 +20,9 @@ using testing::FileExists;
 using testing::MakeDirectory;
 using testing::MakeInterpreter;
 using testing::ReadFile;
+using testing::Script;
 using testing::TempDrives;
 using testing::WriteFile;
-
-std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
 
 // The menu's drive and directory changed in its DOS shell, by the shell's
 // lines or by the machine's own drive change (DosSetDefaultDrive, on the

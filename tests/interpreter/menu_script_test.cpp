@@ -18,12 +18,11 @@ using testing::FileExists;
 using testing::MakeDirectory;
 using testing::MakeInterpreter;
 using testing::ReadFile;
+using testing::Script;
 using testing::ScopedEnvironment;
 using testing::ScriptLauncher;
 using testing::TempDrives;
 using testing::WriteFile;
-
-std::string Script(const TempDrives& drives) { return drives.c + "/ZYM/MENU/ZYMMENU.BAT"; }
 
 // The launcher rewrites the script while its first line runs, as the real
 // one does on a launch or on "Exit to DOS".
