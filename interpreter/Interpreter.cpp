@@ -48,6 +48,7 @@ bool IsCommandBreak(char c) {
 LineOutcome StartLauncher(Interpreter* in) {
   // The watcher of the program line the menu may leave behind.
   PrepareGroupWatch();
+  // Its DOS shell's lines run here, on these drives, while it runs.
   bool wasInside = in->insideLauncher;
   in->insideLauncher = true;
   LauncherEnd end = in->launcher ? in->launcher(&in->drives) : LauncherEnd::Failed;
