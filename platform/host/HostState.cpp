@@ -70,7 +70,8 @@
 // LostDisplay), the terminal (HostTerminal), the keys (HostKeys), the
 // drives (HostDrives.h) and text files' temporaries (HostTemporaries), the
 // session's life around each run (HostSession: signals, display, runs),
-// and the libraries loaded when the display opens (DisplayLibraries,
+// what the host asks of the interpreter above it (SessionAbove: command
+// lines, the DOS shell, the drives), and the libraries loaded when the display opens (DisplayLibraries,
 // DisplayStartEnvironment, HostSdl.h, HostXlib.h).
 //
 // This file: the back end's one HostState and its keyboard buffer.
