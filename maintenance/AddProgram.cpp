@@ -26,7 +26,7 @@ NewProgram AskForProgram(SessionState& s) {
   p.drive = WaitForDriveKey(s);
   DrawPromptDialog(PromptDialog::Directory);
   EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.directory, FieldBytes::ScriptSafe);
-  DrawPromptDialog(PromptDialog::MainProgram);
+  DrawPromptDialog(PromptDialog::Command);
   EnterNewText(kEntryLength, kEntryRow, kEntryColumn, p.command, FieldBytes::ScriptSafe);
   p.passwordSlot = TypePasswordSlot();
   return p;

@@ -33,7 +33,7 @@ PromptText TextOf(PromptDialog dialog) {
       return {{"Select the proper", 31}, {"Hard Drive", 33}, {"EX: C or D", 33}};
     case PromptDialog::Directory:
       return {{"Enter the Name of", 30}, {"Directory", 33}, {"EX: GAMES\\APOGEE", 30}};
-    case PromptDialog::MainProgram:
+    case PromptDialog::Command:
       return {{"Enter the Name of", 30}, {"Main Program", 33}, {"EX: PIRATE /APG1", 30}};
   }
   return {};

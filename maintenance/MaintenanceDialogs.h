@@ -13,7 +13,7 @@ enum class PromptDialog {
   ProgramTitle,
   HardDrive,
   Directory,
-  MainProgram,
+  Command,
 };
 
 // The entry field that follows a prompt dialog, inside its entry box

@@ -17,7 +17,7 @@
 namespace zym {
 namespace {
 
-enum class DialogButton { Program, HardDrive, Directory, ExeOrCom, Password, Quit };
+enum class DialogButton { Title, HardDrive, Directory, Command, Password, Quit };
 
 struct ButtonBand {
   DialogButton button;
@@ -25,8 +25,8 @@ struct ButtonBand {
 };
 
 constexpr ButtonBand kClickable[] = {
-    {DialogButton::Program, 0},  {DialogButton::HardDrive, 1}, {DialogButton::Directory, 2},
-    {DialogButton::ExeOrCom, 3}, {DialogButton::Password, 5},  {DialogButton::Quit, 7},
+    {DialogButton::Title, 0},   {DialogButton::HardDrive, 1}, {DialogButton::Directory, 2},
+    {DialogButton::Command, 3}, {DialogButton::Password, 5},  {DialogButton::Quit, 7},
 };
 
 constexpr int kClickLeft = 161, kClickRight = 306;
@@ -111,7 +111,7 @@ void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
     DrawModifyProgramDialog();
     ShowValues(record);
     switch (WaitForButton(s)) {
-      case DialogButton::Program: {
+      case DialogButton::Title: {
         // The title dialog hides and shows the cursor itself; the title is
         // edited with the cursor shown.
         DrawPromptDialog(PromptDialog::ProgramTitle);
@@ -129,8 +129,8 @@ void RunModifyDialog(SessionState& s, const RecordFile& file, int slot) {
       case DialogButton::Directory:
         EditTextField(file, slot, record, PromptDialog::Directory, ProgramField::Directory);
         break;
-      case DialogButton::ExeOrCom:
-        EditTextField(file, slot, record, PromptDialog::MainProgram, ProgramField::Command);
+      case DialogButton::Command:
+        EditTextField(file, slot, record, PromptDialog::Command, ProgramField::Command);
         break;
       case DialogButton::Password: ChangePassword(s, file, slot, record); break;
       case DialogButton::Quit: return;

@@ -107,7 +107,7 @@ bool ReadableGroupFields(const std::string& record, GroupFields* f) {
 
 bool ReadableProgramFields(const std::string& record, ProgramFields* f) {
   return ReadProgramRecord(record, f) && SurvivesUtf8(f->title) &&
-         SurvivesUtf8(f->drive) && SurvivesUtf8(f->directory) && SurvivesUtf8(f->program);
+         SurvivesUtf8(f->drive) && SurvivesUtf8(f->directory) && SurvivesUtf8(f->command);
 }
 
 // A leftover's bytes as text: the code page's characters, and the zero
@@ -130,7 +130,7 @@ TomlKeys ExportProgram(int slot, const std::string& stored, const ExportOptions&
     t.Add("in_use", TomlBool(f.inUse));
     if (!f.drive.empty()) t.Add("drive", TomlString(Utf8(f.drive)));
     if (!f.directory.empty()) t.Add("directory", TomlString(Utf8(f.directory)));
-    if (!f.program.empty()) t.Add("program", TomlString(Utf8(f.program)));
+    if (!f.command.empty()) t.Add("program", TomlString(Utf8(f.command)));
     if (f.passwordSlot != kNoPassword)
       t.Add(kProgramPasswordKey.digestKey, TomlString(ToHex(f.passwordSlot)));
     if (options.noStats) return t;

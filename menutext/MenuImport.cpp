@@ -119,7 +119,7 @@ void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* fil
   f.directory = r.Text(t, "directory", [](const std::string& s) {
                    return ScriptFieldProblem(s, kDirectoryField.width);
                  }).value_or("");
-  f.program = r.Text(t, "program", [](const std::string& s) {
+  f.command = r.Text(t, "program", [](const std::string& s) {
                  return ScriptFieldProblem(s, kCommandField.width);
                }).value_or("");
   f.lastLaunch = r.Date(t, "last_launch").value_or(kNeverLaunched);

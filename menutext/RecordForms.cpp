@@ -43,7 +43,7 @@ bool RecordText(const std::string& record, int recordLength, std::string* text) 
 bool ProgramFieldsPass(const ProgramFields& f) {
   return WidthProblem(f.title, kNameField.width).empty() && DriveProblem(f.drive, f.inUse).empty() &&
          ScriptFieldProblem(f.directory, kDirectoryField.width).empty() &&
-         ScriptFieldProblem(f.program, kCommandField.width).empty() &&
+         ScriptFieldProblem(f.command, kCommandField.width).empty() &&
          DateProblem(f.lastLaunch).empty() && f.passwordSlot.size() == kPasswordField.width;
 }
 
@@ -64,7 +64,7 @@ std::string GroupRecordText(const GroupFields& f) {
 std::string ProgramRecordText(const ProgramFields& f) {
   return PadRight(f.title, kNameField.width) + (f.inUse ? kInUse : kFree) +
          PadRight(f.drive, kDriveField.width) + PadRight(f.directory, kDirectoryField.width) +
-         PadRight(f.program, kCommandField.width) + f.lastLaunch + f.passwordSlot + " " +
+         PadRight(f.command, kCommandField.width) + f.lastLaunch + f.passwordSlot + " " +
          CountText(f.count);
 }
 
@@ -90,7 +90,7 @@ bool ReadProgramRecord(const std::string& record, ProgramFields* fields) {
   f.title = WithoutPadding(FieldText(text, kNameField));
   f.drive = WithoutPadding(FieldText(text, kDriveField));
   f.directory = WithoutPadding(FieldText(text, kDirectoryField));
-  f.program = WithoutPadding(FieldText(text, kCommandField));
+  f.command = WithoutPadding(FieldText(text, kCommandField));
   f.lastLaunch = FieldText(text, kDateField);
   f.passwordSlot = FieldText(text, kPasswordField);
   std::int32_t count = ParseNumber(text.substr(kCountField.pos - 1));

@@ -21,7 +21,7 @@ struct GroupFields {
 };
 
 struct ProgramFields {
-  std::string title, drive, directory, program;  // without their padding
+  std::string title, drive, directory, command;  // without their padding
   bool inUse = false;
   std::string lastLaunch = kNeverLaunched;
   std::int16_t count = 0;

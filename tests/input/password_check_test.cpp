@@ -46,7 +46,7 @@ void LayDownMenu(const zymtest::TempDrive& c, const Guards& g,
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength,
       {zymtest::ProgramRecord(
-          {.title = "Editor", .directory = "TOOLS", .program = "EDIT", .password = programSlot})});
+          {.title = "Editor", .directory = "TOOLS", .command = "EDIT", .password = programSlot})});
 }
 
 int ToneCount(const sim::Result& r) {

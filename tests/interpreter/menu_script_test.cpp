@@ -90,11 +90,11 @@ TEST(MenuScript, ChangesToADirectoryFieldWithTrailingBlanks) {
   TempDrives drives;
   MakeDirectory(drives.c + "/Tools");
   // The launch script's CD line: "CD\" and the 21-character field; the
-  // program line: the 21-character program field.
+  // program line: the 21-character command field.
   std::string cd = "CD\\TOOLS" + std::string(16, ' ');
-  std::string program = "echo x > out.txt" + std::string(5, ' ');
-  WriteFile(Script(drives), "C:\r\n" + cd + "\r\n" + program + "\r\nCD\\" +
-                                std::string(21, ' ') + "\r\necho r > root.txt\r\n");
+  std::string command = "echo x > out.txt" + std::string(5, ' ');
+  WriteFile(Script(drives), "C:\r\n" + cd + "\r\n" + command + "\r\nCD\\" + std::string(21, ' ') +
+                                "\r\necho r > root.txt\r\n");
   Interpreter in = MakeInterpreter(drives);
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_TRUE(FileExists(drives.c + "/Tools/out.txt"));  // found in any case

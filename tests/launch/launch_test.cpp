@@ -36,10 +36,10 @@ struct LaunchMenu {
   explicit LaunchMenu(const std::string& slot3, const Settings& s = {}) {
     LayDownMenu(c, s, {kGroup});
     programs = {
-        zymtest::ProgramRecord({.title = "Editor", .directory = "EDIT", .program = "ED.EXE"}),
-        zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .program = "CALC.EXE"}),
+        zymtest::ProgramRecord({.title = "Editor", .directory = "EDIT", .command = "ED.EXE"}),
+        zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .command = "CALC.EXE"}),
         slot3,
-        zymtest::ProgramRecord({.title = "Paint", .directory = "PAINT", .program = "PAINT.EXE"}),
+        zymtest::ProgramRecord({.title = "Paint", .directory = "PAINT", .command = "PAINT.EXE"}),
         std::string(21, ' ') + "0" + std::string(54, ' ') + "ABCDEFGH"};
     zymtest::WriteRecords(c.Menu(kGroupFile), zym::kGroupFileRecordLength, programs);
   }
@@ -50,7 +50,7 @@ struct LaunchMenu {
 };
 
 const std::string kGames = zymtest::ProgramRecord(
-    {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"});
+    {.title = "Games", .drive = "D:", .directory = "GAME", .command = "PLAY"});
 
 // Launches slot `row` of group 12 after `before` (script lines).
 sim::Result Launch(const LaunchMenu& m, int row = 3, const std::string& before = "") {
@@ -93,7 +93,7 @@ TEST(Launch, SlotThreeOfGroupTwelveStampsTheRecordAndWritesTheScript) {
 
   std::string stamped =
       zymtest::ProgramRecord(
-          {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY", .date = kToday})
+          {.title = "Games", .drive = "D:", .directory = "GAME", .command = "PLAY", .date = kToday})
           .substr(0, 85) +
       " 1";
   std::string file = zymtest::ReadBytes(m.c.Menu(kGroupFile));
@@ -127,7 +127,7 @@ TEST(Launch, CountsAsASigned16BitNumber) {
     LaunchMenu m(zymtest::ProgramRecord({.title = "Games",
                                          .drive = "D:",
                                          .directory = "GAME",
-                                         .program = "PLAY",
+                                         .command = "PLAY",
                                          .date = "01-02-1999",
                                          .count = c.stored}));
     Launch(m);
@@ -143,7 +143,7 @@ TEST(Launch, StampsTheDateWhateverAutoDateSays) {
     LaunchMenu m(zymtest::ProgramRecord({.title = "Games",
                                          .drive = "D:",
                                          .directory = "GAME",
-                                         .program = "PLAY",
+                                         .command = "PLAY",
                                          .date = "01-02-1999"}),
                  s);
     sim::Result r = Launch(m);
@@ -155,7 +155,7 @@ TEST(Launch, StampsTheDateWhateverAutoDateSays) {
 }
 
 TEST(Launch, BlankDirectoryChangesToTheDrivesRoot) {
-  LaunchMenu m(zymtest::ProgramRecord({.title = "Shell", .directory = "", .program = "COMMAND"}));
+  LaunchMenu m(zymtest::ProgramRecord({.title = "Shell", .directory = "", .command = "COMMAND"}));
   Launch(m);
   EXPECT_EQ(m.Script(), ScriptFor("C:", "", "COMMAND"));
 }
@@ -245,7 +245,7 @@ TEST(Launch, FreeSlotLeavesThePointerVisible) {
 const std::string kGuarded = zymtest::ProgramRecord({.title = "Games",
                                                      .drive = "D:",
                                                      .directory = "GAME",
-                                                     .program = "PLAY",
+                                                     .command = "PLAY",
                                                      .password = zym::PasswordDigest("SECRET  ")});
 
 TEST(LaunchPassword, RightPasswordInAnyCaseLaunches) {
@@ -306,7 +306,7 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
     const std::string guarded = zymtest::ProgramRecord({.title = "Games",
                                                         .drive = "D:",
                                                         .directory = "GAME",
-                                                        .program = "PLAY",
+                                                        .command = "PLAY",
                                                         .password = slot});
     LaunchMenu refused(guarded);
     LaunchFiles before = FilesOf(refused);
@@ -342,7 +342,7 @@ TEST(LaunchPassword, AClearFormPasswordWithAnyBytesLaunches) {
     const std::string guarded = zymtest::ProgramRecord({.title = "Games",
                                                         .drive = "D:",
                                                         .directory = "GAME",
-                                                        .program = "PLAY",
+                                                        .command = "PLAY",
                                                         .password = row.slot});
     LaunchMenu m(guarded);
     sim::Result r = zymtest::Run(m.c,
@@ -398,11 +398,11 @@ TEST(LaunchFaults, AFieldHoldingAByteThatBreaksTheLineLaunchesNothing) {
            zymtest::ProgramRecord({.title = "Games",
           .drive = "D:",
           .directory = "GAMES\ntouch pwned",
-          .program = "PLAY"}),
-           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\r\nDEL *.*"}),
+          .command = "PLAY"}),
+           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .command = "PLAY\r\nDEL *.*"}),
            zymtest::ProgramRecord(
-               {.title = "Games", .drive = std::string("D\0", 2), .program = "PLAY"}),
-           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY\x1a"}),
+               {.title = "Games", .drive = std::string("D\0", 2), .command = "PLAY"}),
+           zymtest::ProgramRecord({.title = "Games", .drive = "D:", .command = "PLAY\x1a"}),
        }) {
     LaunchMenu m(program, MemoryOn());
     WriteLastGroup(m.c, " 3");
@@ -418,7 +418,7 @@ TEST(LaunchFaults, AFieldHoldingAByteThatBreaksTheLineLaunchesNothing) {
 // bytes reach the script as they are stored.
 TEST(Launch, EscapeAndOtherControlBytesAreWrittenAsStored) {
   const std::string program = zymtest::ProgramRecord(
-      {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .program = "PLAY\x7f\x01"});
+      {.title = "Games", .drive = "D:", .directory = "GA\x1bMES", .command = "PLAY\x7f\x01"});
   LaunchMenu m(program);
   sim::Result r = zymtest::Run(
       m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) + "wait 1\n", kOnToday);

@@ -30,7 +30,7 @@ struct ExitMenu {
     zymtest::WriteRecords(
         c.Menu("ZYMMENU.MN4"), zym::kGroupFileRecordLength,
         {zymtest::ProgramRecord(
-            {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"})});
+            {.title = "Games", .drive = "D:", .directory = "GAME", .command = "PLAY"})});
   }
   std::string Script() const { return zymtest::ReadBytes(c.Menu("ZYMMENU.BAT")); }
   std::string LastGroup() const { return zymtest::ReadBytes(c.Menu("Memory.zym")); }

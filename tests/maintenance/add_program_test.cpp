@@ -20,7 +20,7 @@ std::string AddFields(const std::string& title, const std::string& driveKey,
 const std::string kNewRecord = zymtest::ProgramRecord({.title = "Pirate Quest",
                                                        .drive = "D:",
                                                        .directory = "GAMES\\APOGEE",
-                                                       .program = "PIRATE /APG1"});
+                                                       .command = "PIRATE /APG1"});
 
 TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
   Menu m(Directory({2}));
@@ -83,7 +83,7 @@ TEST(AddProgram, TakesTheLowestFreeSlot) {
     for (std::size_t i = 0; i < after.size(); ++i) {
       if (static_cast<int>(i) + 1 == c.expected)
         EXPECT_EQ(after[i],
-                  zymtest::ProgramRecord({.title = "New", .directory = "DIR", .program = "RUN"}))
+                  zymtest::ProgramRecord({.title = "New", .directory = "DIR", .command = "RUN"}))
             << c.expected;
       else
         EXPECT_EQ(after[i], before[i]) << i;
@@ -101,7 +101,7 @@ TEST(AddProgram, AFullGroupShowsTheGroupListAgainAndIsNotWritten) {
             "S\u00e9lection the propert group.");
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), fullBefore);
   EXPECT_EQ(m.Program('3', 1),
-            zymtest::ProgramRecord({.title = "Other", .directory = "X", .program = "Y"}));
+            zymtest::ProgramRecord({.title = "Other", .directory = "X", .command = "Y"}));
 }
 
 TEST(AddProgram, AFullGroupThenCancelEndsWithoutWriting) {
@@ -139,7 +139,7 @@ TEST(AddProgram, TheDriveKeyTakesOnlyCAndD) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "still"), 20, 31, 17), "Select the proper");
   EXPECT_EQ(
       m.Program('2', 1),
-      zymtest::ProgramRecord({.title = "T", .drive = "D:", .directory = "DIR", .program = "CMD"}));
+      zymtest::ProgramRecord({.title = "T", .drive = "D:", .directory = "DIR", .command = "CMD"}));
 }
 
 TEST(AddProgram, APasswordIsStoredAsItsDigest) {
@@ -152,7 +152,7 @@ TEST(AddProgram, APasswordIsStoredAsItsDigest) {
   std::string digest = zym::PasswordDigest("KEY1    ");
   EXPECT_EQ(m.Program('2', 1),
             zymtest::ProgramRecord(
-                {.title = "T", .directory = "DIR", .program = "CMD", .password = digest}));
+                {.title = "T", .directory = "DIR", .command = "CMD", .password = digest}));
   EXPECT_NE(digest, "Key1    ");
 }
 

@@ -10,7 +10,7 @@ namespace {
 const std::string kSecondOfGroupOne = zymtest::ProgramRecord({.title = "Second",
                                                               .drive = "D:",
                                                               .directory = "TOOLS",
-                                                              .program = "EDIT",
+                                                              .command = "EDIT",
                                                               .date = "03-04-2001",
                                                               .password = "pass1234"})
                                           .substr(0, 85) +
@@ -66,7 +66,7 @@ TEST(DeleteProgram, TheSlotShowsEmptyAndRedAndALaterAddOverwritesItWhole) {
   again.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("New") + "type c\nwait 0.3\n" +
             Type("D") + Type("P") + Type(""));
   EXPECT_EQ(again.Program('2', 2),
-            zymtest::ProgramRecord({.title = "New", .directory = "D", .program = "P"}));
+            zymtest::ProgramRecord({.title = "New", .directory = "D", .command = "P"}));
 }
 
 TEST(DeleteProgram, AGroupWithoutProgramsAndCancelEndWithoutWriting) {

@@ -11,7 +11,7 @@ namespace {
 
 // A program the launch has stamped: its text ends right after the count.
 const std::string kLaunched =
-    zymtest::ProgramRecord({.title = "Pirate Quest", .program = "PIRATE", .date = "12-25-1999"})
+    zymtest::ProgramRecord({.title = "Pirate Quest", .command = "PIRATE", .date = "12-25-1999"})
         .substr(0, 85) +
     " 7";
 

@@ -125,11 +125,11 @@ MenuImage RandomMenu(std::mt19937* random, bool damage) {
         std::string title = TypedText(random, 21);
         std::string drive = (*random)() % 2 ? "C:" : "D:";
         std::string programDirectory = TypedText(random, 21);
-        std::string programName = TypedText(random, 21);
+        std::string command = TypedText(random, 21);
         std::string text = zymtest::ProgramRecord({.title = title,
                                                    .drive = drive,
                                                    .directory = programDirectory,
-                                                   .program = programName,
+                                                   .command = command,
                                                    .password = password});
         *file = SetRecord(
             *file, zym::kGroupFileRecordLength,

@@ -48,7 +48,7 @@ std::string ProgramText(const MenuImage& image, int group, int slot) {
 std::string DeletedWithResidue() {
   std::string launched = Launched(zymtest::ProgramRecord({.title = "Gone",
                                                           .directory = "OLD",
-                                                          .program = "OLD.EXE",
+                                                          .command = "OLD.EXE",
                                                           .password = "ABC\x01"
                                                                       "DEFG"}),
                                   "03-15-2026");
@@ -61,7 +61,7 @@ MenuImage SampleMenu() {
       Record(kProgramLength,
              Launched(zymtest::ProgramRecord({.title = "Tetris",
                                               .directory = "GAMES",
-                                              .program = "TETRIS.EXE",
+                                              .command = "TETRIS.EXE",
                                               .password = "\x01\x02\x03\x04\x05\x06\x07\x08"}),
                       "03-15-2026")) +
       Record(kProgramLength, DeletedWithResidue()) +
@@ -177,25 +177,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, Traps,
     testing::Values(
         TrapCase{"TitleWithoutInUseIsInUse", "title = \"Doom\"\ndrive = \"C:\"\n",
-                 zymtest::ProgramRecord({.title = "Doom", .directory = "", .program = ""})},
+                 zymtest::ProgramRecord({.title = "Doom", .directory = "", .command = ""})},
         TrapCase{
             "InUseFalseStillFrees", "title = \"Doom\"\nin_use = false\n",
-            zymtest::ProgramRecord({.title = "Doom", .drive = "", .directory = "", .program = ""})
+            zymtest::ProgramRecord({.title = "Doom", .drive = "", .directory = "", .command = ""})
                 .replace(21, 1, "0")},
         TrapCase{"EmptyPasswordIsNone", "title = \"Doom\"\ndrive = \"C:\"\npassword = \"\"\n",
                  zymtest::ProgramRecord(
-                     {.title = "Doom", .directory = "", .program = "", .password = kBlank8})},
+                     {.title = "Doom", .directory = "", .command = "", .password = kBlank8})},
         TrapCase{"TomlDate", "title = \"D\"\ndrive = \"C:\"\nlast_launch = 2026-03-15\n",
                  zymtest::ProgramRecord(
-                     {.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
+                     {.title = "D", .directory = "", .command = "", .date = "03-15-2026"})},
         TrapCase{"StringDateOfToday",
                  "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"03-15-2026\"\n",
                  zymtest::ProgramRecord(
-                     {.title = "D", .directory = "", .program = "", .date = "03-15-2026"})},
+                     {.title = "D", .directory = "", .command = "", .date = "03-15-2026"})},
         TrapCase{"StoredTextThatIsNoDate",
                  "title = \"D\"\ndrive = \"C:\"\nlast_launch = \"99-99-9999\"\n",
                  zymtest::ProgramRecord(
-                     {.title = "D", .directory = "", .program = "", .date = "99-99-9999"})}),
+                     {.title = "D", .directory = "", .command = "", .date = "99-99-9999"})}),
     [](const testing::TestParamInfo<TrapCase>& test) { return std::string(test.param.name); });
 
 TEST(ReadableForm, EmptySettingsPasswordIsNoneAndSwitchesTakeBooleans) {

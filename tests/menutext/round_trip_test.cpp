@@ -68,7 +68,7 @@ MenuImage FullMenu() {
           {.title = "Program " + std::to_string(g) + "." + std::to_string(p),
            .drive = p % 2 ? "C:" : "D:",
            .directory = "APPS\\P" + std::to_string(p),
-           .program = "RUN" + std::to_string(p) + ".EXE",
+           .command = "RUN" + std::to_string(p) + ".EXE",
            .password = p % 3 ? zym::kNoPassword : zym::PasswordDigest("PASS" + std::to_string(p))});
       for (int launch = 0; launch < p % 4; ++launch) text = Launched(text, "12-23-2026");
       file += Record(zym::kGroupFileRecordLength, text);
@@ -91,12 +91,12 @@ MenuImage AccentedMenu() {
       Record(zym::kGroupFileRecordLength,
              zymtest::ProgramRecord({.title = "Gr\x81n \x9A\x84\x94 \xE1",
                                      .directory = "SPI\x90LE",
-                                     .program = "D\x90MO.EXE"})) +
+                                     .command = "D\x90MO.EXE"})) +
       Record(
           zym::kGroupFileRecordLength,
           Launched(
               zymtest::ProgramRecord(
-                  {.title = "  leading blanks", .drive = "D:", .directory = "A", .program = "B"}),
+                  {.title = "  leading blanks", .drive = "D:", .directory = "A", .command = "B"}),
               "02-29-2024"));
   return image;
 }
@@ -114,7 +114,7 @@ MenuImage DamagedMenu() {
   directory.resize(14 * dat + 20);  // a cut last record
   image.files[kDirectoryFile] = directory;
   std::string added =
-      zymtest::ProgramRecord({.title = "Odd", .directory = "DIR", .program = "RUN.EXE"});
+      zymtest::ProgramRecord({.title = "Odd", .directory = "DIR", .command = "RUN.EXE"});
   image.File(GroupFileIndex(2)) =
       Record(zym::kGroupFileRecordLength,
              std::string("Ze\0ro", 5) + added.substr(5)) +  // a zero byte in the title
@@ -123,14 +123,14 @@ MenuImage DamagedMenu() {
       Record(zym::kGroupFileRecordLength, added.substr(0, 30)) +  // too short for its fields
       Record(zym::kGroupFileRecordLength,
              zymtest::ProgramRecord(
-                 {.title = "Line", .directory = "A\nB", .program = "RUN"})) +  // control byte
+                 {.title = "Line", .directory = "A\nB", .command = "RUN"})) +  // control byte
       Record(zym::kGroupFileRecordLength,
              Deleted(Launched(added, "01-02-2003"))) +  // what a deletion leaves
       Record(zym::kGroupFileRecordLength,
              zymtest::ProgramRecord(
-                 {.title = "Drive", .drive = "E:", .directory = "X", .program = "Y"})) +
-      std::string(zym::kGroupFileRecordLength, '\0') +             // a hole
-      Record(zym::kGroupFileRecordLength, added).substr(0, 60);    // the file cut short
+                 {.title = "Drive", .drive = "E:", .directory = "X", .command = "Y"})) +
+      std::string(zym::kGroupFileRecordLength, '\0') +            // a hole
+      Record(zym::kGroupFileRecordLength, added).substr(0, 60);   // the file cut short
   image.File(GroupFileIndex(5)) = std::string();                  // an empty file
   image.File(GroupFileIndex(9)) =
       Record(zym::kGroupFileRecordLength, added);  // a deleted group's file
@@ -152,7 +152,7 @@ MenuImage GuardedMenu(const std::string& programSlot, const std::string& dosPass
   image.File(GroupFileIndex(1)) = Record(
       zym::kGroupFileRecordLength,
       zymtest::ProgramRecord(
-          {.title = "Guarded", .directory = "BIN", .program = "RUN.EXE", .password = programSlot}));
+          {.title = "Guarded", .directory = "BIN", .command = "RUN.EXE", .password = programSlot}));
   std::string settings = *image.files[kSettingsFile];
   settings.replace(30 * 7, 30, Record(zym::kSettingsRecordLength, dosPassword));
   settings.replace(30 * 8, 30, Record(zym::kSettingsRecordLength, configPassword));

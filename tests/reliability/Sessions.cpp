@@ -120,23 +120,23 @@ void LayDownMenu(const zymtest::TempDrive& c) {
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN1"), zym::kGroupFileRecordLength,
       {zymtest::ProgramRecord(
-           {.title = "Editor", .directory = "EDIT", .program = "ED.EXE", .date = "01-02-1999"}),
-       zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .program = "CALC.EXE"})});
+           {.title = "Editor", .directory = "EDIT", .command = "ED.EXE", .date = "01-02-1999"}),
+       zymtest::ProgramRecord({.title = "Sheet", .directory = "CALC", .command = "CALC.EXE"})});
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
       {zymtest::ProgramRecord(
-           {.title = "Paint", .directory = "PAINT", .program = "PAINT.EXE", .date = "05-06-1998"})
+           {.title = "Paint", .directory = "PAINT", .command = "PAINT.EXE", .date = "05-06-1998"})
                .substr(0, 85) +
            " 41",
-       zymtest::ProgramRecord({.title = "Games", .program = "PLAY.EXE"}),
+       zymtest::ProgramRecord({.title = "Games", .command = "PLAY.EXE"}),
        zymtest::ProgramRecord({.title = "Mail",
                                .directory = "MAIL",
-                               .program = "MAIL.EXE",
+                               .command = "MAIL.EXE",
                                .date = "07-08-1999",
                                .count = "00000003"})});
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN3"), zym::kGroupFileRecordLength,
-      {zymtest::ProgramRecord({.title = "Disk Tool", .directory = "TOOLS", .program = "DT.EXE"})});
+      {zymtest::ProgramRecord({.title = "Disk Tool", .directory = "TOOLS", .command = "DT.EXE"})});
   zymtest::WriteBytes(c.Menu("ZYMMENU.BAT"), kOldLaunchScript);
 }
 

@@ -54,7 +54,7 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
   struct Fields {
     const char* drive;
     const char* directory;
-    const char* program;
+    const char* command;
   } records[] = {{"C:", "..\\..\\..\\..\\..", "RUN"},
                  {"D:", "\\..\\..\\secret", "RUN"},
                  {"E:", "..\\..", "RUN"},
@@ -70,7 +70,7 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
     zymtest::WriteRecords(
         menu + "ZYMMENU.MN2", zym::kGroupFileRecordLength,
         {zymtest::ProgramRecord(
-            {.title = "Away", .drive = f.drive, .directory = f.directory, .program = f.program})});
+            {.title = "Away", .drive = f.drive, .directory = f.directory, .command = f.command})});
     zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\n");
     sim::Options options;
     options.driveC = outer.c;

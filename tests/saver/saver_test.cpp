@@ -25,7 +25,7 @@ struct SaverMenu {
     zymtest::WriteRecords(
         c.Menu("ZYMMENU.MN4"), zym::kGroupFileRecordLength,
         {zymtest::ProgramRecord(
-            {.title = "Games", .drive = "D:", .directory = "GAME", .program = "PLAY"})});
+            {.title = "Games", .drive = "D:", .directory = "GAME", .command = "PLAY"})});
   }
 };
 

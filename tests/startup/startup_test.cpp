@@ -94,7 +94,7 @@ void LayDownRememberingMenu(const zymtest::TempDrive& c) {
   menu_fixture::WriteLastGroup(c, " 3");
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN3"), zym::kGroupFileRecordLength,
-      {zymtest::ProgramRecord({.title = "Three", .directory = "THREE", .program = "RUN"})});
+      {zymtest::ProgramRecord({.title = "Three", .directory = "THREE", .command = "RUN"})});
 }
 
 // The remembered group's file cannot be read (a directory stands in its

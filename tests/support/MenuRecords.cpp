@@ -10,7 +10,7 @@ std::string ProgramRecord(const ProgramFields& f) {
   const std::pair<zym::FieldSpan, std::string> fields[] = {
       {zym::kNameField, f.title},        {zym::kInUseField, "1"},
       {zym::kDriveField, f.drive},       {zym::kDirectoryField, f.directory},
-      {zym::kCommandField, f.program},   {zym::kDateField, f.date},
+      {zym::kCommandField, f.command},   {zym::kDateField, f.date},
       {zym::kPasswordField, f.password}, {zym::kFillerField, " "},
   };
   for (const auto& [span, value] : fields) text = zym::WithField(text, span, value);

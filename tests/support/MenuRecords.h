@@ -1,7 +1,7 @@
 // Record texts as tests lay them down in the menu's files, each field put
 // at its place by the launcher's own table of field spans.
 //
-//   zymtest::ProgramRecord({.title = "Games", .drive = "D:", .program = "PLAY"})
+//   zymtest::ProgramRecord({.title = "Games", .drive = "D:", .command = "PLAY"})
 //   zymtest::ProgramRecord({.title = "Max", .date = "01-01-2025", .count = " 32767"})
 //   zymtest::GroupRecord("Games"), zymtest::GroupRecord("", "0")
 //   zymtest::GroupDirectory({3, 7})   // ZYMMENU.DAT's 15 records
@@ -17,12 +17,12 @@
 namespace zymtest {
 
 // A program record's fields. What a test leaves out is what maintenance
-// writes for a fresh program, with a program of the tests' own.
+// writes for a fresh program, with a directory and command of the tests' own.
 struct ProgramFields {
   std::string title{};
   std::string drive = "C:";
   std::string directory = "GAMES";
-  std::string program = "GO.EXE";
+  std::string command = "GO.EXE";
   std::string date = "00-00-0000";
   std::string password = std::string(8, ' ');  // the slot as stored
   std::string count = "00000000";              // the text from position 86 on
