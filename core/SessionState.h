@@ -33,7 +33,8 @@ struct ProbeCache {
   int herculesAnswer = 0;  // 0: not known yet (a 0 answer is measured again)
   std::uint16_t xmsEntrySegment = 0;
   std::uint16_t xmsEntryOffset = 0;
-  std::array<std::uint8_t, 512> sectorBuffer{};  // the drive-status read and write-back
+  // One sector, for the drive-status read and write-back.
+  std::array<std::uint8_t, machine::kSector_bytes> sectorBuffer{};
 };
 
 struct SessionState {

@@ -17,7 +17,7 @@ namespace {
 constexpr mode_t kDirectoryMode = 0777;  // narrowed by the umask
 constexpr mode_t kProbeMode = 0600;
 // One sector: a full disk refuses it where an empty file might still fit.
-constexpr std::size_t kProbe_bytes = 512;
+constexpr std::size_t kProbe_bytes = machine::kSector_bytes;
 
 std::string HostName(const std::string& hostPath) {
   return hostPath.substr(hostPath.rfind('/') + 1);

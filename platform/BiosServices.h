@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Machine.h"
+
 namespace machine {
 
 // The general registers are the 32-bit ones of the 80386: the 16-bit
@@ -38,8 +40,8 @@ inline void SetHigh8(std::uint32_t* reg, std::uint8_t value) {
 // A function the machine does not have leaves the registers as the real
 // one would (carry set for int 13h).
 void BiosInterrupt(int number, CpuRegisters* registers);
-// Interrupt 13h functions 02h (read) and 03h (write) of al sectors of 512
-// bytes: `sectorBuffer` is the transfer buffer that es:bx points at.
+// Interrupt 13h functions 02h (read) and 03h (write) of al sectors of
+// kSector_bytes: `sectorBuffer` is the transfer buffer that es:bx points at.
 // Status in ah, carry set on failure.
 void BiosDiskTransfer(CpuRegisters* registers, std::uint8_t* sectorBuffer);
 // Interrupt 21h function 7303h (FAT32 extended free space, DOS 7.10):

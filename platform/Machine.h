@@ -69,6 +69,10 @@ constexpr int kErrorPathNotFound = 76;
 
 using FileHandle = int;
 
+// A disk sector: what a disk writes whole or not at all, and what the
+// BIOS's disk transfers move (platform/BiosServices.h).
+constexpr std::size_t kSector_bytes = 512;
+
 // Opens a file for positioned reads and writes, creating it empty when it
 // does not exist. Called by the record layer (files/RecordFile). Does not
 // block.

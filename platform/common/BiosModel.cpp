@@ -90,7 +90,7 @@ struct Clusters {
 // allocation unit that keeps the count within `maxClusters`.
 Clusters ClustersOf(const DriveSpaceFacts& space, std::uint64_t maxClusters) {
   Clusters c;
-  c.bytes = std::max<std::uint64_t>(space.unit_bytes, kSectorBytes);
+  c.bytes = std::max<std::uint64_t>(space.unit_bytes, kSector_bytes);
   while (space.total_bytes / c.bytes > maxClusters) c.bytes *= 2;
   c.total = space.total_bytes / c.bytes;
   c.free = space.free_bytes / c.bytes;
@@ -109,8 +109,8 @@ void FreeSpaceAnswer(const BiosFacts& f, const DosDriveTable& drives, CpuRegiste
   const Clusters c = ClustersOf(*space, UINT16_MAX);
   const std::uint64_t cluster = std::min(c.bytes, kOldMaxClusterBytes);
   const std::uint64_t scale = c.bytes / cluster;
-  SetLow16(&r->eax, static_cast<std::uint16_t>(cluster / kSectorBytes));
-  SetLow16(&r->ecx, kSectorBytes);
+  SetLow16(&r->eax, static_cast<std::uint16_t>(cluster / kSector_bytes));
+  SetLow16(&r->ecx, kSector_bytes);
   SetLow16(&r->ebx, Clamp16(c.free * scale));
   SetLow16(&r->edx, Clamp16(c.total * scale));
 }
@@ -218,10 +218,10 @@ void AnswerExtFreeSpace(const BiosFacts& facts, const std::string& rootPath, Ext
   const DriveSpaceFacts* space = SpaceOf(facts, rootPath.empty() ? -1 : DosDriveIndex(rootPath[0]));
   if (!space) return SetLow16(&r->eax, kInvalidDriveError);
   const Clusters c = ClustersOf(*space, UINT32_MAX);
-  const std::uint64_t sectors = c.bytes / kSectorBytes;
+  const std::uint64_t sectors = c.bytes / kSector_bytes;
   buffer->version = 0;
   buffer->sectorsPerCluster = Clamp32(sectors);
-  buffer->bytesPerSector = kSectorBytes;
+  buffer->bytesPerSector = kSector_bytes;
   buffer->availableClusters = Clamp32(c.free);
   buffer->totalClusters = Clamp32(c.total);
   buffer->availablePhysicalSectors = Clamp32(c.free * sectors);

@@ -26,7 +26,6 @@ constexpr std::uint8_t kDiskWriteProtected = 0x03;
 constexpr std::uint8_t kDiskChanged = 0x06;
 constexpr std::uint8_t kDiskTimeOut = 0x80;
 
-constexpr std::size_t kSectorBytes = 512;
 constexpr int kFloppyDrives = 2;  // A: and B:
 
 // Where the drivers sit in conventional memory. The extended memory

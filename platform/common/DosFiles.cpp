@@ -260,7 +260,7 @@ int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
 }
 
 bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length) {
-  return length > 0 && offset / kDiskSector_bytes != (offset + length - 1) / kDiskSector_bytes;
+  return length > 0 && offset / kSector_bytes != (offset + length - 1) / kSector_bytes;
 }
 
 bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_t length) {

@@ -64,11 +64,8 @@ int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
 int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
                    std::uint8_t* buffer, std::size_t length,
                    std::size_t* bytesRead);
-int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
-                    std::uint64_t offset, const std::uint8_t* buffer,
-                    std::size_t length);
-// The sector a disk writes whole or not at all.
-constexpr std::uint64_t kDiskSector_bytes = 512;
+int DosFilesWriteAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
+                    const std::uint8_t* buffer, std::size_t length);
 // True when a write at `offset` covers parts of two sectors.
 bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length);
 // Such a write goes through the record's journal (RecordJournal.h), so

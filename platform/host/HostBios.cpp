@@ -171,11 +171,13 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   const bool write = ah == 0x03;
   const int fd = open(FloppyDevice(drive).c_str(), (write ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return SetDiskStatus(r, StatusOfErrno(errno));
-  const ssize_t n = write ? pwrite(fd, sectorBuffer, kSectorBytes, 0) : pread(fd, sectorBuffer, kSectorBytes, 0);
+  const ssize_t n = write ? pwrite(fd, sectorBuffer, kSector_bytes, 0)
+                          : pread(fd, sectorBuffer, kSector_bytes, 0);
   const int error = errno;
   const bool synced = !write || fsync(fd) == 0;
   close(fd);
-  if (n != static_cast<ssize_t>(kSectorBytes) || !synced) return SetDiskStatus(r, StatusOfErrno(n < 0 ? error : EIO));
+  if (n != static_cast<ssize_t>(kSector_bytes) || !synced)
+    return SetDiskStatus(r, StatusOfErrno(n < 0 ? error : EIO));
   SetLow8(&r->eax, 1);
   SetDiskStatus(r, kDiskOk);
 }

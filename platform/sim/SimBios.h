@@ -24,7 +24,7 @@ constexpr std::uint32_t kSimClusterBytes = 32768;
 struct SimMedium {
   DiskState state = DiskState::None;
   int changedAnswersLeft = 0;      // reads still answering 06h
-  std::array<std::uint8_t, machine::kSectorBytes> sector{};  // cylinder 0, head 0, sector 1
+  std::array<std::uint8_t, machine::kSector_bytes> sector{};  // cylinder 0, head 0, sector 1
 };
 
 struct SimDriveSpace {

@@ -25,10 +25,10 @@ CacheEvent SectorPart(const CacheEvent& write, bool first) {
   if (write.bytes.empty()) return part;
   std::uint64_t end = write.offset + write.bytes.size();
   if (first) {
-    std::uint64_t boundary = (write.offset / kSector_bytes + 1) * kSector_bytes;
+    std::uint64_t boundary = (write.offset / machine::kSector_bytes + 1) * machine::kSector_bytes;
     part.bytes = write.bytes.substr(0, std::min(end, boundary) - write.offset);
   } else {
-    std::uint64_t boundary = ((end - 1) / kSector_bytes) * kSector_bytes;
+    std::uint64_t boundary = ((end - 1) / machine::kSector_bytes) * machine::kSector_bytes;
     std::uint64_t from = std::max(boundary, write.offset);
     part.offset = from;
     part.bytes = write.bytes.substr(from - write.offset);

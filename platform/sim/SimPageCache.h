@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+#include "platform/Machine.h"
 
-constexpr std::size_t kSector_bytes = 512;
+namespace sim {
 
 enum class CacheStep { Create, Write, FlushFile, Rename, FlushDirectory, Remove };
 
