@@ -8,7 +8,7 @@
 namespace zym {
 namespace {
 
-constexpr int kLengthWordBytes = 2;
+constexpr int kLengthWord_bytes = 2;
 
 std::uint64_t RecordOffset(const RecordFile& file, int n) {
   if (n < 1) throw RunTimeError{kErrorBadRecordNumber};
@@ -42,21 +42,20 @@ std::string ReadRecordText(const RecordFile& file, int n) {
   // Bytes past the end of the file read as zero, as DOS gives them; a
   // damaged length word never reaches past the record.
   std::size_t length = record[0] | (static_cast<std::size_t>(record[1]) << 8);
-  std::size_t room = record.size() - kLengthWordBytes;
+  std::size_t room = record.size() - kLengthWord_bytes;
   if (length > room) length = room;
-  return std::string(reinterpret_cast<const char*>(record.data()) + kLengthWordBytes,
-                     length);
+  return std::string(reinterpret_cast<const char*>(record.data()) + kLengthWord_bytes, length);
 }
 
 void WriteRecordText(const RecordFile& file, int n, const std::string& text) {
-  if (text.size() > static_cast<std::size_t>(file.recordLength - kLengthWordBytes))
+  if (text.size() > static_cast<std::size_t>(file.recordLength - kLengthWord_bytes))
     throw RunTimeError{kErrorBadRecordLength};
   std::uint64_t offset = RecordOffset(file, n);
   std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
   record[0] = static_cast<std::uint8_t>(text.size() & 0xFF);
   record[1] = static_cast<std::uint8_t>(text.size() >> 8);
   for (std::size_t i = 0; i < text.size(); ++i)
-    record[kLengthWordBytes + i] = static_cast<std::uint8_t>(text[i]);
+    record[kLengthWord_bytes + i] = static_cast<std::uint8_t>(text[i]);
   ThrowIfFailed(machine::DosWriteAt(file.handle, offset, record.data(), record.size()),
                 file.dosPath);
 }

@@ -40,9 +40,13 @@ int ProbeEmsPresent() {
   return machine::High8(EmsCall(0x40).eax) == 0 ? kProbeYes : kProbeNo;
 }
 
-std::uint64_t ProbeEmsTotal() { return std::uint64_t{machine::Low16(EmsCall(0x42).edx)} * kEmsPageBytes; }
+std::uint64_t ProbeEmsTotal() {
+  return std::uint64_t{machine::Low16(EmsCall(0x42).edx)} * kEmsPage_bytes;
+}
 
-std::uint64_t ProbeEmsFree() { return std::uint64_t{machine::Low16(EmsCall(0x42).ebx)} * kEmsPageBytes; }
+std::uint64_t ProbeEmsFree() {
+  return std::uint64_t{machine::Low16(EmsCall(0x42).ebx)} * kEmsPage_bytes;
+}
 
 int ProbeXmsPresent(ProbeCache& cache) {
   machine::CpuRegisters r;

@@ -53,7 +53,7 @@ constexpr int kDiskTimeOut = 0x80;
 constexpr int kProbeYes = -1;
 constexpr int kProbeNo = 0;
 
-constexpr std::uint32_t kEmsPageBytes = 16384;
+constexpr std::uint32_t kEmsPage_bytes = 16384;
 
 int ProbeCpu();
 int ProbeFpu();

@@ -39,10 +39,10 @@ long FlockHolder(dev_t dev, ino_t ino) {
   return 0;
 }
 
-constexpr int kMenuLockPollMs = 5;
+constexpr int kMenuLockPoll_ms = 5;
 
-void Pause(int ms) {
-  timespec pause{0, static_cast<long>(ms) * 1000000L};
+void Pause(int delay_ms) {
+  timespec pause{0, static_cast<long>(delay_ms) * 1000000L};
   while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
   }
 }
@@ -69,12 +69,12 @@ MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock, MenuLockKi
     return attempt;
   }
   const int operation = (kind == MenuLockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-  int waitedMs = 0;
+  int waited_ms = 0;
   while (flock(fd, operation) != 0) {
     if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK && waitedMs < kMenuLockWaitMs) {
-      Pause(kMenuLockPollMs);
-      waitedMs += kMenuLockPollMs;
+    if (errno == EWOULDBLOCK && waited_ms < kMenuLockWait_ms) {
+      Pause(kMenuLockPoll_ms);
+      waited_ms += kMenuLockPoll_ms;
       continue;
     }
     if (errno == EWOULDBLOCK) {

@@ -31,7 +31,7 @@ struct MenuLockAttempt {
 
 enum class MenuLockKind { Exclusive, Shared };
 
-// Takes the lock on C:\ZYM\MENU of `drives`, waiting up to kMenuLockWaitMs
+// Takes the lock on C:\ZYM\MENU of `drives`, waiting up to kMenuLockWait_ms
 // for its holder to let go: time for an import or an export to end, while
 // a session, which holds it for hours, is refused.
 // Held: `lock` holds it until UnlockMenu (or the process ends); the
@@ -40,7 +40,7 @@ MenuLockAttempt LockMenu(const DosDriveTable& drives, MenuLock* lock,
                          MenuLockKind kind = MenuLockKind::Exclusive);
 
 // Far longer than an import or an export holds the lock.
-constexpr int kMenuLockWaitMs = 1000;
+constexpr int kMenuLockWait_ms = 1000;
 void UnlockMenu(MenuLock* lock);
 
 // One line for the user: "the menu on drive C: (/x/ZYM/MENU) is already in

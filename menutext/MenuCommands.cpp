@@ -23,7 +23,7 @@ namespace {
 
 // A menu's text is a few hundred kilobytes at most; anything far larger is
 // not one.
-constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
+constexpr std::size_t kMaxText_bytes = std::size_t{16} << 20;
 
 // Messages quote names and texts from the drive and the user's files:
 // whatever bytes they hold reach the terminal as glyphs.
@@ -72,7 +72,7 @@ int ReadWholeMenu(const machine::DosDriveTable& drives, MenuImage* image) {
 int ReadText(const std::string& source, std::string* text) {
   std::string error;
   bool tooLarge = false;
-  if (ReadHostText(source, kMaxTextBytes, text, &error, &tooLarge)) return 0;
+  if (ReadHostText(source, kMaxText_bytes, text, &error, &tooLarge)) return 0;
   Say(error);
   return tooLarge ? kInvalidMenuStatus : kIoFailureStatus;
 }

@@ -14,7 +14,7 @@
 namespace zym::menutext {
 namespace {
 
-constexpr int kLengthWordBytes = 2;
+constexpr int kLengthWord_bytes = 2;
 
 std::string Utf8(const std::string& cp437) { return machine::Cp437ToUtf8(cp437); }
 
@@ -44,10 +44,10 @@ bool AllZero(const std::string& bytes) {
 // The text length a reader takes from a record: its length word, held to
 // the record's end.
 std::size_t ReadLength(const std::string& record) {
-  if (record.size() < static_cast<std::size_t>(kLengthWordBytes)) return 0;
+  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return 0;
   std::size_t length = static_cast<unsigned char>(record[0]) |
                        (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  return std::min(length, record.size() - kLengthWordBytes);
+  return std::min(length, record.size() - kLengthWord_bytes);
 }
 
 // A stored password as the text form keeps it: a digest stays, a clear
@@ -59,7 +59,7 @@ std::string StoredDigest(const std::string& stored) {
 // A program record with a password in clear form carrying its digest
 // instead, so that not even its raw bytes hold the password.
 std::string WithoutClearPassword(std::string record) {
-  std::size_t slot = kLengthWordBytes + kPasswordField.pos - 1;
+  std::size_t slot = kLengthWord_bytes + kPasswordField.pos - 1;
   if (ReadLength(record) < kPasswordField.Last()) return record;
   std::string stored = record.substr(slot, kPasswordField.width);
   if (stored != kNoPassword) record.replace(slot, kPasswordField.width, StoredDigest(stored));
@@ -74,7 +74,7 @@ std::string DateValue(const std::string& date) {
 }
 
 std::string TextOfRecord(const std::string& record) {
-  return record.substr(std::min(record.size(), std::size_t{kLengthWordBytes}), ReadLength(record));
+  return record.substr(std::min(record.size(), std::size_t{kLengthWord_bytes}), ReadLength(record));
 }
 
 // What a reader of the launcher makes of a group record that is not in a
@@ -106,8 +106,8 @@ bool ReadableGroupFields(const std::string& record, GroupFields* f) {
 }
 
 bool ReadableProgramFields(const std::string& record, ProgramFields* f) {
-  return ReadProgramRecord(record, f) && SurvivesUtf8(f->title) &&
-         SurvivesUtf8(f->drive) && SurvivesUtf8(f->directory) && SurvivesUtf8(f->command);
+  return ReadProgramRecord(record, f) && SurvivesUtf8(f->title) && SurvivesUtf8(f->drive) &&
+         SurvivesUtf8(f->directory) && SurvivesUtf8(f->command);
 }
 
 // A leftover's bytes as text: the code page's characters, and the zero

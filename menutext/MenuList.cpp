@@ -13,7 +13,7 @@ namespace {
 
 using interpreter::ListFormat;
 
-constexpr int kLengthWordBytes = 2;
+constexpr int kLengthWord_bytes = 2;
 constexpr int kSlotWidth = 2;
 constexpr int kCountColumnWidth = 6;
 const std::string kNeverShown = "never";
@@ -30,10 +30,10 @@ struct Line {
 
 // The text of a record as the launcher reads it.
 std::string TextOf(const std::string& record) {
-  if (record.size() < static_cast<std::size_t>(kLengthWordBytes)) return "";
+  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return "";
   std::size_t length = static_cast<unsigned char>(record[0]) |
                        (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  return record.substr(kLengthWordBytes, std::min(length, record.size() - kLengthWordBytes));
+  return record.substr(kLengthWord_bytes, std::min(length, record.size() - kLengthWord_bytes));
 }
 
 std::string RightAligned(const std::string& text, std::size_t width) {

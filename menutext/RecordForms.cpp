@@ -5,7 +5,7 @@
 namespace zym::menutext {
 namespace {
 
-constexpr int kLengthWordBytes = 2;
+constexpr int kLengthWord_bytes = 2;
 constexpr char kInUse = '1', kFree = '0';
 constexpr int kFirstYear = 1980, kLastYear = 9999;
 
@@ -35,13 +35,14 @@ bool RecordText(const std::string& record, int recordLength, std::string* text) 
   if (record.size() != static_cast<std::size_t>(recordLength)) return false;
   std::size_t length = static_cast<unsigned char>(record[0]) |
                        (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  if (length > record.size() - kLengthWordBytes) return false;
-  *text = record.substr(kLengthWordBytes, length);
+  if (length > record.size() - kLengthWord_bytes) return false;
+  *text = record.substr(kLengthWord_bytes, length);
   return record == RecordBytes(*text, recordLength);
 }
 
 bool ProgramFieldsPass(const ProgramFields& f) {
-  return WidthProblem(f.title, kNameField.width).empty() && DriveProblem(f.drive, f.inUse).empty() &&
+  return WidthProblem(f.title, kNameField.width).empty() &&
+         DriveProblem(f.drive, f.inUse).empty() &&
          ScriptFieldProblem(f.directory, kDirectoryField.width).empty() &&
          ScriptFieldProblem(f.command, kCommandField.width).empty() &&
          DateProblem(f.lastLaunch).empty() && f.passwordSlot.size() == kPasswordField.width;
@@ -53,7 +54,7 @@ std::string RecordBytes(const std::string& text, int recordLength) {
   std::string record(static_cast<std::size_t>(recordLength), '\0');
   record[0] = static_cast<char>(text.size() & 0xFF);
   record[1] = static_cast<char>((text.size() >> 8) & 0xFF);
-  record.replace(kLengthWordBytes, text.size(), text);
+  record.replace(kLengthWord_bytes, text.size(), text);
   return record;
 }
 

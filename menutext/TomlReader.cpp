@@ -101,7 +101,7 @@ std::optional<std::int64_t> TomlReader::Number(const toml::table& table, std::st
 }
 
 std::optional<std::string> TomlReader::Raw(const toml::table& table, std::string_view key,
-                                           int recordLength, int fewestBytes) {
+                                           int recordLength, int fewest_bytes) {
   std::optional<std::string> hex = Get<std::string>(table, key, "a string");
   if (!hex) return std::nullopt;
   std::string bytes;
@@ -109,12 +109,11 @@ std::optional<std::string> TomlReader::Raw(const toml::table& table, std::string
     Error(Where(table, key), "\"" + std::string(key) + "\" must be hexadecimal bytes");
     return std::nullopt;
   }
-  if (bytes.size() < static_cast<std::size_t>(fewestBytes) ||
+  if (bytes.size() < static_cast<std::size_t>(fewest_bytes) ||
       bytes.size() > static_cast<std::size_t>(recordLength)) {
-    Error(Where(table, key), "\"" + std::string(key) + "\" must be " +
-                                 std::to_string(fewestBytes) + " to " +
-                                 std::to_string(recordLength) + " bytes, not " +
-                                 std::to_string(bytes.size()));
+    Error(Where(table, key),
+          "\"" + std::string(key) + "\" must be " + std::to_string(fewest_bytes) + " to " +
+              std::to_string(recordLength) + " bytes, not " + std::to_string(bytes.size()));
     return std::nullopt;
   }
   return bytes;

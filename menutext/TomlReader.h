@@ -85,9 +85,9 @@ class TomlReader {
   std::optional<std::int64_t> Number(const toml::table& table, std::string_view key,
                                      std::int64_t low, std::int64_t high);
 
-  // Raw record bytes: hexadecimal, `fewestBytes` to `recordLength` bytes.
-  std::optional<std::string> Raw(const toml::table& table, std::string_view key,
-                                 int recordLength, int fewestBytes = 1);
+  // Raw record bytes: hexadecimal, `fewest_bytes` to `recordLength` bytes.
+  std::optional<std::string> Raw(const toml::table& table, std::string_view key, int recordLength,
+                                 int fewest_bytes = 1);
 
   // A password given as its digest or in clear: the stored 8 bytes, or ""
   // with the typed form (blank-padded) in *clear; kNoPassword for an empty

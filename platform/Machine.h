@@ -268,10 +268,10 @@ void SpeakerTone(int frequency_hz, double ticks);
 // password digest (input/PasswordForm) and the places that type or keep a
 // password. None of them blocks beyond the hash's own work (tens of ms).
 
-constexpr std::size_t kPasswordHashBytes = 16;
+constexpr std::size_t kPasswordHash_bytes = 16;
 
 // Argon2id of `password` with the launcher's fixed salt and limits:
-// kPasswordHashBytes bytes in *hash, any byte values. Returns kOk, or
+// kPasswordHash_bytes in *hash, any byte values. Returns kOk, or
 // kErrorOutOfMemory when the hash could not get its memory (then *hash is
 // left empty).
 int HashPassword(const std::string& password, std::string* hash);

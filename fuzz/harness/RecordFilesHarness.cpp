@@ -22,7 +22,7 @@ constexpr RecordKind kKinds[] = {{"ZYMMENU.DAT", zym::kGroupDirectoryRecordLengt
                                  {"ZYMMENU.MN7", zym::kGroupFileRecordLength},
                                  {"ZYMMENU.CFG", zym::kSettingsRecordLength},
                                  {"Memory.zym", zym::kLastGroupRecordLength}};
-constexpr std::size_t kLengthWordBytes = 2;
+constexpr std::size_t kLengthWord_bytes = 2;
 
 const RecordKind* g_kind = nullptr;
 std::string g_bytes;
@@ -36,7 +36,7 @@ std::string Expected(std::size_t n, std::size_t length) {
                                              start, length);
   std::size_t text = static_cast<unsigned char>(record[0]) |
                      (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  return record.substr(kLengthWordBytes, std::min(text, length - kLengthWordBytes));
+  return record.substr(kLengthWord_bytes, std::min(text, length - kLengthWord_bytes));
 }
 
 int ReadEveryRecord() {

@@ -13,7 +13,7 @@ constexpr std::uint8_t kNothingOnThePort = 0xFF;
 constexpr std::uint8_t kEmsVector = 0x67;
 constexpr std::uint16_t kInvalidDrive = 0xFFFF;
 constexpr std::uint16_t kInvalidDriveError = 0x000F;
-constexpr std::uint64_t kOldMaxClusterBytes = 32768;
+constexpr std::uint64_t kOldMaxCluster_bytes = 32768;
 
 // ---------------------------------------------------------------------------
 // Interrupt 10h: the video BIOS.
@@ -107,7 +107,7 @@ void FreeSpaceAnswer(const BiosFacts& f, const DosDriveTable& drives, CpuRegiste
   const DriveSpaceFacts* space = SpaceOf(f, dl == 0 ? drives.current : dl - 1);
   if (!space) return SetLow16(&r->eax, kInvalidDrive);
   const Clusters c = ClustersOf(*space, UINT16_MAX);
-  const std::uint64_t cluster = std::min(c.bytes, kOldMaxClusterBytes);
+  const std::uint64_t cluster = std::min(c.bytes, kOldMaxCluster_bytes);
   const std::uint64_t scale = c.bytes / cluster;
   SetLow16(&r->eax, static_cast<std::uint16_t>(cluster / kSector_bytes));
   SetLow16(&r->ecx, kSector_bytes);

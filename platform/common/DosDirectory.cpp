@@ -115,8 +115,8 @@ int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
   return kOk;
 }
 
-int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
-                     std::size_t maxBytes, bool* exists, std::string* bytes) {
+int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath, std::size_t max_bytes,
+                     bool* exists, std::string* bytes) {
   bytes->clear();
   *exists = false;
   DosResolvedPath path;
@@ -131,10 +131,10 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
     return kErrorPathFileAccess;
   }
   *exists = true;
-  bytes->resize(maxBytes);
+  bytes->resize(max_bytes);
   std::size_t total = 0;
-  while (total < maxBytes) {
-    ssize_t n = read(fd, bytes->data() + total, maxBytes - total);
+  while (total < max_bytes) {
+    ssize_t n = read(fd, bytes->data() + total, max_bytes - total);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       code = DosErrorFromErrno(errno);

@@ -22,11 +22,11 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath);
 int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
                      bool files, std::vector<std::string>* names);
 
-// Reads up to `maxBytes` of a file that exists, without creating or
+// Reads up to `max_bytes` of a file that exists, without creating or
 // changing anything (nothing to flush on close). *exists is false, and
 // kOk returned, when there is no such file or only a link out of the drive.
-int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath,
-                     std::size_t maxBytes, bool* exists, std::string* bytes);
+int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath, std::size_t max_bytes,
+                     bool* exists, std::string* bytes);
 
 // Renames a file or a directory to a name that is not taken, both paths
 // on the same drive; the rename is flushed.

@@ -17,7 +17,7 @@ namespace machine {
 namespace {
 
 constexpr char kSeparator = '\\';
-constexpr std::size_t kMaxComponentBytes = 255;
+constexpr std::size_t kMaxComponent_bytes = 255;
 
 bool IsRefusedByte(unsigned char c) {
   if (c < 0x20 || c == 0x7F) return true;
@@ -154,7 +154,7 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
                                               ? std::string::npos
                                               : end - start);
     if (part.empty()) return kErrorBadFileName;
-    if (part.size() > kMaxComponentBytes) return kErrorBadFileName;
+    if (part.size() > kMaxComponent_bytes) return kErrorBadFileName;
     if (part == "..") {
       if (components->empty()) return kErrorPathNotFound;
       components->pop_back();

@@ -35,7 +35,7 @@ int HashPassword(const std::string& password, std::string* hash) {
   hash->clear();
   // A library that cannot start has no memory to hash with either.
   if (sodium_init() < 0) return kErrorOutOfMemory;
-  std::array<unsigned char, kPasswordHashBytes> out{};
+  std::array<unsigned char, kPasswordHash_bytes> out{};
   if (crypto_pwhash(out.data(), out.size(), password.data(), password.size(),
                     kSalt.data(), kOpsLimit, kMemLimit_bytes,
                     crypto_pwhash_ALG_ARGON2ID13) != 0)

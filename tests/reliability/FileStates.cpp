@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kLengthWordBytes = 2;
+constexpr std::size_t kLengthWord_bytes = 2;
 const char kLaunchScript[] = "ZYMMENU.BAT";
 
 std::string Upper(std::string s) {
@@ -39,8 +39,8 @@ std::string RecordText(const std::string& bytes, int length, std::size_t n) {
                                            bytes, start, static_cast<std::size_t>(length));
   std::size_t text = static_cast<unsigned char>(record[0]) |
                      (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  text = std::min(text, record.size() - kLengthWordBytes);
-  return record.substr(kLengthWordBytes, text);
+  text = std::min(text, record.size() - kLengthWord_bytes);
+  return record.substr(kLengthWord_bytes, text);
 }
 
 const std::string* Find(const MenuFiles& files, const std::string& name) {

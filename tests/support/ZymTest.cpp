@@ -15,7 +15,7 @@ namespace zymtest {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kLengthWordBytes = 2;
+constexpr int kLengthWord_bytes = 2;
 constexpr std::size_t kStampLength = 13;  // "HH:MM:SS.mmm "
 }  // namespace
 
@@ -44,14 +44,14 @@ std::string TempDrive::Path(const std::string& relative) const {
 
 std::string RecordBytes(int recordLength, const std::string& text) {
   std::string record(static_cast<std::size_t>(recordLength), '\0');
-  if (text.size() + kLengthWordBytes > record.size()) {
+  if (text.size() + kLengthWord_bytes > record.size()) {
     ADD_FAILURE() << "text of " << text.size() << " bytes does not fit a record of "
                   << recordLength;
     return record;
   }
   record[0] = static_cast<char>(text.size() & 0xFF);
   record[1] = static_cast<char>(text.size() >> 8);
-  record.replace(kLengthWordBytes, text.size(), text);
+  record.replace(kLengthWord_bytes, text.size(), text);
   return record;
 }
 
@@ -70,8 +70,8 @@ std::string ReadRecord(const std::string& hostPath, int recordLength, int n) {
   record.resize(static_cast<std::size_t>(recordLength), '\0');
   std::size_t length = static_cast<unsigned char>(record[0]) |
                        (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  length = std::min(length, record.size() - kLengthWordBytes);
-  return record.substr(kLengthWordBytes, length);
+  length = std::min(length, record.size() - kLengthWord_bytes);
+  return record.substr(kLengthWord_bytes, length);
 }
 
 std::vector<std::string> ReadRecords(const std::string& hostPath,
