@@ -39,17 +39,16 @@ PromptText TextOf(PromptDialog dialog) {
   return {};
 }
 
-struct DialogButton {
+struct ModifyButton {
   const char* label;
   int lamp;
 };
 
 // Top to bottom; "Last Access" and "Freq. Access" only label their boxes.
-constexpr DialogButton kModifyButtons[] = {
-    {"Program", kLampGreen},     {"Hard Drive", kLampGreen},
-    {"Directory", kLampGreen},   {"EXE or COM", kLampGreen},
-    {"Last Access", kLampRed},   {"Password", kLampCyan},
-    {"Freq. Access", kLampRed},  {"Quit", kLampGreen},
+constexpr ModifyButton kModifyButtons[] = {
+    {"Program", kLampGreen},    {"Hard Drive", kLampGreen}, {"Directory", kLampGreen},
+    {"EXE or COM", kLampGreen}, {"Last Access", kLampRed},  {"Password", kLampCyan},
+    {"Freq. Access", kLampRed}, {"Quit", kLampGreen},
 };
 
 constexpr int kModifyButtonX = 160;
@@ -94,7 +93,7 @@ void DrawModifyProgramDialog() {
   PutText(kAttrBlue, 17, 30, "Modifying a Program");
   DrawSunkenPanel(158, 145, 309, 277);
   int k = 0;
-  for (const DialogButton& b : kModifyButtons) {
+  for (const ModifyButton& b : kModifyButtons) {
     DrawButton(kModifyButtonX, kModifyFirstButtonY + kRowPitch * k, kModifyButtonWidth, b.lamp);
     PutText(kAttrBlack, kModifyFirstLabelRow + 2 * k, kModifyLabelColumn, b.label);
     ++k;

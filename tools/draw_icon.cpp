@@ -82,9 +82,9 @@ bool WritePng(const std::string& path, const std::vector<png_byte>& rgb, int siz
   png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  const std::size_t rowBytes = std::size_t{size} * 3;
+  const std::size_t row_bytes = std::size_t{size} * 3;
   for (std::size_t y = 0; y < size; ++y)
-    png_write_row(png, const_cast<png_byte*>(&rgb[y * rowBytes]));
+    png_write_row(png, const_cast<png_byte*>(&rgb[y * row_bytes]));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
