@@ -10,6 +10,7 @@
 
 #define ZYM_DISPLAY_LIBRARIES_LOADER
 #include "platform/host/HostSdl.h"
+#include "platform/host/HostXkb.h"
 #include "platform/host/HostXlib.h"
 
 namespace machine::host {
@@ -19,12 +20,14 @@ constexpr const char* kModuleName = "zymmenu-display.so";
 // Where the installed module lies, from zymmenu's own directory.
 constexpr const char* kInstalledModuleDirectory = "/../lib/zymmenu/modules/";
 // What the module links, by the names the dynamic loader knows them by.
-constexpr const char* kLibraries[] = {"libSDL2-2.0.so.0", "libX11.so.6"};
+constexpr const char* kLibraries[] = {"libSDL2-2.0.so.0", "libX11.so.6", "libxkbcommon.so.0",
+                                      "libxkbcommon-x11.so.0", "libxcb-xkb.so.1"};
 
 struct Tables {
   bool loaded = false;
   SdlFunctions sdl{};
   XlibFunctions xlib{};
+  XkbFunctions xkb{};
 };
 
 Tables& Loaded() {
@@ -73,8 +76,11 @@ bool Load(Tables* tables) {
   if (tables->table.name == nullptr && problem.empty()) problem = "no " #name " in them";
 #define ZYM_LOOK_UP_SDL(name) ZYM_LOOK_UP(sdl, name)
 #define ZYM_LOOK_UP_XLIB(name) ZYM_LOOK_UP(xlib, name)
+#define ZYM_LOOK_UP_XKB(name) ZYM_LOOK_UP(xkb, name)
     ZYM_SDL_FUNCTIONS(ZYM_LOOK_UP_SDL)
     ZYM_XLIB_FUNCTIONS(ZYM_LOOK_UP_XLIB)
+    ZYM_XKB_FUNCTIONS(ZYM_LOOK_UP_XKB)
+#undef ZYM_LOOK_UP_XKB
 #undef ZYM_LOOK_UP_XLIB
 #undef ZYM_LOOK_UP_SDL
 #undef ZYM_LOOK_UP
@@ -101,6 +107,11 @@ const SdlFunctions& Sdl() {
 const XlibFunctions& Xlib() {
   LoadDisplayLibraries();
   return Loaded().xlib;
+}
+
+const XkbFunctions& Xkb() {
+  LoadDisplayLibraries();
+  return Loaded().xkb;
 }
 
 }  // namespace machine::host

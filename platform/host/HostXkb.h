@@ -6,7 +6,10 @@
 // not listed does not link: list it here.
 #pragma once
 
+// xcb/xkb.h names a field `explicit`, a keyword of C++.
+#define explicit explicit_components
 #include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
@@ -24,6 +27,7 @@
   F(xkb_compose_table_unref)                \
   F(xkb_context_new)                        \
   F(xkb_context_unref)                      \
+  F(xkb_keymap_key_get_name)                \
   F(xkb_keymap_key_get_syms_by_level)       \
   F(xkb_keymap_new_from_names)              \
   F(xkb_keymap_unref)                       \
@@ -67,6 +71,7 @@ const XkbFunctions& Xkb();
 #define xkb_compose_table_unref (::machine::host::Xkb().xkb_compose_table_unref)
 #define xkb_context_new (::machine::host::Xkb().xkb_context_new)
 #define xkb_context_unref (::machine::host::Xkb().xkb_context_unref)
+#define xkb_keymap_key_get_name (::machine::host::Xkb().xkb_keymap_key_get_name)
 #define xkb_keymap_key_get_syms_by_level (::machine::host::Xkb().xkb_keymap_key_get_syms_by_level)
 #define xkb_keymap_new_from_names (::machine::host::Xkb().xkb_keymap_new_from_names)
 #define xkb_keymap_unref (::machine::host::Xkb().xkb_keymap_unref)
