@@ -34,6 +34,10 @@ struct X11Keyboard {
   xkb_context* context = nullptr;
   xkb_keymap* keymap = nullptr;
   xkb_state* state = nullptr;
+  // The Alt keys held, by their places (SDL tells the left from the
+  // right by the key, not by its modifier).
+  bool leftAltHeld = false;
+  bool rightAltHeld = false;
   bool composeRead = false;
   xkb_compose_table* composeTable = nullptr;
   xkb_compose_state* compose = nullptr;
@@ -46,6 +50,11 @@ namespace {
 // Where a locale has no compose table, the C locale's (the characters
 // end up in code page 437 whatever the locale's own set).
 constexpr const char* kFallbackLocale = "C";
+// The modifier of xkeyboard-config's third level (AltGr).
+constexpr const char* kAltGrModifier = "Mod5";
+// The places of the Alt keys in xkeyboard-config's key names.
+constexpr const char* kLeftAltKeyName = "LALT";
+constexpr const char* kRightAltKeyName = "RALT";
 // The longest character a key or a compose sequence gives, in UTF-8.
 constexpr std::size_t kTextBytes = 64;
 
@@ -101,15 +110,32 @@ bool Active(const X11Keyboard& keyboard, const char* modifier) {
   return xkb_state_mod_name_is_active(keyboard.state, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
 }
 
-// The modifiers as SDL's, Alt (Mod1) as the left Alt: AltGr, where a
-// layout has it, is a level of its own and no Alt.
+// The modifiers as SDL's. Alt (Mod1) and AltGr (the third level's
+// Mod5, where a layout has it) are SDL's left or right Alt by the key held:
+// only the left one gives Alt codes, the right one types the layout's
+// characters. One held since before the window had the keys is taken by
+// its modifier: Alt as the left, AltGr as the right.
 Uint16 SdlModifiers(const X11Keyboard& keyboard) {
   unsigned modifiers = KMOD_NONE;
-  if (Active(keyboard, XKB_MOD_NAME_ALT)) modifiers |= KMOD_LALT;
+  bool alt = Active(keyboard, XKB_MOD_NAME_ALT);
+  bool altGr = Active(keyboard, kAltGrModifier);
+  if (alt || altGr) {
+    bool known = keyboard.leftAltHeld || keyboard.rightAltHeld;
+    if (keyboard.leftAltHeld || (!known && alt)) modifiers |= KMOD_LALT;
+    if (keyboard.rightAltHeld || (!known && altGr)) modifiers |= KMOD_RALT;
+  }
   if (Active(keyboard, XKB_MOD_NAME_CTRL)) modifiers |= KMOD_LCTRL;
   if (Active(keyboard, XKB_MOD_NAME_SHIFT)) modifiers |= KMOD_LSHIFT;
   if (Active(keyboard, XKB_MOD_NAME_NUM)) modifiers |= KMOD_NUM;
   return static_cast<Uint16>(modifiers);
+}
+
+// Notes a press or release of an Alt key by its place.
+void NoteAltKey(X11Keyboard* keyboard, xcb_keycode_t key, bool held) {
+  const char* name = xkb_keymap_key_get_name(keyboard->keymap, key);
+  if (!name) return;
+  if (std::string_view(name) == kLeftAltKeyName) keyboard->leftAltHeld = held;
+  if (std::string_view(name) == kRightAltKeyName) keyboard->rightAltHeld = held;
 }
 
 // Text as SDL types it: printable characters only.
@@ -130,43 +156,43 @@ void ReadComposeTable(X11Keyboard* keyboard) {
         xkb_compose_state_new(keyboard->composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
 }
 
-// What a press gives to the compose sequence under way or begun: true
-// when the sequence took the key (*keys its character, if it is done).
-bool Composed(X11Keyboard* keyboard, xkb_keysym_t keysym, std::vector<std::string>* keys) {
+// The text a press types: its own character, or what the compose
+// sequence it ends gives; none while a sequence goes on or when it is
+// cancelled (as SDL's input method types it).
+std::string TypedText(X11Keyboard* keyboard, xcb_keycode_t key) {
   if (!keyboard->composeRead) ReadComposeTable(keyboard);
   xkb_compose_state* compose = keyboard->compose;
-  if (!compose || xkb_compose_state_feed(compose, keysym) != XKB_COMPOSE_FEED_ACCEPTED)
-    return false;
-  switch (xkb_compose_state_get_status(compose)) {
-    case XKB_COMPOSE_NOTHING:
-      return false;
-    case XKB_COMPOSE_COMPOSING:
-      return true;
-    case XKB_COMPOSE_COMPOSED: {
-      char text[kTextBytes] = {};
-      xkb_compose_state_get_utf8(compose, text, sizeof text);
-      *keys = DosKeysForText(text);
-      break;
+  char text[kTextBytes] = {};
+  if (compose && xkb_compose_state_feed(compose, xkb_state_key_get_one_sym(keyboard->state, key)) ==
+                     XKB_COMPOSE_FEED_ACCEPTED) {
+    switch (xkb_compose_state_get_status(compose)) {
+      case XKB_COMPOSE_NOTHING:
+        break;
+      case XKB_COMPOSE_COMPOSING:
+        return "";
+      case XKB_COMPOSE_COMPOSED:
+        xkb_compose_state_get_utf8(compose, text, sizeof text);
+        xkb_compose_state_reset(compose);
+        return text;
+      case XKB_COMPOSE_CANCELLED:
+        xkb_compose_state_reset(compose);
+        return "";
     }
-    case XKB_COMPOSE_CANCELLED:
-      break;
   }
-  xkb_compose_state_reset(compose);
-  return true;
+  xkb_state_key_get_utf8(keyboard->state, key, text, sizeof text);
+  return text;
 }
 
 std::vector<std::string> KeysOfPress(X11Keyboard* keyboard, xcb_keycode_t key) {
   std::vector<std::string> keys;
-  if (Composed(keyboard, xkb_state_key_get_one_sym(keyboard->state, key), &keys)) return keys;
   Uint16 modifiers = SdlModifiers(*keyboard);
   std::string code = DosKeyForKeyDown(SdlKey(*keyboard, key), modifiers);
   if (!code.empty()) keys.push_back(code);
+  std::string text = TypedText(keyboard, key);
   // Alt and Ctrl combinations are key presses only, as in the SDL window.
   if (modifiers & (KMOD_LALT | KMOD_CTRL)) return keys;
-  char text[kTextBytes] = {};
-  xkb_state_key_get_utf8(keyboard->state, key, text, sizeof text);
-  if (Printable(text))
-    for (std::string& typed : DosKeysForText(text)) keys.push_back(std::move(typed));
+  if (Printable(text.c_str()))
+    for (std::string& typed : DosKeysForText(text.c_str())) keys.push_back(std::move(typed));
   return keys;
 }
 
@@ -274,11 +300,13 @@ bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* e
 
 std::vector<std::string> DosKeysForX11KeyPress(X11Keyboard& keyboard, xcb_keycode_t key) {
   std::vector<std::string> keys = KeysOfPress(&keyboard, key);
+  NoteAltKey(&keyboard, key, true);
   if (!keyboard.connection) xkb_state_update_key(keyboard.state, key, XKB_KEY_DOWN);
   return keys;
 }
 
 void X11KeyRelease(X11Keyboard& keyboard, xcb_keycode_t key) {
+  NoteAltKey(&keyboard, key, false);
   if (!keyboard.connection) xkb_state_update_key(keyboard.state, key, XKB_KEY_UP);
 }
 

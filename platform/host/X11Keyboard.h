@@ -6,8 +6,9 @@
 // For the window: open it once the connection is up, hand it every event
 // (X11KeyboardHandlesEvent keeps the keymap and the modifiers in step
 // with the server's XKB notifies), check IsX11FullScreenToggle on a key
-// press first, and push what DosKeysForX11KeyPress gives. The modifiers
-// follow the server's state notifies, so a key release needs no call.
+// press first, and push what DosKeysForX11KeyPress gives; tell it every
+// key release (X11KeyRelease), by which it tells the left Alt from the
+// right as SDL does.
 // Its functions come from HostXkb.h's table: the display's libraries
 // must be loaded (LoadDisplayLibraries) before OpenX11Keyboard.
 #pragma once
@@ -51,7 +52,7 @@ bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* e
 // nothing until it gives its character; a cancelled one gives nothing.
 std::vector<std::string> DosKeysForX11KeyPress(X11Keyboard& keyboard, xcb_keycode_t key);
 
-// A key release: moves the state of a keyboard without a server (the
+// A key release (also moves the state of a keyboard without a server; the
 // server's notifies move the other's).
 void X11KeyRelease(X11Keyboard& keyboard, xcb_keycode_t key);
 

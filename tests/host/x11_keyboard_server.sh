@@ -36,6 +36,10 @@ expect "press 38" 61 "a after Shift"
 xdotool keydown Control_L
 expect "press 38" 01 "Ctrl+a"
 xdotool keyup Control_L
+# Held on the server alone, the Alt key is known by its modifier.
+xdotool keydown Alt_L
+expect "press 53" 00.2d "Alt+x"
+xdotool keyup Alt_L
 xdotool key Caps_Lock
 expect "press 38" 41 "a under Caps Lock"
 xdotool key Caps_Lock

@@ -108,6 +108,8 @@ TEST_F(X11KeyboardTest, GivesTheSdlWindowsCodesOnAUsKeyboard) {
       {{kLeftAlt}, kX, {Ext(0x2D)}}, {{kLeftAlt}, kDigit1, {Ext(120)}},
       {{kLeftAlt}, kDigit0, {Ext(129)}}, {{}, kLeftShift, {}}, {{}, kDigit5, {"5"}},
       {{kLeftShift}, kDigit5, {"%"}}, {{}, kSpace, {" "}},
+      {{kRightAlt}, kX, {"x"}},  // SDL's rule: only the left Alt gives Alt codes
+      {{kLeftAlt, kRightAlt}, kX, {Ext(0x2D)}},
   });
   for (xcb_keycode_t key = kF1; key <= kF10; ++key)
     EXPECT_EQ(Press(*us, {}, key), Keys{Ext(59 + key - kF1)}) << "F" << key - kF1 + 1;
@@ -138,6 +140,15 @@ TEST_F(X11KeyboardTest, AltEnterIsTheFullScreenToggle) {
   EXPECT_FALSE(IsX11FullScreenToggle(*us, kA));
   X11KeyRelease(*us, kLeftAlt);
   EXPECT_FALSE(IsX11FullScreenToggle(*us, kEnter));
+  DosKeysForX11KeyPress(*us, kRightAlt);
+  EXPECT_TRUE(IsX11FullScreenToggle(*us, kEnter));
+  X11KeyRelease(*us, kRightAlt);
+
+  // AltGr too, as SDL takes it for the right Alt.
+  X11KeyboardHandle de = Keyboard("de");
+  ASSERT_TRUE(de);
+  DosKeysForX11KeyPress(*de, kRightAlt);
+  EXPECT_TRUE(IsX11FullScreenToggle(*de, kEnter));
 }
 
 TEST_F(X11KeyboardTest, GermanKeysGiveTheirLettersAndAltGrItsCharacters) {
@@ -165,6 +176,9 @@ TEST_F(X11KeyboardTest, DeadKeysGiveTheComposedCharacter) {
   EXPECT_EQ(Press(*de, {}, kAcuteDe), Keys{});
   EXPECT_EQ(Press(*de, {}, kQ), Keys{});  // no q with an acute: the sequence is dropped
   EXPECT_EQ(Press(*de, {}, kQ), Keys{"q"});
+  EXPECT_EQ(Press(*de, {}, kAcuteDe), Keys{});
+  EXPECT_EQ(Press(*de, {}, kLeft), Keys{Ext(75)});  // a key's own code ends it too
+  EXPECT_EQ(Press(*de, {}, kE), Keys{"e"});
 
   X11KeyboardHandle fr = Keyboard("fr");
   ASSERT_TRUE(fr);
