@@ -65,19 +65,19 @@ struct NamedKey {
   SDL_Keycode key;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {XKB_KEY_Return, SDLK_RETURN},      {XKB_KEY_KP_Enter, SDLK_KP_ENTER},
+    {XKB_KEY_Return, SDLK_RETURN},       {XKB_KEY_KP_Enter, SDLK_KP_ENTER},
     {XKB_KEY_BackSpace, SDLK_BACKSPACE}, {XKB_KEY_Tab, SDLK_TAB},
-    {XKB_KEY_ISO_Left_Tab, SDLK_TAB},   {XKB_KEY_Escape, SDLK_ESCAPE},
-    {XKB_KEY_Home, SDLK_HOME},          {XKB_KEY_Up, SDLK_UP},
-    {XKB_KEY_Prior, SDLK_PAGEUP},       {XKB_KEY_Left, SDLK_LEFT},
-    {XKB_KEY_Right, SDLK_RIGHT},        {XKB_KEY_End, SDLK_END},
-    {XKB_KEY_Down, SDLK_DOWN},          {XKB_KEY_Next, SDLK_PAGEDOWN},
-    {XKB_KEY_Insert, SDLK_INSERT},      {XKB_KEY_Delete, SDLK_DELETE},
-    {XKB_KEY_KP_Home, SDLK_KP_7},       {XKB_KEY_KP_Up, SDLK_KP_8},
-    {XKB_KEY_KP_Prior, SDLK_KP_9},      {XKB_KEY_KP_Left, SDLK_KP_4},
-    {XKB_KEY_KP_Begin, SDLK_KP_5},      {XKB_KEY_KP_Right, SDLK_KP_6},
-    {XKB_KEY_KP_End, SDLK_KP_1},        {XKB_KEY_KP_Down, SDLK_KP_2},
-    {XKB_KEY_KP_Next, SDLK_KP_3},       {XKB_KEY_KP_Insert, SDLK_KP_0},
+    {XKB_KEY_ISO_Left_Tab, SDLK_TAB},    {XKB_KEY_Escape, SDLK_ESCAPE},
+    {XKB_KEY_Home, SDLK_HOME},           {XKB_KEY_Up, SDLK_UP},
+    {XKB_KEY_Prior, SDLK_PAGEUP},        {XKB_KEY_Left, SDLK_LEFT},
+    {XKB_KEY_Right, SDLK_RIGHT},         {XKB_KEY_End, SDLK_END},
+    {XKB_KEY_Down, SDLK_DOWN},           {XKB_KEY_Next, SDLK_PAGEDOWN},
+    {XKB_KEY_Insert, SDLK_INSERT},       {XKB_KEY_Delete, SDLK_DELETE},
+    {XKB_KEY_KP_Home, SDLK_KP_7},        {XKB_KEY_KP_Up, SDLK_KP_8},
+    {XKB_KEY_KP_Prior, SDLK_KP_9},       {XKB_KEY_KP_Left, SDLK_KP_4},
+    {XKB_KEY_KP_Begin, SDLK_KP_5},       {XKB_KEY_KP_Right, SDLK_KP_6},
+    {XKB_KEY_KP_End, SDLK_KP_1},         {XKB_KEY_KP_Down, SDLK_KP_2},
+    {XKB_KEY_KP_Next, SDLK_KP_3},        {XKB_KEY_KP_Insert, SDLK_KP_0},
     {XKB_KEY_KP_Delete, SDLK_KP_PERIOD},
 };
 // The digit keys of the main block, AE01 (1) to AE10 (0): SDL names them
@@ -149,11 +149,10 @@ void ReadComposeTable(X11Keyboard* keyboard) {
   keyboard->composeTable = xkb_compose_table_new_from_locale(
       keyboard->context, keyboard->locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS);
   if (!keyboard->composeTable && keyboard->locale != kFallbackLocale)
-    keyboard->composeTable = xkb_compose_table_new_from_locale(
-        keyboard->context, kFallbackLocale, XKB_COMPOSE_COMPILE_NO_FLAGS);
+    keyboard->composeTable = xkb_compose_table_new_from_locale(keyboard->context, kFallbackLocale,
+                                                               XKB_COMPOSE_COMPILE_NO_FLAGS);
   if (keyboard->composeTable)
-    keyboard->compose =
-        xkb_compose_state_new(keyboard->composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
+    keyboard->compose = xkb_compose_state_new(keyboard->composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
 }
 
 // The text a press types: its own character, or what the compose
@@ -166,17 +165,13 @@ std::string TypedText(X11Keyboard* keyboard, xcb_keycode_t key) {
   if (compose && xkb_compose_state_feed(compose, xkb_state_key_get_one_sym(keyboard->state, key)) ==
                      XKB_COMPOSE_FEED_ACCEPTED) {
     switch (xkb_compose_state_get_status(compose)) {
-      case XKB_COMPOSE_NOTHING:
-        break;
-      case XKB_COMPOSE_COMPOSING:
-        return "";
+      case XKB_COMPOSE_NOTHING: break;
+      case XKB_COMPOSE_COMPOSING: return "";
       case XKB_COMPOSE_COMPOSED:
         xkb_compose_state_get_utf8(compose, text, sizeof text);
         xkb_compose_state_reset(compose);
         return text;
-      case XKB_COMPOSE_CANCELLED:
-        xkb_compose_state_reset(compose);
-        return "";
+      case XKB_COMPOSE_CANCELLED: xkb_compose_state_reset(compose); return "";
     }
   }
   xkb_state_key_get_utf8(keyboard->state, key, text, sizeof text);
@@ -217,8 +212,7 @@ bool ReadServerKeymap(X11Keyboard* keyboard) {
 // The XKB notifies the keyboard follows: new keyboards, keymaps and states.
 void SelectXkbNotifies(const X11Keyboard& keyboard) {
   constexpr std::uint16_t kEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY |
-                                    XCB_XKB_EVENT_TYPE_MAP_NOTIFY |
-                                    XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
+                                    XCB_XKB_EVENT_TYPE_MAP_NOTIFY | XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
   constexpr std::uint16_t kMapParts =
       XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
       XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
@@ -232,8 +226,9 @@ void SelectXkbNotifies(const X11Keyboard& keyboard) {
   details.newKeyboardDetails = XCB_XKB_NKN_DETAIL_KEYCODES;
   details.affectState = kStateParts;
   details.stateDetails = kStateParts;
-  xcb_xkb_select_events_aux(keyboard.connection, static_cast<xcb_xkb_device_spec_t>(keyboard.device),
-                            kEvents, 0, 0, kMapParts, kMapParts, &details);
+  xcb_xkb_select_events_aux(keyboard.connection,
+                            static_cast<xcb_xkb_device_spec_t>(keyboard.device), kEvents, 0, 0,
+                            kMapParts, kMapParts, &details);
 }
 
 }  // namespace
@@ -262,8 +257,8 @@ X11KeyboardHandle X11KeyboardFromNames(const xkb_rule_names& names, const char* 
   keyboard->locale = locale ? locale : kFallbackLocale;
   keyboard->context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   if (!keyboard->context) return nullptr;
-  keyboard->keymap = xkb_keymap_new_from_names(keyboard->context, &names,
-                                               XKB_KEYMAP_COMPILE_NO_FLAGS);
+  keyboard->keymap =
+      xkb_keymap_new_from_names(keyboard->context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
   if (!keyboard->keymap) return nullptr;
   keyboard->state = xkb_state_new(keyboard->keymap);
   if (!keyboard->state) return nullptr;
@@ -272,8 +267,7 @@ X11KeyboardHandle X11KeyboardFromNames(const xkb_rule_names& names, const char* 
 
 bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* event) {
   constexpr std::uint8_t kSentBit = 0x80;  // of an event sent by another client
-  if (!keyboard.connection ||
-      (event->response_type & ~kSentBit) != keyboard.firstXkbEvent)
+  if (!keyboard.connection || (event->response_type & ~kSentBit) != keyboard.firstXkbEvent)
     return false;
   // Every XKB event begins alike: its kind, then the device it is of.
   const auto* notify = reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t*>(event);
@@ -282,19 +276,16 @@ bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* e
     case XCB_XKB_NEW_KEYBOARD_NOTIFY:
       if (notify->changed & XCB_XKB_NKN_DETAIL_KEYCODES) ReadServerKeymap(&keyboard);
       return true;
-    case XCB_XKB_MAP_NOTIFY:
-      ReadServerKeymap(&keyboard);
-      return true;
+    case XCB_XKB_MAP_NOTIFY: ReadServerKeymap(&keyboard); return true;
     case XCB_XKB_STATE_NOTIFY: {
       const auto* state = reinterpret_cast<const xcb_xkb_state_notify_event_t*>(event);
-      xkb_state_update_mask(keyboard.state, state->baseMods, state->latchedMods,
-                            state->lockedMods, static_cast<xkb_layout_index_t>(state->baseGroup),
+      xkb_state_update_mask(keyboard.state, state->baseMods, state->latchedMods, state->lockedMods,
+                            static_cast<xkb_layout_index_t>(state->baseGroup),
                             static_cast<xkb_layout_index_t>(state->latchedGroup),
                             state->lockedGroup);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -18,7 +18,8 @@ std::string Hex(const std::string& key) {
   std::string text;
   char byte[4];
   for (char c : key) {
-    std::snprintf(byte, sizeof byte, text.empty() ? "%02x" : ".%02x", static_cast<unsigned char>(c));
+    std::snprintf(byte, sizeof byte, text.empty() ? "%02x" : ".%02x",
+                  static_cast<unsigned char>(c));
     text += byte;
   }
   return text;
@@ -45,7 +46,8 @@ int main() {
       int key = 0;
       std::cin >> key;
       std::string line;
-      for (const std::string& code : DosKeysForX11KeyPress(*keyboard, static_cast<xcb_keycode_t>(key)))
+      for (const std::string& code :
+           DosKeysForX11KeyPress(*keyboard, static_cast<xcb_keycode_t>(key)))
         line += (line.empty() ? "" : " ") + Hex(code);
       std::cout << (line.empty() ? "-" : line) << std::endl;
     }

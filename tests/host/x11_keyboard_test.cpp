@@ -17,13 +17,50 @@ namespace {
 
 // evdev key codes: the Linux input code plus 8.
 enum Key : xcb_keycode_t {
-  kEscape = 9, kDigit1 = 10, kDigit5 = 14, kDigit0 = 19, kAcuteDe = 21, kBackspace = 22,
-  kTab = 23, kQ = 24, kE = 26, kYDe = 29, kCircumflexFr = 34, kEnter = 36, kLeftCtrl = 37,
-  kA = 38, kOe = 47, kApostrophe = 48, kLeftShift = 50, kZ = 52, kX = 53, kLeftAlt = 64,
-  kSpace = 65, kCapsLock = 66, kF1 = 67, kF2 = 68, kF3 = 69, kF10 = 76, kNumLock = 77,
-  kKeypad7 = 79, kKeypad4 = 83, kKeypadPeriod = 91, kF11 = 95, kF12 = 96, kKeypadEnter = 104,
-  kRightAlt = 108, kHome = 110, kUp = 111, kPageUp = 112, kLeft = 113, kRight = 114,
-  kEnd = 115, kDown = 116, kPageDown = 117, kInsert = 118, kDelete = 119,
+  kEscape = 9,
+  kDigit1 = 10,
+  kDigit5 = 14,
+  kDigit0 = 19,
+  kAcuteDe = 21,
+  kBackspace = 22,
+  kTab = 23,
+  kQ = 24,
+  kE = 26,
+  kYDe = 29,
+  kCircumflexFr = 34,
+  kEnter = 36,
+  kLeftCtrl = 37,
+  kA = 38,
+  kOe = 47,
+  kApostrophe = 48,
+  kLeftShift = 50,
+  kZ = 52,
+  kX = 53,
+  kLeftAlt = 64,
+  kSpace = 65,
+  kCapsLock = 66,
+  kF1 = 67,
+  kF2 = 68,
+  kF3 = 69,
+  kF10 = 76,
+  kNumLock = 77,
+  kKeypad7 = 79,
+  kKeypad4 = 83,
+  kKeypadPeriod = 91,
+  kF11 = 95,
+  kF12 = 96,
+  kKeypadEnter = 104,
+  kRightAlt = 108,
+  kHome = 110,
+  kUp = 111,
+  kPageUp = 112,
+  kLeft = 113,
+  kRight = 114,
+  kEnd = 115,
+  kDown = 116,
+  kPageDown = 117,
+  kInsert = 118,
+  kDelete = 119,
 };
 
 std::string Ext(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
@@ -35,22 +72,25 @@ class X11KeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Set("HOME", "/nonexistent");
-    for (const char* name : {"XCOMPOSEFILE", "XCOMPOSECACHE", "XDG_CONFIG_HOME", "XLOCALEDIR",
-                             "XKB_CONFIG_ROOT", "XKB_CONFIG_EXTRA_PATH", "XKB_DEFAULT_RULES",
-                             "XKB_DEFAULT_MODEL", "XKB_DEFAULT_LAYOUT", "XKB_DEFAULT_VARIANT",
-                             "XKB_DEFAULT_OPTIONS"})
+    for (const char* name :
+         {"XCOMPOSEFILE", "XCOMPOSECACHE", "XDG_CONFIG_HOME", "XLOCALEDIR", "XKB_CONFIG_ROOT",
+          "XKB_CONFIG_EXTRA_PATH", "XKB_DEFAULT_RULES", "XKB_DEFAULT_MODEL", "XKB_DEFAULT_LAYOUT",
+          "XKB_DEFAULT_VARIANT", "XKB_DEFAULT_OPTIONS"})
       Set(name, nullptr);
   }
   void TearDown() override {
     for (auto& [name, value] : saved_) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
   }
 
-  static X11KeyboardHandle Keyboard(const char* layout, const char* options = "") {
+  static X11KeyboardHandle Keyboard(const char* layout, const char* options = "",
+                                    const char* locale = "en_US.UTF-8") {
     xkb_rule_names names{"evdev", "pc105", layout, "", options};
-    X11KeyboardHandle keyboard = X11KeyboardFromNames(names, "en_US.UTF-8");
+    X11KeyboardHandle keyboard = X11KeyboardFromNames(names, locale);
     EXPECT_TRUE(keyboard) << layout;
     return keyboard;
   }
@@ -59,8 +99,10 @@ class X11KeyboardTest : public ::testing::Test {
   void Set(const char* name, const char* value) {
     const char* old = std::getenv(name);
     saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -82,7 +124,8 @@ struct PressCase {
   Keys keys;
 };
 
-void ExpectPresses(X11Keyboard& keyboard, const std::vector<PressCase>& cases) {
+template <std::size_t N>
+void ExpectPresses(X11Keyboard& keyboard, const PressCase (&cases)[N]) {
   for (const PressCase& c : cases) {
     std::string held;
     for (xcb_keycode_t modifier : c.held) held += std::to_string(modifier) + "+";
@@ -93,24 +136,51 @@ void ExpectPresses(X11Keyboard& keyboard, const std::vector<PressCase>& cases) {
 TEST_F(X11KeyboardTest, GivesTheSdlWindowsCodesOnAUsKeyboard) {
   X11KeyboardHandle us = Keyboard("us");
   ASSERT_TRUE(us);
-  ExpectPresses(*us, {
-      {{}, kEnter, {"\r"}}, {{}, kKeypadEnter, {"\r"}}, {{}, kBackspace, {"\b"}},
-      {{}, kTab, {"\t"}}, {{kLeftShift}, kTab, {Ext(15)}}, {{}, kEscape, {"\x1b"}},
-      {{}, kF1, {Ext(59)}}, {{}, kF10, {Ext(68)}}, {{kLeftShift}, kF1, {Ext(84)}},
-      {{kLeftCtrl}, kF2, {Ext(95)}}, {{kLeftAlt}, kF3, {Ext(106)}}, {{}, kF11, {Ext(133)}},
-      {{}, kF12, {Ext(134)}}, {{}, kHome, {Ext(71)}}, {{}, kUp, {Ext(72)}},
-      {{}, kPageUp, {Ext(73)}}, {{}, kLeft, {Ext(75)}}, {{}, kRight, {Ext(77)}},
-      {{}, kEnd, {Ext(79)}}, {{}, kDown, {Ext(80)}}, {{}, kPageDown, {Ext(81)}},
-      {{}, kInsert, {Ext(82)}}, {{}, kDelete, {Ext(83)}}, {{kLeftCtrl}, kLeft, {Ext(115)}},
-      {{}, kKeypad4, {Ext(75)}}, {{}, kKeypad7, {Ext(71)}}, {{}, kKeypadPeriod, {Ext(83)}},
-      {{}, kA, {"a"}}, {{kLeftShift}, kA, {"A"}}, {{kLeftCtrl}, kA, {"\x01"}},
-      {{kLeftCtrl}, kZ, {"\x1a"}}, {{kLeftAlt}, kA, {Ext(30)}}, {{kLeftAlt}, kQ, {Ext(16)}},
-      {{kLeftAlt}, kX, {Ext(0x2D)}}, {{kLeftAlt}, kDigit1, {Ext(120)}},
-      {{kLeftAlt}, kDigit0, {Ext(129)}}, {{}, kLeftShift, {}}, {{}, kDigit5, {"5"}},
-      {{kLeftShift}, kDigit5, {"%"}}, {{}, kSpace, {" "}},
+  const PressCase cases[] = {
+      {{}, kEnter, {"\r"}},
+      {{}, kKeypadEnter, {"\r"}},
+      {{}, kBackspace, {"\b"}},
+      {{}, kTab, {"\t"}},
+      {{kLeftShift}, kTab, {Ext(15)}},
+      {{}, kEscape, {"\x1b"}},
+      {{}, kF1, {Ext(59)}},
+      {{}, kF10, {Ext(68)}},
+      {{kLeftShift}, kF1, {Ext(84)}},
+      {{kLeftCtrl}, kF2, {Ext(95)}},
+      {{kLeftAlt}, kF3, {Ext(106)}},
+      {{}, kF11, {Ext(133)}},
+      {{}, kF12, {Ext(134)}},
+      {{}, kHome, {Ext(71)}},
+      {{}, kUp, {Ext(72)}},
+      {{}, kPageUp, {Ext(73)}},
+      {{}, kLeft, {Ext(75)}},
+      {{}, kRight, {Ext(77)}},
+      {{}, kEnd, {Ext(79)}},
+      {{}, kDown, {Ext(80)}},
+      {{}, kPageDown, {Ext(81)}},
+      {{}, kInsert, {Ext(82)}},
+      {{}, kDelete, {Ext(83)}},
+      {{kLeftCtrl}, kLeft, {Ext(115)}},
+      {{}, kKeypad4, {Ext(75)}},
+      {{}, kKeypad7, {Ext(71)}},
+      {{}, kKeypadPeriod, {Ext(83)}},
+      {{}, kA, {"a"}},
+      {{kLeftShift}, kA, {"A"}},
+      {{kLeftCtrl}, kA, {"\x01"}},
+      {{kLeftCtrl}, kZ, {"\x1a"}},
+      {{kLeftAlt}, kA, {Ext(30)}},
+      {{kLeftAlt}, kQ, {Ext(16)}},
+      {{kLeftAlt}, kX, {Ext(0x2D)}},
+      {{kLeftAlt}, kDigit1, {Ext(120)}},
+      {{kLeftAlt}, kDigit0, {Ext(129)}},
+      {{}, kLeftShift, {}},
+      {{}, kDigit5, {"5"}},
+      {{kLeftShift}, kDigit5, {"%"}},
+      {{}, kSpace, {" "}},
       {{kRightAlt}, kX, {"x"}},  // SDL's rule: only the left Alt gives Alt codes
       {{kLeftAlt, kRightAlt}, kX, {Ext(0x2D)}},
-  });
+  };
+  ExpectPresses(*us, cases);
   for (xcb_keycode_t key = kF1; key <= kF10; ++key)
     EXPECT_EQ(Press(*us, {}, key), Keys{Ext(59 + key - kF1)}) << "F" << key - kF1 + 1;
 }
@@ -119,15 +189,25 @@ TEST_F(X11KeyboardTest, CapsLockAndNumLockAreTakenAsTheyLock) {
   X11KeyboardHandle us = Keyboard("us");
   ASSERT_TRUE(us);
   Tap(*us, kCapsLock);
-  ExpectPresses(*us, {{{}, kA, {"A"}}, {{kLeftShift}, kA, {"a"}}, {{}, kDigit5, {"5"}},
-                      {{kLeftCtrl}, kA, {"\x01"}}});
+  const PressCase capsLock[] = {
+      {{}, kA, {"A"}},
+      {{kLeftShift}, kA, {"a"}},
+      {{}, kDigit5, {"5"}},
+      {{kLeftCtrl}, kA, {"\x01"}},
+  };
+  ExpectPresses(*us, capsLock);
   Tap(*us, kCapsLock);
-  ExpectPresses(*us, {{{}, kA, {"a"}}});
+  EXPECT_EQ(Press(*us, {}, kA), Keys{"a"});
+
   Tap(*us, kNumLock);
-  ExpectPresses(*us, {{{}, kKeypad7, {"7"}}, {{}, kKeypad4, {"4"}}, {{}, kKeypadPeriod, {"."}},
-                      {{kLeftShift}, kKeypad7, {Ext(71)}}, {{}, kHome, {Ext(71)}}});
+  const PressCase numLock[] = {
+      {{}, kKeypad7, {"7"}},      {{}, kKeypad4, {"4"}},
+      {{}, kKeypadPeriod, {"."}}, {{kLeftShift}, kKeypad7, {Ext(71)}},
+      {{}, kHome, {Ext(71)}},
+  };
+  ExpectPresses(*us, numLock);
   Tap(*us, kNumLock);
-  ExpectPresses(*us, {{{}, kKeypad7, {Ext(71)}}});
+  EXPECT_EQ(Press(*us, {}, kKeypad7), Keys{Ext(71)});
 }
 
 TEST_F(X11KeyboardTest, AltEnterIsTheFullScreenToggle) {
@@ -154,16 +234,17 @@ TEST_F(X11KeyboardTest, AltEnterIsTheFullScreenToggle) {
 TEST_F(X11KeyboardTest, GermanKeysGiveTheirLettersAndAltGrItsCharacters) {
   X11KeyboardHandle de = Keyboard("de");
   ASSERT_TRUE(de);
-  ExpectPresses(*de, {
-      {{}, kYDe, {"z"}},                  // QWERTZ: Z where US has Y
-      {{kLeftCtrl}, kYDe, {"\x1a"}},      // Ctrl+Z by the letter the key shows
-      {{kLeftAlt}, kYDe, {Ext(44)}},      // Alt+Z
-      {{}, kOe, {"\x94"}},                // ö
-      {{kLeftShift}, kOe, {"\x99"}},      // Ö
-      {{kRightAlt}, kQ, {"@"}},           // AltGr is no Alt
-      {{kRightAlt}, kE, {}},              // € is not in code page 437
+  const PressCase cases[] = {
+      {{}, kYDe, {"z"}},              // QWERTZ: Z where US has Y
+      {{kLeftCtrl}, kYDe, {"\x1a"}},  // Ctrl+Z by the letter the key shows
+      {{kLeftAlt}, kYDe, {Ext(44)}},  // Alt+Z
+      {{}, kOe, {"\x94"}},            // ö
+      {{kLeftShift}, kOe, {"\x99"}},  // Ö
+      {{kRightAlt}, kQ, {"@"}},       // AltGr is no Alt
+      {{kRightAlt}, kE, {}},          // € is not in code page 437
       {{kLeftShift}, kDigit1, {"!"}},
-  });
+  };
+  ExpectPresses(*de, cases);
 }
 
 TEST_F(X11KeyboardTest, DeadKeysGiveTheComposedCharacter) {
@@ -187,7 +268,7 @@ TEST_F(X11KeyboardTest, DeadKeysGiveTheComposedCharacter) {
   EXPECT_EQ(Press(*fr, {}, kDigit1), Keys{"&"});
   EXPECT_EQ(Press(*fr, {kLeftShift}, kDigit1), Keys{"1"});
   EXPECT_EQ(Press(*fr, {kLeftAlt}, kDigit1), Keys{Ext(120)});  // Alt+1 by the key's place
-  EXPECT_EQ(Press(*fr, {kLeftAlt}, kQ), Keys{Ext(30)});         // Alt+A: AZERTY's A
+  EXPECT_EQ(Press(*fr, {kLeftAlt}, kQ), Keys{Ext(30)});        // Alt+A: AZERTY's A
 }
 
 TEST_F(X11KeyboardTest, TheComposeKeyGivesTheComposedCharacter) {
@@ -204,6 +285,13 @@ TEST_F(X11KeyboardTest, TheComposeKeyGivesTheComposedCharacter) {
   EXPECT_EQ(Press(*us, {}, 21), Keys{});
   EXPECT_EQ(Press(*us, {kLeftShift}, 54), Keys{});
   EXPECT_EQ(Press(*us, {}, kE), Keys{"e"});
+}
+
+TEST_F(X11KeyboardTest, ALocaleWithoutAComposeTableTakesTheCLocales) {
+  X11KeyboardHandle de = Keyboard("de", "", "xx_YY.UTF-8");
+  ASSERT_TRUE(de);
+  EXPECT_EQ(Press(*de, {}, kAcuteDe), Keys{});
+  EXPECT_EQ(Press(*de, {}, kE), Keys{"\x82"});
 }
 
 }  // namespace
