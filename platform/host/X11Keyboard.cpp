@@ -283,6 +283,9 @@ bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* e
                             static_cast<xkb_layout_index_t>(state->baseGroup),
                             static_cast<xkb_layout_index_t>(state->latchedGroup),
                             state->lockedGroup);
+      // No Alt held: a release the window did not see is forgotten too.
+      if (!Active(keyboard, XKB_MOD_NAME_ALT) && !Active(keyboard, kAltGrModifier))
+        keyboard.leftAltHeld = keyboard.rightAltHeld = false;
       return true;
     }
     default: return false;

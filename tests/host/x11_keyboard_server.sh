@@ -36,9 +36,16 @@ expect "press 38" 61 "a after Shift"
 xdotool keydown Control_L
 expect "press 38" 01 "Ctrl+a"
 xdotool keyup Control_L
-# Held on the server alone, the Alt key is known by its modifier.
+# Held on the server alone, the Alt key is known by its modifier; the
+# right Alt's press seen and its release not, it is forgotten once the
+# server holds no Alt.
 xdotool keydown Alt_L
 expect "press 53" 00.2d "Alt+x"
+expect "press 108" - "right Alt"
+xdotool keyup Alt_L
+expect "press 53" 78 "x after Alt"
+xdotool keydown Alt_L
+expect "press 53" 00.2d "Alt+x after a right Alt's press"
 xdotool keyup Alt_L
 xdotool key Caps_Lock
 expect "press 38" 41 "a under Caps Lock"
