@@ -179,11 +179,14 @@ std::string TypedText(X11Keyboard* keyboard, xcb_keycode_t key) {
 }
 
 std::vector<std::string> KeysOfPress(X11Keyboard* keyboard, xcb_keycode_t key) {
-  std::vector<std::string> keys;
   Uint16 modifiers = SdlModifiers(*keyboard);
-  std::string code = DosKeyForKeyDown(SdlKey(*keyboard, key), modifiers);
-  if (!code.empty()) keys.push_back(code);
+  SDL_Keycode sdlKey = SdlKey(*keyboard, key);
+  // The toggle ends a compose sequence as any key does.
   std::string text = TypedText(keyboard, key);
+  if (IsFullScreenToggle(sdlKey, modifiers)) return {};
+  std::vector<std::string> keys;
+  std::string code = DosKeyForKeyDown(sdlKey, modifiers);
+  if (!code.empty()) keys.push_back(code);
   // Alt and Ctrl combinations are key presses only, as in the SDL window.
   if (modifiers & (KMOD_LALT | KMOD_CTRL)) return keys;
   if (Printable(text.c_str()))

@@ -5,10 +5,12 @@
 //
 // For the window: open it once the connection is up, hand it every event
 // (X11KeyboardHandlesEvent keeps the keymap and the modifiers in step
-// with the server's XKB notifies), check IsX11FullScreenToggle on a key
-// press first, and push what DosKeysForX11KeyPress gives; tell it every
-// key release (X11KeyRelease), by which it tells the left Alt from the
-// right as SDL does.
+// with the server's XKB notifies); on a key press, check
+// IsX11FullScreenToggle first, then push what DosKeysForX11KeyPress gives
+// (nothing for the toggle; it is called for every press, the toggle's
+// too, as a press ends a compose sequence); tell it every key release
+// (X11KeyRelease), by which it tells the left Alt from the right as SDL
+// does.
 // Its functions come from HostXkb.h's table: the display's libraries
 // must be loaded (LoadDisplayLibraries) before OpenX11Keyboard.
 #pragma once
@@ -50,6 +52,7 @@ bool X11KeyboardHandlesEvent(X11Keyboard& keyboard, const xcb_generic_event_t* e
 // code page 437 unless Alt or Ctrl is held (characters the code page lacks
 // are dropped). A dead key or the compose key starts a sequence that gives
 // nothing until it gives its character; a cancelled one gives nothing.
+// The full-screen toggle gives nothing.
 std::vector<std::string> DosKeysForX11KeyPress(X11Keyboard& keyboard, xcb_keycode_t key);
 
 // A key release (also moves the state of a keyboard without a server; the

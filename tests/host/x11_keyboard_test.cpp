@@ -229,6 +229,12 @@ TEST_F(X11KeyboardTest, AltEnterIsTheFullScreenToggle) {
   ASSERT_TRUE(de);
   DosKeysForX11KeyPress(*de, kRightAlt);
   EXPECT_TRUE(IsX11FullScreenToggle(*de, kEnter));
+  X11KeyRelease(*de, kRightAlt);
+
+  // The toggle's press gives no key and ends a dead key's sequence.
+  EXPECT_EQ(Press(*de, {}, kAcuteDe), Keys{});
+  EXPECT_EQ(Press(*de, {kLeftAlt}, kEnter), Keys{});
+  EXPECT_EQ(Press(*de, {}, kE), Keys{"e"});
 }
 
 TEST_F(X11KeyboardTest, GermanKeysGiveTheirLettersAndAltGrItsCharacters) {
