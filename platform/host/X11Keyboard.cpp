@@ -311,4 +311,54 @@ bool IsX11FullScreenToggle(X11Keyboard& keyboard, xcb_keycode_t key) {
   return IsFullScreenToggle(SdlKey(keyboard, key), SdlModifiers(keyboard));
 }
 
+namespace {
+
+// A sent press's modifiers (the core state's eight: Shift, Lock, Control,
+// Mod1 to Mod5, which xkbcommon numbers first, in that order) and group
+// (bits 13 and 14) in the keyboard's state while it lives; the state as it
+// was after.
+class SentState {
+ public:
+  SentState(X11Keyboard& keyboard, std::uint16_t state) : keyboard_(keyboard) {
+    constexpr std::uint16_t kModifierBits = 0xFF;
+    constexpr int kGroupShift = 13;
+    constexpr std::uint16_t kGroupBits = 3;
+    xkb_state* s = keyboard.state;
+    for (int i = 0; i < 3; ++i) {
+      mods_[i] = xkb_state_serialize_mods(s, kComponents[i]);
+      groups_[i] = xkb_state_serialize_layout(s, kLayoutComponents[i]);
+    }
+    xkb_state_update_mask(s, state & kModifierBits, 0, 0, 0, 0,
+                          static_cast<xkb_layout_index_t>((state >> kGroupShift) & kGroupBits));
+  }
+  ~SentState() {
+    xkb_state_update_mask(keyboard_.state, mods_[0], mods_[1], mods_[2], groups_[0], groups_[1],
+                          groups_[2]);
+  }
+  SentState(const SentState&) = delete;
+  SentState& operator=(const SentState&) = delete;
+
+ private:
+  static constexpr xkb_state_component kComponents[3] = {
+      XKB_STATE_MODS_DEPRESSED, XKB_STATE_MODS_LATCHED, XKB_STATE_MODS_LOCKED};
+  static constexpr xkb_state_component kLayoutComponents[3] = {
+      XKB_STATE_LAYOUT_DEPRESSED, XKB_STATE_LAYOUT_LATCHED, XKB_STATE_LAYOUT_LOCKED};
+  X11Keyboard& keyboard_;
+  xkb_mod_mask_t mods_[3] = {};
+  xkb_layout_index_t groups_[3] = {};
+};
+
+}  // namespace
+
+std::vector<std::string> DosKeysForSentX11KeyPress(X11Keyboard& keyboard, xcb_keycode_t key,
+                                                   std::uint16_t state) {
+  SentState sent(keyboard, state);
+  return DosKeysForX11KeyPress(keyboard, key);
+}
+
+bool IsSentX11FullScreenToggle(X11Keyboard& keyboard, xcb_keycode_t key, std::uint16_t state) {
+  SentState sent(keyboard, state);
+  return IsX11FullScreenToggle(keyboard, key);
+}
+
 }  // namespace machine::host

@@ -17,6 +17,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,5 +63,13 @@ void X11KeyRelease(X11Keyboard& keyboard, xcb_keycode_t key);
 // True for the key combination the back end keeps for itself (Alt+Enter,
 // the full-screen toggle); the launcher never sees it.
 bool IsX11FullScreenToggle(X11Keyboard& keyboard, xcb_keycode_t key);
+
+// The same for a key press another client sent to the window (XSendEvent:
+// `xdotool key --window`): no XKB notify comes for it, its modifiers and
+// group are in its own `state` field alone. They count for this press;
+// the server's state is kept for the next.
+std::vector<std::string> DosKeysForSentX11KeyPress(X11Keyboard& keyboard, xcb_keycode_t key,
+                                                   std::uint16_t state);
+bool IsSentX11FullScreenToggle(X11Keyboard& keyboard, xcb_keycode_t key, std::uint16_t state);
 
 }  // namespace machine::host

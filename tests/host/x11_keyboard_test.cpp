@@ -293,6 +293,21 @@ TEST_F(X11KeyboardTest, TheComposeKeyGivesTheComposedCharacter) {
   EXPECT_EQ(Press(*us, {}, kE), Keys{"e"});
 }
 
+// A press another client sent: its own state's modifiers (core mask:
+// Shift 1, Lock 2, Control 4, Mod1 8) for it alone.
+TEST_F(X11KeyboardTest, ASentPressCountsWithTheModifiersOfItsState) {
+  X11KeyboardHandle us = Keyboard("us");
+  ASSERT_TRUE(us);
+  EXPECT_EQ(DosKeysForSentX11KeyPress(*us, kA, 0x1), Keys{"A"});
+  EXPECT_EQ(DosKeysForSentX11KeyPress(*us, kA, 0x2), Keys{"A"});
+  EXPECT_EQ(DosKeysForSentX11KeyPress(*us, kA, 0x4), Keys{"\x01"});
+  EXPECT_EQ(DosKeysForSentX11KeyPress(*us, kX, 0x8), Keys{Ext(0x2D)});
+  EXPECT_TRUE(IsSentX11FullScreenToggle(*us, kEnter, 0x8));
+  EXPECT_FALSE(IsSentX11FullScreenToggle(*us, kEnter, 0x0));
+  EXPECT_EQ(Press(*us, {}, kA), Keys{"a"});
+  EXPECT_FALSE(IsX11FullScreenToggle(*us, kEnter));
+}
+
 TEST_F(X11KeyboardTest, ALocaleWithoutAComposeTableTakesTheCLocales) {
   X11KeyboardHandle de = Keyboard("de", "", "xx_YY.UTF-8");
   ASSERT_TRUE(de);
