@@ -72,8 +72,8 @@
 // drives (HostDrives.h) and text files' temporaries (HostTemporaries), the
 // session's life around each run (HostSession: signals, display, runs),
 // what the host asks of the interpreter above it (SessionAbove: command
-// lines, the DOS shell, the drives), and the libraries loaded when the display opens (DisplayLibraries,
-// DisplayStartEnvironment, HostSdl.h, HostXlib.h, HostXkb.h).
+// lines, the DOS shell, the drives), and the libraries loaded when the display opens
+// (DisplayLibraries, DisplayStartEnvironment, HostSdl.h, HostXlib.h, HostXkb.h).
 //
 // This file: the back end's one HostState and its keyboard buffer.
 #include "platform/host/HostState.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyCodeText.h"
 #include "platform/host/DisplayLibraries.h"
 #include "platform/host/HostKeys.h"
 #include "platform/host/X11Keyboard.h"
@@ -24,17 +25,6 @@ constexpr xcb_keycode_t kPauseKey = 127;  // the end of the presses
 constexpr Uint32 kLongestRun_ms = 60000;
 constexpr std::uint8_t kSentBit = 0x80;
 constexpr std::size_t kContext = 6;
-
-std::string Hex(const std::string& key) {
-  std::string text;
-  char byte[4];
-  for (char c : key) {
-    std::snprintf(byte, sizeof byte, text.empty() ? "%02x" : ".%02x",
-                  static_cast<unsigned char>(c));
-    text += byte;
-  }
-  return text;
-}
 
 void Print(const char* name, const std::vector<std::string>& keys, std::size_t from) {
   std::printf("%s:", name);
@@ -54,7 +44,7 @@ bool TakeX11Event(X11Keyboard& keyboard, const xcb_generic_event_t* event,
       if (key->detail == kPauseKey) return true;
       if (IsX11FullScreenToggle(keyboard, key->detail)) codes->push_back("toggle");
       for (const std::string& code : DosKeysForX11KeyPress(keyboard, key->detail))
-        codes->push_back(Hex(code));
+        codes->push_back(KeyCodeText(code));
       return false;
     case XCB_KEY_RELEASE: X11KeyRelease(keyboard, key->detail); return false;
     default: return false;
@@ -74,10 +64,10 @@ bool TakeSdlEvent(const SDL_Event& e, std::vector<std::string>* codes, Uint16* p
       return false;
     }
     std::string code = DosKeyForKeyDown(e.key.keysym.sym, e.key.keysym.mod);
-    if (!code.empty()) codes->push_back(Hex(code));
+    if (!code.empty()) codes->push_back(KeyCodeText(code));
   }
   if (e.type == SDL_TEXTINPUT && !(*pressModifiers & (KMOD_LALT | KMOD_CTRL)))
-    for (const std::string& code : DosKeysForText(e.text.text)) codes->push_back(Hex(code));
+    for (const std::string& code : DosKeysForText(e.text.text)) codes->push_back(KeyCodeText(code));
   return false;
 }
 

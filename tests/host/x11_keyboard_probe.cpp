@@ -4,28 +4,13 @@
 // the DOS key codes the press gives, each as hex bytes joined by ".", the
 // keys by spaces ("-" for none). Nothing is pressed on the server: the
 // keymap and modifiers are the server's.
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "KeyCodeText.h"
 #include "platform/host/DisplayLibraries.h"
 #include "platform/host/X11Keyboard.h"
-
-namespace {
-
-std::string Hex(const std::string& key) {
-  std::string text;
-  char byte[4];
-  for (char c : key) {
-    std::snprintf(byte, sizeof byte, text.empty() ? "%02x" : ".%02x",
-                  static_cast<unsigned char>(c));
-    text += byte;
-  }
-  return text;
-}
-
-}  // namespace
 
 int main() {
   using namespace machine::host;
@@ -48,7 +33,7 @@ int main() {
       std::string line;
       for (const std::string& code :
            DosKeysForX11KeyPress(*keyboard, static_cast<xcb_keycode_t>(key)))
-        line += (line.empty() ? "" : " ") + Hex(code);
+        line += (line.empty() ? "" : " ") + KeyCodeText(code);
       std::cout << (line.empty() ? "-" : line) << std::endl;
     }
   }
