@@ -1,0 +1,593 @@
+// The X11 window over XCB. Every question that can wait for its answer is
+// asked in a batch with the others; the window's state (size, mapped) is
+// kept from its events rather than asked for.
+#include "platform/host/X11WindowSystem.h"
+
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/common/MouseDriver.h"
+#include "platform/host/LostDisplay.h"
+#include "platform/host/WindowIcon.h"
+#include "platform/host/WindowInput.h"
+#include "platform/host/X11Atoms.h"
+#include "platform/host/X11Image.h"
+#include "platform/host/X11Keyboard.h"
+
+namespace machine::host {
+namespace {
+
+const char kWindowTitle[] = "ZYM Menu";
+// WM_CLASS: the instance's name and the class's, each ended by a NUL.
+const char kWindowClass[] = "zymmenu\0ZYM Menu";
+
+// A window manager sets the extents soon after it takes the window on.
+constexpr int kFrameExtentsTries = 20;
+constexpr long kFrameExtentsTry_ns = 5'000'000;
+
+// _NET_WM_STATE's actions, and the source that says an application asks.
+constexpr std::uint32_t kStateRemove = 0;
+constexpr std::uint32_t kStateAdd = 1;
+constexpr std::uint32_t kFromApplication = 1;
+
+// ICCCM's WM_NORMAL_HINTS: the flags of a place the program chose and a
+// smallest size, and the hints' length in 32-bit words.
+constexpr std::uint32_t kProgramPosition = 1u << 2;
+constexpr std::uint32_t kMinimumSize = 1u << 4;
+constexpr std::size_t kSizeHintsWords = 18;
+// WM_HINTS: input wanted, and the normal (not iconic) state.
+constexpr std::uint32_t kInputHint = 1u << 0;
+constexpr std::uint32_t kStateHint = 1u << 1;
+constexpr std::uint32_t kNormalState = 1;
+constexpr std::size_t kWmHintsWords = 9;
+
+// X's buttons: 4 to 7 are the wheel's, which the menu does not read.
+constexpr std::uint8_t kLeftX = 1;
+constexpr std::uint8_t kRightX = 3;
+constexpr std::uint8_t kFirstWheelX = 4;
+constexpr std::uint8_t kLastWheelX = 7;
+
+int DriverButton(std::uint8_t xButton) {
+  if (xButton == kLeftX) return kLeftButton;
+  if (xButton == kRightX) return kRightButton;
+  return 0;
+}
+
+// The 32-bit pixel format with 8 bits for each of red, green and blue at
+// 0xRRGGBB: what the window draws; true when the screen's root visual
+// takes it.
+bool ScreenTakesRgb32(const xcb_setup_t* setup, const xcb_screen_t* screen) {
+  if (screen->root_depth != 24 && screen->root_depth != 32) return false;
+  const xcb_format_t* formats = xcb_setup_pixmap_formats(setup);
+  int count = xcb_setup_pixmap_formats_length(setup);
+  bool thirtyTwo = false;
+  for (int i = 0; i < count; ++i)
+    if (formats[i].depth == screen->root_depth) thirtyTwo = formats[i].bits_per_pixel == 32;
+  if (!thirtyTwo || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+  for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem;
+       xcb_depth_next(&d))
+    for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem;
+         xcb_visualtype_next(&v))
+      if (v.data->visual_id == screen->root_visual)
+        return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
+               v.data->green_mask == 0x00FF00 && v.data->blue_mask == 0x0000FF;
+  return false;
+}
+
+// The locale whose compose table the keyboard reads, as the C library
+// would pick it for LC_CTYPE.
+const char* CtypeLocale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "C";
+}
+
+void Nap(long nanoseconds) {
+  struct timespec pause {0, nanoseconds};
+  nanosleep(&pause, nullptr);
+}
+
+class X11WindowSystem final : public WindowSystem {
+ public:
+  X11WindowSystem(xcb_connection_t* c, xcb_screen_t* screen, const X11Atoms& atoms, bool shm,
+                  std::unique_ptr<X11Keyboard> keyboard, std::string display)
+      : c_(c),
+        screen_(screen),
+        atoms_(atoms),
+        image_(std::make_unique<X11Image>(c, shm, screen->root_depth)),
+        keyboard_(std::move(keyboard)),
+        display_(std::move(display)) {}
+
+  // The image and the keyboard hold the connection's resources.
+  ~X11WindowSystem() override {
+    keyboard_.reset();
+    image_.reset();
+    xcb_disconnect(c_);
+  }
+
+  bool UsableArea(WindowRect* area) override {
+    *area = Screen();
+    std::vector<std::uint32_t> v = CardinalProperty(screen_->root, Atom(X11Atom::NetWorkArea), 4);
+    if (v.size() == 4 && v[2] > 0 && v[3] > 0)
+      *area = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+               static_cast<int>(v[3])};
+    return true;
+  }
+
+  bool ScreenArea(WindowRect* area) override {
+    *area = Screen();
+    return true;
+  }
+
+  bool CreateWindow(int width, int height, int minWidth, int minHeight) override;
+  void Show() override;
+  void Raise() override;
+  void Hide() override;
+
+  bool Maximised() override {
+    std::vector<std::uint32_t> states = CardinalProperty(window_, Atom(X11Atom::NetWmState), 32,
+                                                         XCB_ATOM_ATOM);
+    auto has = [&](X11Atom a) {
+      return std::find(states.begin(), states.end(), Atom(a)) != states.end();
+    };
+    return has(X11Atom::NetWmStateMaximisedVert) && has(X11Atom::NetWmStateMaximisedHorz);
+  }
+
+  void MaximiseAgain() override {
+    AskState(kStateAdd, X11Atom::NetWmStateMaximisedVert, X11Atom::NetWmStateMaximisedHorz);
+  }
+
+  bool WindowManagerCanFullScreen() override {
+    xcb_atom_t check = Atom(X11Atom::NetSupportingWmCheck);
+    std::vector<std::uint32_t> named = CardinalProperty(screen_->root, check, 1, XCB_ATOM_WINDOW);
+    if (named.size() != 1 || named[0] == XCB_WINDOW_NONE) return false;
+    // A window manager that has quit leaves the root's word behind, naming
+    // a window that is gone: its own word is then not there.
+    std::vector<std::uint32_t> self = CardinalProperty(named[0], check, 1, XCB_ATOM_WINDOW);
+    return self.size() == 1 && self[0] == named[0];
+  }
+
+  void SetFullScreen(bool on) override {
+    if (mapped_) {
+      AskState(on ? kStateAdd : kStateRemove, X11Atom::NetWmStateFullScreen, X11Atom::Count);
+      return;
+    }
+    // A window not yet shown says it in its own property, read when the
+    // window manager takes it on.
+    xcb_atom_t full = Atom(X11Atom::NetWmStateFullScreen);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, Atom(X11Atom::NetWmState),
+                        XCB_ATOM_ATOM, 32, on ? 1 : 0, &full);
+  }
+
+  bool Frame(int* top, int* left, int* bottom, int* right) override {
+    if (!WindowManagerCanFullScreen()) return false;
+    for (int i = 0; i < kFrameExtentsTries; ++i) {
+      std::vector<std::uint32_t> v =
+          CardinalProperty(window_, Atom(X11Atom::NetFrameExtents), 4);
+      if (v.size() == 4) {
+        *left = frameLeft_ = static_cast<int>(v[0]);
+        *right = static_cast<int>(v[1]);
+        *top = frameTop_ = static_cast<int>(v[2]);
+        *bottom = static_cast<int>(v[3]);
+        return *top + *left + *bottom + *right > 0;
+      }
+      Nap(kFrameExtentsTry_ns);
+    }
+    return false;
+  }
+
+  WindowRect Placement() override {
+    WindowRect r{0, 0, width_, height_};
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        c_, xcb_translate_coordinates(c_, window_, screen_->root, 0, 0), nullptr);
+    if (at) {
+      r.x = at->dst_x;
+      r.y = at->dst_y;
+    }
+    std::free(at);
+    return r;
+  }
+
+  // The window manager places the frame where the window is asked to be:
+  // the inside goes where it is asked for once the frame is taken off.
+  void MoveTo(int x, int y) override {
+    const bool framed = WindowManagerCanFullScreen();
+    const std::uint32_t at[] = {static_cast<std::uint32_t>(x - (framed ? frameLeft_ : 0)),
+                                static_cast<std::uint32_t>(y - (framed ? frameTop_ : 0))};
+    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+    xcb_flush(c_);
+  }
+
+  void Resize(int width, int height) override {
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(width),
+                                  static_cast<std::uint32_t>(height)};
+    xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(c_);
+    width_ = width;
+    height_ = height;
+  }
+
+  void Size(int* width, int* height) override {
+    *width = width_;
+    *height = height_;
+  }
+
+  std::uint32_t PixelOf(std::uint32_t rgb) override { return rgb & 0xFFFFFF; }
+
+  bool Pixels(WindowPixels* pixels) override {
+    // Nothing reaches a window before its first exposure: it is drawn
+    // whole then.
+    if (!window_ || !exposed_) return false;
+    std::uint32_t* memory = image_->PixelsFor(width_, height_);
+    if (!memory) return false;
+    *pixels = {reinterpret_cast<std::uint8_t*>(memory), width_, height_, width_ * 4, 4};
+    return true;
+  }
+
+  void Present(const WindowRect* rows, int count) override {
+    if (!exposed_ || image_->Width() != width_ || image_->Height() != height_) return;
+    if (count == 0) image_->Put(window_, gc_, 0, height_);
+    for (int i = 0; i < count; ++i) image_->Put(window_, gc_, rows[i].y, rows[i].h);
+    EndIfLost();
+  }
+
+  void PointerInWindow(int* x, int* y) override {
+    xcb_query_pointer_reply_t* p =
+        xcb_query_pointer_reply(c_, xcb_query_pointer(c_, window_), nullptr);
+    if (p) {
+      *x = p->win_x;
+      *y = p->win_y;
+    }
+    std::free(p);
+  }
+
+  void ReleaseButtonsLetGo() override {
+    xcb_query_pointer_reply_t* p =
+        xcb_query_pointer_reply(c_, xcb_query_pointer(c_, window_), nullptr);
+    if (!p) return;
+    const int x = p->win_x, y = p->win_y;
+    const std::uint16_t mask = p->mask;
+    std::free(p);
+    if (ButtonHeld(kLeftButton) && !(mask & XCB_BUTTON_MASK_1)) ButtonReleased(kLeftButton, x, y);
+    if (ButtonHeld(kRightButton) && !(mask & XCB_BUTTON_MASK_3))
+      ButtonReleased(kRightButton, x, y);
+  }
+
+  void TakeEvents() override {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+      Handle(e);
+      std::free(e);
+    }
+    EndIfLost();
+  }
+
+  void WaitForEvents(int timeout_ms) override {
+    // What came while an answer was awaited is in XCB's queue already.
+    if (xcb_generic_event_t* e = xcb_poll_for_queued_event(c_)) {
+      Handle(e);
+      std::free(e);
+      TakeEvents();
+      return;
+    }
+    xcb_flush(c_);
+    struct pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+    poll(&p, 1, timeout_ms);
+    TakeEvents();
+  }
+
+ private:
+  xcb_atom_t Atom(X11Atom a) const { return AtomOf(atoms_, a); }
+
+  WindowRect Screen() const {
+    return {0, 0, screen_->width_in_pixels, screen_->height_in_pixels};
+  }
+
+  // Up to `words` 32-bit values of `property` of `window`, of `type`;
+  // empty when it is not there (or the window is gone).
+  std::vector<std::uint32_t> CardinalProperty(xcb_window_t window, xcb_atom_t property,
+                                              std::uint32_t words,
+                                              xcb_atom_t type = XCB_ATOM_CARDINAL) {
+    std::vector<std::uint32_t> values;
+    if (property == XCB_ATOM_NONE || window == XCB_WINDOW_NONE) return values;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, window, property, type, 0, words), nullptr);
+    if (r && r->type == type && r->format == 32) {
+      const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+      values.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return values;
+  }
+
+  // _NET_WM_STATE's change of one or two states, asked of the window
+  // manager (X11Atom::Count: no second).
+  void AskState(std::uint32_t action, X11Atom first, X11Atom second) {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = window_;
+    m.type = Atom(X11Atom::NetWmState);
+    m.data.data32[0] = action;
+    m.data.data32[1] = Atom(first);
+    m.data.data32[2] = second == X11Atom::Count ? 0 : Atom(second);
+    m.data.data32[3] = kFromApplication;
+    xcb_send_event(c_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c_);
+  }
+
+  void EndIfLost() {
+    if (xcb_connection_has_error(c_)) EndSessionForLostX11Display(display_.c_str());
+  }
+
+  void SetProperties(int x, int y, int minWidth, int minHeight);
+  void Handle(const xcb_generic_event_t* e);
+  void HandleKeyPress(const xcb_key_press_event_t& e);
+  void HandleConfigure(const xcb_configure_notify_event_t& e);
+
+  xcb_connection_t* c_;
+  xcb_screen_t* screen_;
+  X11Atoms atoms_;
+  std::unique_ptr<X11Image> image_;
+  std::unique_ptr<X11Keyboard> keyboard_;
+  std::string display_;
+  xcb_window_t window_ = XCB_WINDOW_NONE;
+  xcb_gcontext_t gc_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  int x_ = 0;  // the window's place as its last configure said
+  int y_ = 0;
+  int frameLeft_ = 0;
+  int frameTop_ = 0;
+  bool mapped_ = false;   // asked to be shown
+  bool exposed_ = false;  // shown on the screen since its last mapping
+  // The key last let go: a press of it at the same moment is the key's
+  // repeat, which X sends as a release and a press.
+  xcb_keycode_t releasedKey_ = 0;
+  xcb_timestamp_t releasedAt_ = 0;
+};
+
+void X11WindowSystem::SetProperties(int x, int y, int minWidth, int minHeight) {
+  auto set = [&](xcb_atom_t property, xcb_atom_t type, std::uint8_t format, std::size_t count,
+                 const void* data) {
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, property, type, format,
+                        static_cast<std::uint32_t>(count), data);
+  };
+  set(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, std::strlen(kWindowTitle), kWindowTitle);
+  set(Atom(X11Atom::NetWmName), Atom(X11Atom::Utf8String), 8, std::strlen(kWindowTitle),
+      kWindowTitle);
+  set(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kWindowClass, kWindowClass);
+  const xcb_atom_t protocols[] = {Atom(X11Atom::WmDeleteWindow)};
+  set(Atom(X11Atom::WmProtocols), XCB_ATOM_ATOM, 32, 1, protocols);
+  const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
+  set(Atom(X11Atom::NetWmPid), XCB_ATOM_CARDINAL, 32, 1, &pid);
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0)
+    set(XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, std::strlen(host), host);
+  std::array<std::uint32_t, kSizeHintsWords> size{};
+  size[0] = kProgramPosition | kMinimumSize;
+  size[1] = static_cast<std::uint32_t>(x);
+  size[2] = static_cast<std::uint32_t>(y);
+  size[5] = static_cast<std::uint32_t>(minWidth);
+  size[6] = static_cast<std::uint32_t>(minHeight);
+  set(XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, size.size(), size.data());
+  std::array<std::uint32_t, kWmHintsWords> hints{};
+  hints[0] = kInputHint | kStateHint;
+  hints[1] = 1;
+  hints[2] = kNormalState;
+  set(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, hints.size(), hints.data());
+  std::vector<std::uint32_t> icon(2 + kWindowIconSize_px * kWindowIconSize_px);
+  icon[0] = icon[1] = kWindowIconSize_px;
+  std::copy(std::begin(kWindowIconArgb), std::end(kWindowIconArgb), icon.begin() + 2);
+  set(Atom(X11Atom::NetWmIcon), XCB_ATOM_CARDINAL, 32, icon.size(), icon.data());
+}
+
+bool X11WindowSystem::CreateWindow(int width, int height, int minWidth, int minHeight) {
+  WindowRect area;
+  UsableArea(&area);
+  const int x = area.x + std::max(0, (area.w - width) / 2);
+  const int y = area.y + std::max(0, (area.h - height) / 2);
+  // The menu draws its own pointer: the system's is an empty cursor.
+  xcb_pixmap_t empty = xcb_generate_id(c_);
+  xcb_create_pixmap(c_, 1, empty, screen_->root, 1, 1);
+  xcb_gcontext_t clear = xcb_generate_id(c_);
+  const std::uint32_t zero[] = {0};
+  xcb_create_gc(c_, clear, empty, XCB_GC_FOREGROUND, zero);
+  const xcb_rectangle_t all{0, 0, 1, 1};
+  xcb_poly_fill_rectangle(c_, empty, clear, 1, &all);
+  xcb_free_gc(c_, clear);
+  xcb_cursor_t hidden = xcb_generate_id(c_);
+  xcb_create_cursor(c_, hidden, empty, empty, 0, 0, 0, 0, 0, 0, 0, 0);
+  xcb_free_pixmap(c_, empty);
+
+  window_ = xcb_generate_id(c_);
+  const std::uint32_t values[] = {
+      screen_->black_pixel,
+      XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS |
+          XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+          XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+          XCB_EVENT_MASK_FOCUS_CHANGE,
+      hidden};
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen_->root, static_cast<std::int16_t>(x),
+                    static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                    static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen_->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK | XCB_CW_CURSOR,
+                    values);
+  SetProperties(x, y, minWidth, minHeight);
+  gc_ = xcb_generate_id(c_);
+  xcb_create_gc(c_, gc_, window_, 0, nullptr);
+  xcb_flush(c_);
+  width_ = width;
+  height_ = height;
+  x_ = x;
+  y_ = y;
+  if (xcb_connection_has_error(c_)) {
+    std::fprintf(stderr, "zymmenu: cannot open the menu's window: the X server closed the "
+                         "connection\n");
+    window_ = XCB_WINDOW_NONE;
+    return false;
+  }
+  return true;
+}
+
+void X11WindowSystem::Show() {
+  xcb_map_window(c_, window_);
+  xcb_flush(c_);
+  mapped_ = true;
+}
+
+void X11WindowSystem::Raise() {
+  const std::uint32_t above[] = {XCB_STACK_MODE_ABOVE};
+  xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, above);
+  // Focus is a window manager's to give: asked for as a pager would
+  // (without one, the message goes nowhere).
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = window_;
+  m.type = Atom(X11Atom::NetActiveWindow);
+  m.data.data32[0] = kFromApplication;
+  xcb_send_event(c_, 0, screen_->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&m));
+  xcb_flush(c_);
+}
+
+void X11WindowSystem::Hide() {
+  xcb_unmap_window(c_, window_);
+  // Withdrawn (ICCCM): the window manager lets the window go, and takes it
+  // on afresh when it is shown again.
+  xcb_unmap_notify_event_t u{};
+  u.response_type = XCB_UNMAP_NOTIFY;
+  u.event = screen_->root;
+  u.window = window_;
+  xcb_send_event(c_, 0, screen_->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&u));
+  xcb_flush(c_);
+  mapped_ = false;
+  exposed_ = false;
+}
+
+void X11WindowSystem::HandleKeyPress(const xcb_key_press_event_t& e) {
+  const bool repeat = e.detail == releasedKey_ && e.time == releasedAt_;
+  if (IsX11FullScreenToggle(*keyboard_, e.detail))
+    FullScreenKeyPressed(repeat);
+  else
+    KeyPressed(DosKeysForX11KeyPress(*keyboard_, e.detail));
+}
+
+void X11WindowSystem::HandleConfigure(const xcb_configure_notify_event_t& e) {
+  if (e.window != window_) return;
+  const bool resized = e.width != width_ || e.height != height_;
+  // A window manager's frame makes the place relative to the frame; only
+  // its sent copy (and a window without one) says it on the screen.
+  const bool moved = e.x != x_ || e.y != y_;
+  width_ = e.width;
+  height_ = e.height;
+  x_ = e.x;
+  y_ = e.y;
+  if (resized)
+    WindowResizedOrShown();
+  else if (moved)
+    WindowMoved();
+}
+
+void X11WindowSystem::Handle(const xcb_generic_event_t* e) {
+  if (X11KeyboardHandlesEvent(*keyboard_, e)) return;
+  switch (e->response_type & 0x7F) {
+    case XCB_KEY_PRESS:
+      HandleKeyPress(*reinterpret_cast<const xcb_key_press_event_t*>(e));
+      break;
+    case XCB_KEY_RELEASE: {
+      const auto& k = *reinterpret_cast<const xcb_key_release_event_t*>(e);
+      releasedKey_ = k.detail;
+      releasedAt_ = k.time;
+      break;
+    }
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: {
+      const auto& b = *reinterpret_cast<const xcb_button_press_event_t*>(e);
+      if (b.detail >= kFirstWheelX && b.detail <= kLastWheelX) break;
+      if ((e->response_type & 0x7F) == XCB_BUTTON_PRESS)
+        ButtonPressed(DriverButton(b.detail), b.event_x, b.event_y);
+      else
+        ButtonReleased(DriverButton(b.detail), b.event_x, b.event_y);
+      break;
+    }
+    case XCB_MOTION_NOTIFY: {
+      const auto& m = *reinterpret_cast<const xcb_motion_notify_event_t*>(e);
+      PointerMoved(m.event_x, m.event_y);
+      break;
+    }
+    case XCB_EXPOSE:
+      if (reinterpret_cast<const xcb_expose_event_t*>(e)->count == 0) {
+        exposed_ = mapped_;
+        WindowExposed();
+      }
+      break;
+    case XCB_MAP_NOTIFY:
+      WindowResizedOrShown();
+      break;
+    case XCB_CONFIGURE_NOTIFY:
+      HandleConfigure(*reinterpret_cast<const xcb_configure_notify_event_t*>(e));
+      break;
+    case XCB_CLIENT_MESSAGE: {
+      const auto& m = *reinterpret_cast<const xcb_client_message_event_t*>(e);
+      if (m.type == Atom(X11Atom::WmProtocols) &&
+          m.data.data32[0] == Atom(X11Atom::WmDeleteWindow))
+        CloseClicked();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::string* failure) {
+  int screenIndex = 0;
+  xcb_connection_t* c = xcb_connect(display, &screenIndex);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    *failure = "no X server answers there";
+    return nullptr;
+  }
+  // Every question asked before any answer is read: one round trip.
+  X11AtomRequests atomsAsked = X11AtomsAsked(c);
+  xcb_shm_query_version_cookie_t shmAsked = xcb_shm_query_version(c);
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+  for (int i = 0; i < screenIndex && it.rem; ++i) xcb_screen_next(&it);
+  X11Atoms atoms = X11AtomsReceived(c, atomsAsked);
+  xcb_shm_query_version_reply_t* shm = xcb_shm_query_version_reply(c, shmAsked, nullptr);
+  const bool shared = shm != nullptr;
+  std::free(shm);
+  if (!it.data || !ScreenTakesRgb32(setup, it.data)) {
+    xcb_disconnect(c);
+    *failure = "its screen has no 24-bit true-colour visual";
+    return nullptr;
+  }
+  std::unique_ptr<X11Keyboard> keyboard = OpenX11Keyboard(c, CtypeLocale());
+  if (!keyboard) {
+    xcb_disconnect(c);
+    *failure = "its keyboard has no XKB keymap";
+    return nullptr;
+  }
+  return std::make_unique<X11WindowSystem>(c, it.data, atoms, shared, std::move(keyboard),
+                                           display);
+}
+
+}  // namespace machine::host
