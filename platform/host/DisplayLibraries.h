@@ -1,18 +1,30 @@
-// The display and sound libraries (SDL2, Xlib, xkbcommon) are loaded when the
-// display opens, so that a text command maps none of them. They come
-// through zymmenu-display.so, a module that only links them (and so names
-// them for the package's dependencies), beside zymmenu in the build and in
+// The display and sound libraries are loaded when the display opens, so
+// that a text command maps none of them, and only those of the window
+// system the session uses: on X11 our own window's (XCB, its shared-memory
+// and XKB extensions, xkbcommon) through zymmenu-x11.so; elsewhere, and on
+// X11 at the first tone for sound, SDL2 and Xlib through zymmenu-sdl.so.
+// Each module only links its libraries (and so names them for the
+// package's dependencies); they lie beside zymmenu in the build and in
 // ../lib/zymmenu/modules once installed; a zymmenu copied elsewhere loads
-// them by name. A program that links them itself (a test) uses its own.
+// the libraries by name. A program that links them itself (a test) uses
+// its own.
 #pragma once
 
 namespace machine::host {
 
-// Loads the libraries and looks up their functions (HostSdl.h,
-// HostXlib.h, HostXkb.h), once; false, said once on standard error, when that fails.
-// Called by zymmenu's main before its helper thread starts (loading maps
-// hundreds of pages, whose faults would stall that thread's and be stalled
-// by them), and by the display's start; Sdl() and Xlib() call it too.
+// Loads the libraries of the window system the session starts with
+// (WindowSystemChoice.h), once; false, said on standard error, when that
+// fails. Called by zymmenu's main before its helper thread starts (loading
+// maps hundreds of pages, whose faults would stall that thread's and be
+// stalled by them), and by the display's start.
 bool LoadDisplayLibraries();
+
+// XCB, xcb-shm, xcb-xkb and xkbcommon (HostXcb.h, HostXkb.h); Xcb() and
+// Xkb() call it too. Once; false, said once, when that fails.
+bool LoadX11Libraries();
+
+// SDL2 and Xlib (HostSdl.h, HostXlib.h); Sdl() and Xlib() call it too (the
+// first tone of an X11 session). Once; false, said once, when that fails.
+bool LoadSdlLibraries();
 
 }  // namespace machine::host

@@ -9,6 +9,7 @@
 // seconds and every deadline it keeps is a whole second.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace machine::host {
@@ -28,6 +29,11 @@ void SleepUntilInputOr(double seconds);
 
 // Wall-clock seconds (monotonic), for the blocking calls' deadlines.
 double MonotonicSeconds();
+// The same clock in milliseconds (wrapping), for the window's short waits.
+std::uint32_t MonotonicMilliseconds();
+
+// Input arrived (WindowInput.h): the next polls answer at once.
+void NoteInput();
 
 // The launcher has just been busy (a tone sounded): its next polls answer
 // at once, as after input.

@@ -1,7 +1,5 @@
 // The mouse driver (interrupt 33h) over the window's pointer: the window's
 // events move it (HostEvents), a read polls them first.
-#include "platform/host/HostSdl.h"
-
 #include <string>
 
 #include "platform/Machine.h"
@@ -15,7 +13,7 @@ namespace {
 // A press the loop did not read within the latch time is forgotten.
 void ForgetStalePresses() {
   host::HostState& s = host::State();
-  if (SDL_GetTicks() - s.mousePressedAt_ms >= host::kClickLatch_ms) MouseForgetPresses(&s.mouse);
+  if (host::MonotonicMilliseconds() - s.mousePressedAt_ms >= host::kClickLatch_ms) MouseForgetPresses(&s.mouse);
 }
 
 // Also what a read that slept until input answers on waking.

@@ -30,68 +30,80 @@ int RowStart(const ScreenPlace& place, int y) {
   return twice <= 0 ? 0 : (twice + 2 * kScreenHeight - 1) / (2 * kScreenHeight);
 }
 
-void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y, Uint32 colour) {
-  SDL_Rect r{place.offsetX + x * place.scale, place.offsetY + RowStart(place, y), place.scale,
-             RowStart(place, y + 1) - RowStart(place, y)};
-  SDL_FillRect(surface, &r, colour);  // cut to the surface by SDL
+namespace {
+
+// A rectangle of window pixels in `colour`, cut at the edges; any pixel
+// size (a 16-bit display's too), in the machine's byte order.
+void FillRect(const WindowPixels& out, int x, int y, int w, int h, std::uint32_t colour) {
+  const int left = std::max(0, x), right = std::min(out.width, x + w);
+  const int top = std::max(0, y), bottom = std::min(out.height, y + h);
+  if (left >= right || top >= bottom) return;
+  const auto bytes = static_cast<std::size_t>(out.bytesPerPixel);
+  std::uint8_t value[4];
+  std::memcpy(value, &colour, sizeof value);
+  for (int row = top; row < bottom; ++row) {
+    std::uint8_t* p = out.pixels + row * out.pitch_bytes + static_cast<std::size_t>(left) * bytes;
+    for (int column = left; column < right; ++column, p += bytes) std::memcpy(p, value, bytes);
+  }
 }
 
-void DrawScreenRows(SDL_Surface* surface, const ScreenPlace& place, const FrameBuffer& fb,
-                    int firstRow, int lastRow) {
-  Uint32 colours[16];
-  for (std::size_t a = 0; a < 16; ++a) {
-    std::uint32_t rgb = kStandardColoursRgb[fb.palette[a] & 15];
-    colours[a] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-  }
-  if (surface->format->BytesPerPixel != 4) {
+}  // namespace
+
+void FillScaledPixel(const WindowPixels& out, const ScreenPlace& place, int x, int y,
+                     std::uint32_t colour) {
+  FillRect(out, place.offsetX + x * place.scale, place.offsetY + RowStart(place, y), place.scale,
+           RowStart(place, y + 1) - RowStart(place, y), colour);
+}
+
+void DrawScreenRows(const WindowPixels& out, const ScreenPlace& place, const FrameBuffer& fb,
+                    int firstRow, int lastRow, const std::uint32_t (&colours)[16]) {
+  if (out.bytesPerPixel != 4) {
     for (int y = firstRow; y <= lastRow; ++y)
       for (int x = 0; x < kScreenWidth; ++x)
-        FillScaledPixel(surface, place, x, y, colours[fb.pixels[PixelIndex(x, y)] & 15]);
+        FillScaledPixel(out, place, x, y, colours[fb.pixels[PixelIndex(x, y)] & 15]);
     return;
   }
-  // The window columns the screen covers, cut to the surface.
+  // The window columns the screen covers, cut to the pixels.
   const int left = std::max(0, place.offsetX);
-  const int right = std::min(surface->w, place.offsetX + kScreenWidth * place.scale);
+  const int right = std::min(out.width, place.offsetX + kScreenWidth * place.scale);
   if (right <= left) return;
-  auto* base = static_cast<std::uint8_t*>(surface->pixels);
-  const std::size_t rowBytes = sizeof(Uint32) * static_cast<std::size_t>(right - left);
+  const std::size_t rowBytes = sizeof(std::uint32_t) * static_cast<std::size_t>(right - left);
   for (int y = firstRow; y <= lastRow; ++y) {
     int top = std::max(0, place.offsetY + RowStart(place, y));
-    int bottom = std::min(surface->h, place.offsetY + RowStart(place, y + 1));
+    int bottom = std::min(out.height, place.offsetY + RowStart(place, y + 1));
     if (top >= bottom) continue;
-    auto* first = reinterpret_cast<Uint32*>(base + top * surface->pitch) + left;
-    Uint32* out = first;
+    auto* first = reinterpret_cast<std::uint32_t*>(out.pixels + top * out.pitch_bytes) + left;
+    std::uint32_t* p = first;
     const std::uint8_t* in = &fb.pixels[PixelIndex(0, y)];
     for (int column = left; column < right;) {
       int x = (column - place.offsetX) / place.scale;
       int end = std::min(right, place.offsetX + (x + 1) * place.scale);
-      Uint32 c = colours[in[x] & 15];
-      for (; column < end; ++column) *out++ = c;
+      std::uint32_t c = colours[in[x] & 15];
+      for (; column < end; ++column) *p++ = c;
     }
     for (int row = 1; row < bottom - top; ++row)
-      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + row * surface->pitch, first, rowBytes);
+      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + row * out.pitch_bytes, first, rowBytes);
   }
 }
 
-void FillBars(SDL_Surface* surface, const ScreenPlace& place) {
+void FillBars(const WindowPixels& out, const ScreenPlace& place, std::uint32_t black) {
   const int right = place.offsetX + kScreenWidth * place.scale;
   const int bottom = place.offsetY + place.shownHeight;
-  const SDL_Rect bars[] = {
-      {0, 0, surface->w, place.offsetY},
-      {0, bottom, surface->w, surface->h - bottom},
+  const WindowRect bars[] = {
+      {0, 0, out.width, place.offsetY},
+      {0, bottom, out.width, out.height - bottom},
       {0, place.offsetY, place.offsetX, place.shownHeight},
-      {right, place.offsetY, surface->w - right, place.shownHeight},
+      {right, place.offsetY, out.width - right, place.shownHeight},
   };
-  Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+  for (const WindowRect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) FillRect(out, bar.x, bar.y, bar.w, bar.h, black);
 }
 
-SDL_Rect WindowRowsOf(const SDL_Surface* surface, const ScreenPlace& place, int firstRow,
-                      int lastRow) {
+WindowRect WindowRowsOf(const WindowPixels& out, const ScreenPlace& place, int firstRow,
+                        int lastRow) {
   int top = std::max(0, place.offsetY + RowStart(place, firstRow));
-  int bottom = std::min(surface->h, place.offsetY + RowStart(place, lastRow + 1));
-  return SDL_Rect{0, top, surface->w, std::max(0, bottom - top)};
+  int bottom = std::min(out.height, place.offsetY + RowStart(place, lastRow + 1));
+  return WindowRect{0, top, out.width, std::max(0, bottom - top)};
 }
 
 void WindowPixelToScreen(const ScreenPlace& place, int windowX, int windowY, int* x, int* y) {

@@ -7,9 +7,10 @@
 // exact.
 #pragma once
 
-#include "platform/host/HostSdl.h"
+#include <cstdint>
 
 #include "platform/common/FrameBuffer.h"
+#include "platform/host/WindowSystem.h"
 
 namespace machine::host {
 
@@ -33,21 +34,22 @@ ScreenPlace PlaceScreen(int width, int height, bool fourByThree);
 // the rows whose centres fall in it, RowStart(y) to RowStart(y + 1) - 1.
 int RowStart(const ScreenPlace& place, int y);
 
-// Screen rows first..last (inclusive) of `fb` onto the surface, cut at its
-// edges.
-void DrawScreenRows(SDL_Surface* surface, const ScreenPlace& place, const FrameBuffer& fb,
-                    int firstRow, int lastRow);
+// Screen rows first..last (inclusive) of `fb` onto the window's pixels,
+// cut at their edges; `colours` are the pixel values of the 16 colours.
+void DrawScreenRows(const WindowPixels& out, const ScreenPlace& place, const FrameBuffer& fb,
+                    int firstRow, int lastRow, const std::uint32_t (&colours)[16]);
 
-// Screen pixel (x, y) in `colour`, cut at the surface's edges.
-void FillScaledPixel(SDL_Surface* surface, const ScreenPlace& place, int x, int y, Uint32 colour);
+// Screen pixel (x, y) in the pixel value `colour`, cut at the edges.
+void FillScaledPixel(const WindowPixels& out, const ScreenPlace& place, int x, int y,
+                     std::uint32_t colour);
 
-// Black around the screen: the bars a window larger than the screen's
+// `black` around the screen: the bars a window larger than the screen's
 // whole-factor size leaves.
-void FillBars(SDL_Surface* surface, const ScreenPlace& place);
+void FillBars(const WindowPixels& out, const ScreenPlace& place, std::uint32_t black);
 
-// The window rows that show screen rows first..last, cut to the surface.
-SDL_Rect WindowRowsOf(const SDL_Surface* surface, const ScreenPlace& place, int firstRow,
-                      int lastRow);
+// The window rows that show screen rows first..last, cut to the pixels.
+WindowRect WindowRowsOf(const WindowPixels& out, const ScreenPlace& place, int firstRow,
+                        int lastRow);
 
 // A window position (in window pixels) as the screen pixel drawn there,
 // clamped to the screen.

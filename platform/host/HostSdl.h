@@ -1,4 +1,4 @@
-// SDL2, loaded when the display opens rather than at every start: a text
+// SDL2, loaded when its window or its sound starts rather than at every start: a text
 // command (--list, --version, ...) maps no display or sound library. The
 // host back end includes this header in place of <SDL.h>; each call of a
 // function below goes through the table that DisplayLibraries.h loads. A
@@ -63,7 +63,7 @@ struct SdlFunctions {
 #undef ZYM_SDL_FIELD
 };
 
-// The loaded functions: only after LoadDisplayLibraries said true.
+// The loaded functions: only after LoadSdlLibraries said true.
 const SdlFunctions& Sdl();
 
 }  // namespace machine::host

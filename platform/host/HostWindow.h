@@ -3,14 +3,15 @@
 // whole factor.
 #pragma once
 
-#include "platform/host/HostSdl.h"
-
 #include <string>
 
 namespace machine::host {
 
-// Starts SDL's video. False when there is no display to show a window on;
-// VideoFailure() then says what failed, in SDL's words where it gave some.
+// Starts the window system of the session (WindowSystem.h): our own on
+// X11 (DISPLAY set, SDL_VIDEODRIVER unset or x11), else SDL's; the
+// environment variable ZYM_DISPLAY_BACKEND (x11 or sdl) picks one alone.
+// False when there is no display to show a window on; VideoFailure() then
+// says what failed, in SDL's words where it gave some.
 bool StartVideo();
 const std::string& VideoFailure();
 
@@ -44,9 +45,6 @@ void PresentIfChanged(bool now);
 // A window position (in window pixels) as a screen pixel, clamped to the
 // screen.
 void WindowToScreen(int windowX, int windowY, int* x, int* y);
-
-// The window's id (0 while it does not exist), to tell its events apart.
-Uint32 WindowId();
 
 // The window surface was resized or exposed: present again.
 void InvalidateWindow();

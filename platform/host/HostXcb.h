@@ -18,6 +18,7 @@
   F(xcb_create_cursor)                    \
   F(xcb_create_gc)                        \
   F(xcb_create_pixmap)                    \
+  F(xcb_create_window)                    \
   F(xcb_depth_next)                       \
   F(xcb_depth_visuals_iterator)           \
   F(xcb_disconnect)                       \
@@ -87,6 +88,7 @@ const XcbFunctions& Xcb();
 #define xcb_create_cursor (::machine::host::Xcb().xcb_create_cursor)
 #define xcb_create_gc (::machine::host::Xcb().xcb_create_gc)
 #define xcb_create_pixmap (::machine::host::Xcb().xcb_create_pixmap)
+#define xcb_create_window (::machine::host::Xcb().xcb_create_window)
 #define xcb_depth_next (::machine::host::Xcb().xcb_depth_next)
 #define xcb_depth_visuals_iterator (::machine::host::Xcb().xcb_depth_visuals_iterator)
 #define xcb_disconnect (::machine::host::Xcb().xcb_disconnect)

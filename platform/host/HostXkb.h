@@ -54,7 +54,7 @@ struct XkbFunctions {
 #undef ZYM_XKB_FIELD
 };
 
-// The loaded functions: only after LoadDisplayLibraries said true.
+// The loaded functions: only after LoadX11Libraries said true.
 const XkbFunctions& Xkb();
 
 }  // namespace machine::host

@@ -30,7 +30,7 @@ struct XlibFunctions {
 #undef ZYM_XLIB_FIELD
 };
 
-// The loaded functions: only after LoadDisplayLibraries said true.
+// The loaded functions: only after LoadSdlLibraries said true.
 const XlibFunctions& Xlib();
 
 }  // namespace machine::host

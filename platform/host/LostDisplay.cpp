@@ -16,9 +16,13 @@ int OnBrokenConnection(Display* display) {
 
 }  // namespace
 
-void EndSessionOnLostDisplay(void (*end)(const char* display)) {
-  g_end = end;
-  XSetIOErrorHandler(OnBrokenConnection);
+void EndSessionOnLostDisplay(void (*end)(const char* display)) { g_end = end; }
+
+void EndSessionWhenXlibLosesDisplay() { XSetIOErrorHandler(OnBrokenConnection); }
+
+void EndSessionForLostX11Display(const char* display) {
+  g_end(display);
+  std::abort();  // not reached
 }
 
 void EndSessionForLostWaylandDisplay() {

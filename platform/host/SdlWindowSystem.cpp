@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/common/MouseDriver.h"
+#include "platform/host/DisplayLibraries.h"
 #include "platform/host/DisplayStartEnvironment.h"
 #include "platform/host/HostDesktop.h"
 #include "platform/host/HostKeys.h"

@@ -1,5 +1,6 @@
 #include "platform/host/X11Atoms.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 

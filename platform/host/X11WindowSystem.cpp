@@ -100,7 +100,7 @@ void Nap(long nanoseconds) {
 class X11WindowSystem final : public WindowSystem {
  public:
   X11WindowSystem(xcb_connection_t* c, xcb_screen_t* screen, const X11Atoms& atoms, bool shm,
-                  std::unique_ptr<X11Keyboard> keyboard, std::string display)
+                  X11KeyboardHandle keyboard, std::string display)
       : c_(c),
         screen_(screen),
         atoms_(atoms),
@@ -340,7 +340,7 @@ class X11WindowSystem final : public WindowSystem {
   xcb_screen_t* screen_;
   X11Atoms atoms_;
   std::unique_ptr<X11Image> image_;
-  std::unique_ptr<X11Keyboard> keyboard_;
+  X11KeyboardHandle keyboard_;
   std::string display_;
   xcb_window_t window_ = XCB_WINDOW_NONE;
   xcb_gcontext_t gc_ = 0;
@@ -557,10 +557,12 @@ void X11WindowSystem::Handle(const xcb_generic_event_t* e) {
 
 }  // namespace
 
-std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::string* failure) {
+std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::string* failure,
+                                                   bool* answered) {
   int screenIndex = 0;
   xcb_connection_t* c = xcb_connect(display, &screenIndex);
-  if (xcb_connection_has_error(c)) {
+  *answered = !xcb_connection_has_error(c);
+  if (!*answered) {
     xcb_disconnect(c);
     *failure = "no X server answers there";
     return nullptr;
@@ -580,7 +582,7 @@ std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::str
     *failure = "its screen has no 24-bit true-colour visual";
     return nullptr;
   }
-  std::unique_ptr<X11Keyboard> keyboard = OpenX11Keyboard(c, CtypeLocale());
+  X11KeyboardHandle keyboard = OpenX11Keyboard(c, CtypeLocale());
   if (!keyboard) {
     xcb_disconnect(c);
     *failure = "its keyboard has no XKB keymap";

@@ -11,8 +11,10 @@
 namespace machine::host {
 
 // Connects to the X display `display` (as DISPLAY names it). Null, with
-// the reason in `failure`, when no X server answers there or its screen
-// is not one the window can draw on (then SDL's may).
-std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::string* failure);
+// the reason in `failure`, when no X server answers there (`answered`
+// false) or its screen or keyboard is not one the window can use (then
+// SDL's may).
+std::unique_ptr<WindowSystem> StartX11WindowSystem(const char* display, std::string* failure,
+                                                   bool* answered);
 
 }  // namespace machine::host

@@ -34,9 +34,9 @@ mkdir -p "$home"
 if [[ -n ${compositor_user[*]} ]]; then
   chown nobody "$home"
   # The build may sit where only its owner can reach (a clone in a
-  # mktemp -d): cage's user runs a copy, with the display module beside it.
+  # mktemp -d): cage's user runs a copy, with the display modules beside it.
   mkdir "$compositor_dir/bin"
-  cp "$zymmenu" "$(dirname "$zymmenu")"/zymmenu-display.so "$compositor_dir/bin/"
+  cp "$zymmenu" "$(dirname "$zymmenu")"/zymmenu-{x11,sdl}.so "$compositor_dir/bin/"
   zymmenu="$compositor_dir/bin/$(basename "$zymmenu")"
 fi
 start_compositor "$work/cage.log" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \

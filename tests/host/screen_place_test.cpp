@@ -3,8 +3,6 @@
 // window pixel a click lands on maps to the screen pixel drawn there.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +15,12 @@ using machine::FrameBuffer;
 using machine::kScreenHeight;
 using machine::kScreenWidth;
 
-constexpr Uint32 kGuard = 0xDEADBEEF;
+constexpr std::uint32_t kGuard = 0xDEADBEEF;
 constexpr int kGuardColumns = 8;
 
 int PatternAttribute(int x, int y) { return (x * 7 + y * 3) % 16; }
 
-Uint32 PatternArgb(int x, int y) {
+std::uint32_t PatternArgb(int x, int y) {
   return 0xFF000000u |
          machine::kStandardColoursRgb[static_cast<std::size_t>(PatternAttribute(x, y))];
 }
@@ -31,21 +29,18 @@ Uint32 PatternArgb(int x, int y) {
 // every row and a guard row above and below.
 struct GuardedSurface {
   int w, h, pitchWords;
-  std::vector<Uint32> words;
-  SDL_Surface* surface;
+  std::vector<std::uint32_t> words;
+  machine::host::WindowPixels surface;
   GuardedSurface(int width, int height)
       : w(width),
         h(height),
         pitchWords(width + 2 * kGuardColumns),
-        words(static_cast<std::size_t>(pitchWords * (height + 2)), kGuard) {
-    surface = SDL_CreateRGBSurfaceWithFormatFrom(&words[Index(0, 0)], w, h, 32, pitchWords * 4,
-                                                 SDL_PIXELFORMAT_ARGB8888);
-  }
-  ~GuardedSurface() { SDL_FreeSurface(surface); }
+        words(static_cast<std::size_t>(pitchWords * (height + 2)), kGuard),
+        surface{reinterpret_cast<std::uint8_t*>(&words[Index(0, 0)]), w, h, pitchWords * 4, 4} {}
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>((y + 1) * pitchWords + kGuardColumns + x);
   }
-  Uint32 At(int x, int y) const { return words[Index(x, y)]; }
+  std::uint32_t At(int x, int y) const { return words[Index(x, y)]; }
   bool GuardsIntact() const {
     for (int y = -1; y <= h; ++y)
       for (int x = -kGuardColumns; x < w + kGuardColumns; ++x)
@@ -53,6 +48,15 @@ struct GuardedSurface {
     return true;
   }
 };
+
+// The 16 colours as the pixels of a 32-bit ARGB window.
+struct ArgbColours {
+  std::uint32_t of[16];
+  ArgbColours() {
+    for (std::size_t a = 0; a < 16; ++a) of[a] = 0xFF000000u | machine::kStandardColoursRgb[a];
+  }
+};
+constexpr std::uint32_t kBlack = 0xFF000000u;
 
 struct Case {
   int width, height;
@@ -81,18 +85,17 @@ TEST(ScreenPlace, AnyWindowSizeShowsTheScreenUncutWhereItFitsAndCutWhereItDoesNo
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.fourByThree ? " 4:3" : ""));
     GuardedSurface g(c.width, c.height);
-    ASSERT_NE(g.surface, nullptr) << SDL_GetError();
     machine::host::ScreenPlace place = machine::host::PlaceScreen(c.width, c.height, c.fourByThree);
     EXPECT_EQ(place.scale, c.scale);
-    machine::host::FillBars(g.surface, place);
-    machine::host::DrawScreenRows(g.surface, place, fb, 0, kScreenHeight - 1);
+    machine::host::FillBars(g.surface, place, kBlack);
+    machine::host::DrawScreenRows(g.surface, place, fb, 0, kScreenHeight - 1, ArgbColours().of);
     EXPECT_TRUE(g.GuardsIntact());
     EXPECT_EQ(g.At(c.windowX, c.windowY), PatternArgb(c.screenX, c.screenY));
     int x = -1, y = -1;
     machine::host::WindowPixelToScreen(place, c.windowX, c.windowY, &x, &y);
     EXPECT_EQ(x, c.screenX);
     EXPECT_EQ(y, c.screenY);
-    SDL_Rect rows = machine::host::WindowRowsOf(g.surface, place, 0, kScreenHeight - 1);
+    machine::host::WindowRect rows = machine::host::WindowRowsOf(g.surface, place, 0, kScreenHeight - 1);
     EXPECT_GE(rows.y, 0);
     EXPECT_LE(rows.y + rows.h, c.height);
   }
@@ -108,7 +111,7 @@ TEST(ScreenPlace, ACutRowShowsConsecutiveScreenPixels) {
       fb.pixels[machine::PixelIndex(x, y)] = static_cast<std::uint8_t>(PatternAttribute(x, y));
   GuardedSurface g(639, 350);
   machine::host::ScreenPlace place = machine::host::PlaceScreen(639, 350, false);
-  machine::host::DrawScreenRows(g.surface, place, fb, 0, kScreenHeight - 1);
+  machine::host::DrawScreenRows(g.surface, place, fb, 0, kScreenHeight - 1, ArgbColours().of);
   for (int x = 0; x < 639; ++x) ASSERT_EQ(g.At(x, 100), PatternArgb(x, 100)) << x;
   EXPECT_TRUE(g.GuardsIntact());
 }

@@ -29,7 +29,8 @@ expected=(
   share/man/man5/zymmenu-menu.5.gz
   share/bash-completion/completions/zymmenu
   share/zsh/vendor-completions/_zymmenu
-  lib/zymmenu/modules/zymmenu-display.so
+  lib/zymmenu/modules/zymmenu-x11.so
+  lib/zymmenu/modules/zymmenu-sdl.so
 )
 for p in "${programs[@]}"; do
   expected+=("bin/$p" "share/man/man1/$p.1.gz")
