@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # loaded_libraries.sh ZYMMENU
 # What zymmenu loads: the text commands map no display or sound library
-# (SDL2, Xlib, XCB, Wayland, PulseAudio, ALSA, D-Bus); a start that opens
-# the display loads SDL2 through its module.
+# (SDL2, Xlib, XCB, Wayland, PulseAudio, ALSA, D-Bus); a start on X11 loads
+# its own window's libraries (XCB, xkbcommon) through zymmenu-x11.so and
+# none of SDL2, Wayland, PulseAudio or D-Bus; a start through SDL
+# (ZYM_DISPLAY_BACKEND=sdl) loads SDL2 through zymmenu-sdl.so.
 set -euo pipefail
 
 zymmenu="$1"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/zymlibs-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+xvfb_pid=""
+menu_pid=""
+ending() {
+  [[ -z $menu_pid ]] || kill "$menu_pid" 2>/dev/null || true
+  [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap ending EXIT
 failed=0
 fail() {
   echo "FAIL: $*" >&2
@@ -33,13 +43,42 @@ export ZYM_DRIVE_C="$scratch/c" ZYM_DRIVE_D="$scratch/d"
 mkdir -p "$ZYM_DRIVE_C" "$ZYM_DRIVE_D"
 unset DISPLAY WAYLAND_DISPLAY
 # A start on an X display that is not there lays down the first menu,
-# loads the module and SDL2, and ends with "no display" (69).
+# loads the X11 module, and ends with "no display" (69); through SDL it
+# loads SDL2 and ends the same.
 status=0
 libraries="$(DISPLAY=:987 loaded start "$zymmenu" </dev/null)"
-grep -q 'zymmenu-display\.so' <<<"$libraries" || fail "the start does not load zymmenu-display.so"
-grep -q 'libSDL2' <<<"$libraries" || fail "the start does not load SDL2"
+grep -q 'zymmenu-x11\.so' <<<"$libraries" || fail "the start does not load zymmenu-x11.so"
+if grep -E 'lib(SDL2|X11)[.-]' <<<"$libraries" >&2; then fail "the X11 start loads SDL2 or Xlib"; fi
 DISPLAY=:987 "$zymmenu" </dev/null >/dev/null 2>&1 || status=$?
 ((status == 69)) || fail "without a display zymmenu ended with $status, not 69"
+libraries="$(DISPLAY=:987 ZYM_DISPLAY_BACKEND=sdl loaded sdl "$zymmenu" </dev/null)"
+grep -q 'zymmenu-sdl\.so' <<<"$libraries" || fail "the SDL start does not load zymmenu-sdl.so"
+grep -q 'libSDL2' <<<"$libraries" || fail "the SDL start does not load SDL2"
+
+# The menu's window on a real X server: what is loaded once it shows.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$scratch/display" \
+    2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+  display=":$(head -n1 "$scratch/display")"
+  rm -f "$scratch"/ld.window.*
+  DISPLAY=$display LD_DEBUG=libs LD_DEBUG_OUTPUT="$scratch/ld.window" SDL_AUDIODRIVER=dummy \
+    "$zymmenu" </dev/null >/dev/null 2>&1 &
+  menu_pid=$!
+  DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' >/dev/null ||
+    fail "no window on $display"
+  libraries="$(cat "$scratch"/ld.window.* | grep -oE 'calling init: [^ ]+' | sort -u)"
+  grep -q 'libxcb-shm' <<<"$libraries" || fail "the X11 window does not load xcb-shm"
+  if grep -E 'lib(SDL2|X11|wayland-[a-z]+|pulse|asound|dbus-1|decor-0)[.-]' <<<"$libraries" >&2; then
+    fail "the X11 window loads SDL2, Wayland, PulseAudio or D-Bus before any sound"
+  fi
+  kill "$menu_pid"
+  wait "$menu_pid" 2>/dev/null || true
+  menu_pid=""
+else
+  fail "Xvfb and xdotool are missing: they come with xvfb and xdotool (scripts/setup installs them)"
+fi
 
 "$zymmenu" --export="$scratch/menu.toml" >/dev/null
 commands=(
