@@ -108,9 +108,9 @@ void DrawPointer(const WindowPixels& out, int px, int py, std::uint32_t black,
 }
 
 // X11's own window where the choice allows it and it opens; SDL's where
-// it does not (a screen our own cannot draw on still opens through SDL).
+// it does not (a screen or keyboard our own cannot use may still open
+// through SDL).
 std::unique_ptr<WindowSystem> StartChosen(WindowSystemChoice choice) {
-  bool sdlTriesX11 = true;
   if (choice == WindowSystemChoice::X11ThenSdl || choice == WindowSystemChoice::X11Only) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -124,13 +124,12 @@ std::unique_ptr<WindowSystem> StartChosen(WindowSystemChoice choice) {
       NoteVideoFailure(std::string("X display ") + display + ": " + why);
     }
     if (choice == WindowSystemChoice::X11Only) return nullptr;
-    sdlTriesX11 = answered;
-    // Nothing left for SDL to try: it is not loaded for nothing.
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!answered && !(wayland && *wayland)) return nullptr;
+    // No X server, nothing left for SDL to try: it is not loaded for
+    // nothing.
+    if (!answered) return nullptr;
   }
   std::string why;
-  std::unique_ptr<WindowSystem> system = StartSdlWindowSystem(sdlTriesX11, &why);
+  std::unique_ptr<WindowSystem> system = StartSdlWindowSystem(&why);
   NoteVideoFailure(why);
   return system;
 }

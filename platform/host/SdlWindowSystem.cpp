@@ -253,7 +253,7 @@ bool WaylandSocketFindable(const char* display) {
   return false;
 }
 
-bool StartSdlVideo(bool tryX11) {
+bool StartSdlVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // No hidden OpenGL probe window on X: the window surface is all we draw
   // on.
@@ -287,7 +287,6 @@ bool StartSdlVideo(bool tryX11) {
     const char* display = std::getenv(session.variable);
     if (!display || !*display) continue;
     bool x11 = std::strcmp(session.driver, "x11") == 0;
-    if (x11 && !tryX11) continue;
     if (!x11 && !WaylandSocketFindable(display)) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, session.driver);
     if (InitVideo(session.name + std::string(display), x11 ? display : nullptr)) return true;
@@ -297,9 +296,9 @@ bool StartSdlVideo(bool tryX11) {
 
 }  // namespace
 
-std::unique_ptr<WindowSystem> StartSdlWindowSystem(bool tryX11, std::string* failure) {
+std::unique_ptr<WindowSystem> StartSdlWindowSystem(std::string* failure) {
   g_failure.clear();
-  bool started = LoadSdlLibraries() && StartSdlVideo(tryX11);
+  bool started = LoadSdlLibraries() && StartSdlVideo();
   *failure = g_failure;
   if (!started) return nullptr;
   return std::make_unique<SdlWindowSystem>();

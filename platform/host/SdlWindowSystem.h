@@ -10,9 +10,9 @@
 namespace machine::host {
 
 // Loads SDL (DisplayLibraries.h) and starts its video on the session's
-// display: the driver SDL_VIDEODRIVER names, else X11 (when `tryX11` and
-// DISPLAY is set) and then Wayland (WAYLAND_DISPLAY). Null, with what
-// failed in SDL's words where it gave some in `failure`, when none starts.
-std::unique_ptr<WindowSystem> StartSdlWindowSystem(bool tryX11, std::string* failure);
+// display: the driver SDL_VIDEODRIVER names, else X11 (DISPLAY) and then
+// Wayland (WAYLAND_DISPLAY). Null, with what failed in SDL's words where it
+// gave some in `failure`, when none starts.
+std::unique_ptr<WindowSystem> StartSdlWindowSystem(std::string* failure);
 
 }  // namespace machine::host

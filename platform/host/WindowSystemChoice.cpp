@@ -9,8 +9,8 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts) {
   if (facts.backend == "sdl") return WindowSystemChoice::SdlOnly;
   if (!facts.backend.empty()) return WindowSystemChoice::Unknown;
   bool otherDriver = !facts.videoDriver.empty() && facts.videoDriver != "x11";
-  return facts.display.empty() || otherDriver ? WindowSystemChoice::SdlOnly
-                                              : WindowSystemChoice::X11ThenSdl;
+  bool x11Session = !facts.display.empty() && facts.wayland.empty();
+  return x11Session && !otherDriver ? WindowSystemChoice::X11ThenSdl : WindowSystemChoice::SdlOnly;
 }
 
 WindowSystemFacts CurrentWindowSystemFacts() {
@@ -18,7 +18,8 @@ WindowSystemFacts CurrentWindowSystemFacts() {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   };
-  return {variable("ZYM_DISPLAY_BACKEND"), variable("DISPLAY"), variable("SDL_VIDEODRIVER")};
+  return {variable("ZYM_DISPLAY_BACKEND"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
+          variable("SDL_VIDEODRIVER")};
 }
 
 }  // namespace machine::host

@@ -1,6 +1,7 @@
 // Which window system a session's window starts on, from the environment:
-// our own on X11 where DISPLAY names a display and SDL_VIDEODRIVER names
-// no other driver, else SDL's (Wayland, other sessions);
+// our own on an X11 session (DISPLAY names a display, WAYLAND_DISPLAY
+// none, SDL_VIDEODRIVER no driver but x11), else SDL's as before (a
+// Wayland session, with or without XWayland, and other sessions);
 // ZYM_DISPLAY_BACKEND=x11 or =sdl picks one, with no other tried.
 #pragma once
 
@@ -18,6 +19,7 @@ enum class WindowSystemChoice {
 struct WindowSystemFacts {
   std::string backend;      // ZYM_DISPLAY_BACKEND (unset is empty)
   std::string display;      // DISPLAY
+  std::string wayland;      // WAYLAND_DISPLAY
   std::string videoDriver;  // SDL_VIDEODRIVER
 };
 
