@@ -55,6 +55,9 @@ constexpr std::uint8_t kRightX = 3;
 constexpr std::uint8_t kFirstWheelX = 4;
 constexpr std::uint8_t kLastWheelX = 7;
 
+// The bit of an event's kind that says another client sent it.
+constexpr std::uint8_t kSentEvent = 0x80;
+
 int DriverButton(std::uint8_t xButton) {
   if (xButton == kLeftX) return kLeftButton;
   if (xButton == kRightX) return kRightButton;
@@ -480,12 +483,16 @@ void X11WindowSystem::Hide() {
   exposed_ = false;
 }
 
+// A press another client sent carries its modifiers in its own state.
 void X11WindowSystem::HandleKeyPress(const xcb_key_press_event_t& e) {
   const bool repeat = e.detail == releasedKey_ && e.time == releasedAt_;
-  if (IsX11FullScreenToggle(*keyboard_, e.detail))
+  const bool sent = (e.response_type & kSentEvent) != 0;
+  if (sent ? IsSentX11FullScreenToggle(*keyboard_, e.detail, e.state)
+           : IsX11FullScreenToggle(*keyboard_, e.detail))
     FullScreenKeyPressed(repeat);
   else
-    KeyPressed(DosKeysForX11KeyPress(*keyboard_, e.detail));
+    KeyPressed(sent ? DosKeysForSentX11KeyPress(*keyboard_, e.detail, e.state)
+                    : DosKeysForX11KeyPress(*keyboard_, e.detail));
 }
 
 void X11WindowSystem::HandleConfigure(const xcb_configure_notify_event_t& e) {
@@ -506,7 +513,7 @@ void X11WindowSystem::HandleConfigure(const xcb_configure_notify_event_t& e) {
 
 void X11WindowSystem::Handle(const xcb_generic_event_t* e) {
   if (X11KeyboardHandlesEvent(*keyboard_, e)) return;
-  switch (e->response_type & 0x7F) {
+  switch (e->response_type & ~kSentEvent) {
     case XCB_KEY_PRESS:
       HandleKeyPress(*reinterpret_cast<const xcb_key_press_event_t*>(e));
       break;
@@ -520,7 +527,7 @@ void X11WindowSystem::Handle(const xcb_generic_event_t* e) {
     case XCB_BUTTON_RELEASE: {
       const auto& b = *reinterpret_cast<const xcb_button_press_event_t*>(e);
       if (b.detail >= kFirstWheelX && b.detail <= kLastWheelX) break;
-      if ((e->response_type & 0x7F) == XCB_BUTTON_PRESS)
+      if ((e->response_type & ~kSentEvent) == XCB_BUTTON_PRESS)
         ButtonPressed(DriverButton(b.detail), b.event_x, b.event_y);
       else
         ButtonReleased(DriverButton(b.detail), b.event_x, b.event_y);
