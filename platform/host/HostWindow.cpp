@@ -37,6 +37,9 @@ struct Window {
   std::uint32_t changeHeldSince_ms = 0;
   bool fullScreen = false;
   bool fullScreenAtFirstShow = false;
+  // A window system may take events while it changes full screen: a
+  // second toggle among them is dropped.
+  bool togglingFullScreen = false;
   // Full screen without a window manager: the window made as large as the
   // screen, and where it was before.
   bool coversScreenByHand = false;
@@ -194,7 +197,8 @@ void ShowInFullScreenFirst(bool fullScreen) { g_window.fullScreenAtFirstShow = f
 
 void ToggleFullScreen() {
   WindowSystem* w = Shown();
-  if (!w) return;
+  if (!w || g_window.togglingFullScreen) return;
+  g_window.togglingFullScreen = true;
   if (!g_window.fullScreen) {
     g_window.windowed = w->Placement();
     WindowRect screen;
@@ -213,6 +217,7 @@ void ToggleFullScreen() {
     w->SetFullScreen(false);
   }
   g_window.fullScreen = !g_window.fullScreen;
+  g_window.togglingFullScreen = false;
   InvalidateWindow();
 }
 

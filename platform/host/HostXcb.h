@@ -58,6 +58,7 @@
   F(xcb_translate_coordinates_reply)      \
   F(xcb_unmap_window)                     \
   F(xcb_visualtype_next)                  \
+  F(xcb_warp_pointer)                     \
   F(xcb_shm_attach_checked)               \
   F(xcb_shm_detach)                       \
   F(xcb_shm_put_image)                    \
@@ -129,6 +130,7 @@ const XcbFunctions& Xcb();
 #define xcb_translate_coordinates_reply (::machine::host::Xcb().xcb_translate_coordinates_reply)
 #define xcb_unmap_window (::machine::host::Xcb().xcb_unmap_window)
 #define xcb_visualtype_next (::machine::host::Xcb().xcb_visualtype_next)
+#define xcb_warp_pointer (::machine::host::Xcb().xcb_warp_pointer)
 #define xcb_shm_attach_checked (::machine::host::Xcb().xcb_shm_attach_checked)
 #define xcb_shm_detach (::machine::host::Xcb().xcb_shm_detach)
 #define xcb_shm_put_image (::machine::host::Xcb().xcb_shm_put_image)

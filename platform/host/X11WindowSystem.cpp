@@ -33,6 +33,11 @@ const char kWindowClass[] = "zymmenu\0ZYM Menu";
 constexpr int kFrameExtentsTries = 20;
 constexpr long kFrameExtentsTry_ns = 5'000'000;
 
+// How long a change of full screen waits for the window manager to move
+// the window, and in what steps.
+constexpr int kFullScreenWait_ms = 100;
+constexpr int kFullScreenWaitStep_ms = 5;
+
 // _NET_WM_STATE's actions, and the source that says an application asks.
 constexpr std::uint32_t kStateRemove = 0;
 constexpr std::uint32_t kStateAdd = 1;
@@ -162,7 +167,21 @@ class X11WindowSystem final : public WindowSystem {
 
   void SetFullScreen(bool on) override {
     if (mapped_) {
+      // The pointer keeps its place inside the window across the change,
+      // as SDL's window keeps it: put back once the window manager has
+      // moved the window.
+      int x = 0, y = 0;
+      const bool inside = PointerInside(&x, &y);
+      const unsigned configures = configures_;
       AskState(on ? kStateAdd : kStateRemove, X11Atom::NetWmStateFullScreen, X11Atom::Count);
+      for (int waited_ms = 0; configures_ == configures && waited_ms < kFullScreenWait_ms;
+           waited_ms += kFullScreenWaitStep_ms)
+        WaitForEvents(kFullScreenWaitStep_ms);
+      if (inside) {
+        xcb_warp_pointer(c_, XCB_WINDOW_NONE, window_, 0, 0, 0, 0, static_cast<std::int16_t>(x),
+                         static_cast<std::int16_t>(y));
+        xcb_flush(c_);
+      }
       return;
     }
     // A window not yet shown says it in its own property, read when the
@@ -242,6 +261,20 @@ class X11WindowSystem final : public WindowSystem {
     if (count == 0) image_->Put(window_, gc_, 0, height_);
     for (int i = 0; i < count; ++i) image_->Put(window_, gc_, rows[i].y, rows[i].h);
     EndIfLost();
+  }
+
+  // Where the pointer is in the window, and whether it is inside it.
+  bool PointerInside(int* x, int* y) {
+    xcb_query_pointer_reply_t* p =
+        xcb_query_pointer_reply(c_, xcb_query_pointer(c_, window_), nullptr);
+    bool inside = p && p->same_screen && p->win_x >= 0 && p->win_y >= 0 && p->win_x < width_ &&
+                  p->win_y < height_;
+    if (p) {
+      *x = p->win_x;
+      *y = p->win_y;
+    }
+    std::free(p);
+    return inside;
   }
 
   void PointerInWindow(int* x, int* y) override {
@@ -353,6 +386,7 @@ class X11WindowSystem final : public WindowSystem {
   int y_ = 0;
   int frameLeft_ = 0;
   int frameTop_ = 0;
+  unsigned configures_ = 0;  // ConfigureNotify events of the window so far
   bool mapped_ = false;   // asked to be shown
   bool exposed_ = false;  // shown on the screen since its last mapping
   // The key last let go: a press of it at the same moment is the key's
@@ -485,8 +519,9 @@ void X11WindowSystem::Hide() {
 
 // A press another client sent carries its modifiers in its own state.
 void X11WindowSystem::HandleKeyPress(const xcb_key_press_event_t& e) {
-  const bool repeat = e.detail == releasedKey_ && e.time == releasedAt_;
   const bool sent = (e.response_type & kSentEvent) != 0;
+  // A sent press has no time of its own to be a repeat by.
+  const bool repeat = !sent && e.detail == releasedKey_ && e.time == releasedAt_;
   if (sent ? IsSentX11FullScreenToggle(*keyboard_, e.detail, e.state)
            : IsX11FullScreenToggle(*keyboard_, e.detail))
     FullScreenKeyPressed(repeat);
@@ -505,6 +540,7 @@ void X11WindowSystem::HandleConfigure(const xcb_configure_notify_event_t& e) {
   height_ = e.height;
   x_ = e.x;
   y_ = e.y;
+  ++configures_;
   if (resized)
     WindowResizedOrShown();
   else if (moved)
