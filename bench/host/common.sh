@@ -23,6 +23,7 @@ build_bench_tools() {
   sdl_flags=$(sdl2-config --cflags)
   sdl_libs=$(sdl2-config --libs)
   gcc -O2 -shared -fPIC $sdl_flags "$here/present_probe.c" -o "$tools/present_probe.so" -ldl
+  gcc -O2 -shared -fPIC "$here/present_probe_xcb.c" -o "$tools/present_probe_xcb.so" -ldl
   gcc -O2 $sdl_flags "$here/bare_window.c" -o "$tools/bare_window" $sdl_libs
   gcc -O2 "$here/exec_timed.c" -o "$tools/exec_timed"
   gcc -O2 "$here/map_watch.c" -o "$tools/map_watch" -lX11
@@ -87,7 +88,7 @@ bench_menu() {
 start_session() {
   local probe=()
   if [[ ${1:-} == probe ]]; then
-    probe=(env ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so")
+    probe=(env ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so $tools/present_probe_xcb.so")
     shift
   fi
   printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
@@ -129,7 +130,7 @@ return_ns() {
 first_complete_ns() {
   local log="$work/presents" start="$work/start" pid
   rm -f "$log"
-  ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so" \
+  ZYM_BENCH_PRESENT_LOG="$log" LD_PRELOAD="$tools/present_probe.so $tools/present_probe_xcb.so" \
     "$tools/exec_timed" "$start" "$@" >/dev/null 2>&1 </dev/null &
   pid=$!
   sleep 1.5

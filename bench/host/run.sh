@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The host machine's bench, under a private Xvfb, side by side in one run
 # (medians of interleaved runs):
-#   cold start: zymmenu's exec to its first complete main screen, against
-#     dmenu's exec to its window, a bare SDL2 window's first frame and the
-#     floor of an Xlib + XShm window of the menu's size (1280 x 700), and
-#     what an XCB start of our own with all the window needs would cost
+#   cold start: zymmenu's exec to its first complete main screen, on its
+#     own X11 window (the X11 session's default) and through SDL's
+#     (ZYM_DISPLAY_BACKEND=sdl), against dmenu's exec to its window, a bare
+#     SDL2 window's first frame, the floor of an Xlib + XShm window of the
+#     menu's size (1280 x 700), and a bare XCB start with all the window
+#     needs (xcb_start.c)
 #   return: a launched program's exit to the menu's first complete frame
 #   launch: a click on a program to the program's start, against a floor
 #     that does the same file work with the same flushes and runs it
 #   idle CPU of the main screen, resident memory
+#   (return, launch, CPU and memory on the X11 window of our own)
 #   host time: the alarm, the waits and the deadlines (bench_host_time)
 #   the text commands against /bin/true (text_commands.sh)
 # Usage: bench/host/run.sh [BUILD_DIR]   (default build/; built if needed)
@@ -36,15 +39,17 @@ chmod +x "$c/WORK/R"
 printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 
 
-zym=() bare=() dm=() shm=() xcb=()
+zym=() zym_sdl=() bare=() dm=() shm=() xcb=()
 for _ in $(seq "$runs"); do
   zym+=("$(first_complete_ns "$build/zymmenu")")
+  zym_sdl+=("$(ZYM_DISPLAY_BACKEND=sdl first_complete_ns "$build/zymmenu")")
   bare+=("$(first_complete_ns "$tools/bare_window")")
   dm+=("$(dmenu_map_ns)")
   shm+=("$(frame_at_server_ns shm_floor)")
   xcb+=("$(frame_at_server_ns xcb_start)")
 done
 zym_ns=$(printf '%s\n' "${zym[@]}" | median)
+zym_sdl_ns=$(printf '%s\n' "${zym_sdl[@]}" | median)
 shm_ns=$(printf '%s\n' "${shm[@]}" | median)
 xcb_ns=$(printf '%s\n' "${xcb[@]}" | median)
 bare_ns=$(printf '%s\n' "${bare[@]}" | median)
@@ -108,16 +113,18 @@ kill "$session"
 wait "$session" 2>/dev/null || true
 session=""
 
-printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s; the window through SDL on X11)\n\n' \
+printf '\nHost machine bench (%s runs, median; Xvfb -noreset, %s; the window of our own on X11, XCB)\n\n' \
   "$runs" "$DISPLAY"
 printf '%-46s %9s   %s\n' "measure" "value" "goal"
 printf '%-46s %6s ms   <= 0.8x dmenu: %sx, %s\n' "cold start: exec to first complete screen" \
   "$(ms "$zym_ns")" "$(ratio "$zym_ns" "$dm_ns")" "$(verdict "$(ratio "$zym_ns" "$dm_ns")" 0.8 x)"
+printf '%-46s %6s ms   %sx dmenu, %sx the floor\n' "  the same through SDL (ZYM_DISPLAY_BACKEND=sdl)" \
+  "$(ms "$zym_sdl_ns")" "$(ratio "$zym_sdl_ns" "$dm_ns")" "$(ratio "$zym_sdl_ns" "$shm_ns")"
 printf '%-46s %6s ms\n' "  dmenu: exec to its window shown" "$(ms "$dm_ns")"
 printf '%-46s %6s ms\n' "  a bare SDL2 window: exec to first frame" "$(ms "$bare_ns")"
 printf '%-46s %6s ms   <= 1.5x the floor: %sx, %s\n' "  floor: Xlib + XShm, 1280 x 700, one frame" \
   "$(ms "$shm_ns")" "$(ratio "$zym_ns" "$shm_ns")" "$(verdict "$(ratio "$zym_ns" "$shm_ns")" 1.5 x)"
-printf '%-46s %6s ms   %sx dmenu, %sx the floor\n' "  what an XCB start of our own would cost" \
+printf '%-46s %6s ms   %sx dmenu, %sx the floor\n' "  a bare XCB start with all the window needs" \
   "$(ms "$xcb_ns")" "$(ratio "$xcb_ns" "$dm_ns")" "$(ratio "$xcb_ns" "$shm_ns")"
 printf '%-46s %6s ms   <= 5 ms: %s; <= 0.2x dmenu: %sx\n' \
   "return: program's exit to first complete frame" "$(ms "$return_ns")" \

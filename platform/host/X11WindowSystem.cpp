@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/common/MouseDriver.h"
+#include "platform/host/HostPrefault.h"
 #include "platform/host/LostDisplay.h"
 #include "platform/host/WindowIcon.h"
 #include "platform/host/WindowInput.h"
@@ -123,12 +124,19 @@ class X11WindowSystem final : public WindowSystem {
     xcb_disconnect(c_);
   }
 
+  // Asked once before the window shows (its first size and place), and
+  // afresh after (a panel may have come or gone).
   bool UsableArea(WindowRect* area) override {
-    *area = Screen();
-    std::vector<std::uint32_t> v = CardinalProperty(screen_->root, Atom(X11Atom::NetWorkArea), 4);
-    if (v.size() == 4 && v[2] > 0 && v[3] > 0)
-      *area = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-               static_cast<int>(v[3])};
+    if (mapped_ || !workAreaKnown_) {
+      workArea_ = Screen();
+      std::vector<std::uint32_t> v =
+          CardinalProperty(screen_->root, Atom(X11Atom::NetWorkArea), 4);
+      if (v.size() == 4 && v[2] > 0 && v[3] > 0)
+        workArea_ = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                     static_cast<int>(v[3])};
+      workAreaKnown_ = true;
+    }
+    *area = workArea_;
     return true;
   }
 
@@ -288,6 +296,7 @@ class X11WindowSystem final : public WindowSystem {
   }
 
   void ReleaseButtonsLetGo() override {
+    if (!ButtonHeld(kLeftButton) && !ButtonHeld(kRightButton)) return;
     xcb_query_pointer_reply_t* p =
         xcb_query_pointer_reply(c_, xcb_query_pointer(c_, window_), nullptr);
     if (!p) return;
@@ -386,6 +395,8 @@ class X11WindowSystem final : public WindowSystem {
   int y_ = 0;
   int frameLeft_ = 0;
   int frameTop_ = 0;
+  WindowRect workArea_;
+  bool workAreaKnown_ = false;
   unsigned configures_ = 0;  // ConfigureNotify events of the window so far
   bool mapped_ = false;   // asked to be shown
   bool exposed_ = false;  // shown on the screen since its last mapping
@@ -467,6 +478,11 @@ bool X11WindowSystem::CreateWindow(int width, int height, int minWidth, int minH
   xcb_flush(c_);
   width_ = width;
   height_ = height;
+  // The image for the first frame, its pages found while the launcher
+  // starts up rather than as the frame is drawn.
+  if (std::uint32_t* pixels = image_->PixelsFor(width, height))
+    PrefaultInBackground(pixels, static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(height) * sizeof(std::uint32_t));
   x_ = x;
   y_ = y;
   if (xcb_connection_has_error(c_)) {
