@@ -21,8 +21,10 @@ static struct {
   uint32_t segment;
 } segments[kSegments];
 static int segmentCount;
-static int pending;      /* a put waits for its round trip */
-static uint64_t pendingHash;
+/* A put that waits for its round trip: the image it put, hashed once the
+ * time is taken (the next frame is drawn only after the answer). */
+static const uint32_t* pendingPixels;
+static int pendingWidth, pendingHeight;
 
 static uint64_t NowNs(void) {
   struct timespec t;
@@ -78,8 +80,9 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable
   if (!real) real = dlsym(RTLD_NEXT, "xcb_shm_put_image");
   for (int i = 0; i < segmentCount; ++i)
     if (segments[i].segment == segment) {
-      pendingHash = Hash(segments[i].at, totalWidth, totalHeight);
-      pending = 1;
+      pendingPixels = segments[i].at;
+      pendingWidth = totalWidth;
+      pendingHeight = totalHeight;
     }
   return real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX,
               dstY, depth, format, sendEvent, segment, offset);
@@ -93,14 +96,15 @@ xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(xcb_connection_t* c,
   if (!real) real = dlsym(RTLD_NEXT, "xcb_get_input_focus_reply");
   xcb_get_input_focus_reply_t* reply = real(c, cookie, error);
   const char* log = getenv("ZYM_BENCH_PRESENT_LOG");
-  if (pending && log) {
+  if (pendingPixels && log) {
     uint64_t now = NowNs();
+    uint64_t hash = Hash(pendingPixels, pendingWidth, pendingHeight);
     FILE* f = fopen(log, "a");
     if (f) {
-      fprintf(f, "%llu %016llx\n", (unsigned long long)now, (unsigned long long)pendingHash);
+      fprintf(f, "%llu %016llx\n", (unsigned long long)now, (unsigned long long)hash);
       fclose(f);
     }
   }
-  pending = 0;
+  pendingPixels = NULL;
   return reply;
 }
