@@ -55,7 +55,16 @@ libraries="$(DISPLAY=:987 ZYM_DISPLAY_BACKEND=sdl loaded sdl "$zymmenu" </dev/nu
 grep -q 'zymmenu-sdl\.so' <<<"$libraries" || fail "the SDL start does not load zymmenu-sdl.so"
 grep -q 'libSDL2' <<<"$libraries" || fail "the SDL start does not load SDL2"
 
-# The menu's window on a real X server: what is loaded once it shows.
+# The menu's window on a real X server: what is loaded once it shows, and
+# SDL2 for the sound at the first tone (a bell in the password panel's
+# field: Left at its first place).
+source "$(dirname "$0")/../host/menu_files.sh"
+window_c="$scratch/window-c"
+lay_down_menu "$window_c"
+# Password DOS on (in clear form), as the alarm's test has it.
+{ record "" 30; for s in OFF OFF DATE OFF OFF ON "SECRET  "; do record "$s" 30; done; } \
+  >"$window_c/ZYM/MENU/ZYMMENU.CFG"
+maps_name() { grep -q "$1" "/proc/$menu_pid/maps"; }
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$scratch/display" \
     2>/dev/null &
@@ -64,15 +73,25 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   display=":$(head -n1 "$scratch/display")"
   rm -f "$scratch"/ld.window.*
   DISPLAY=$display LD_DEBUG=libs LD_DEBUG_OUTPUT="$scratch/ld.window" SDL_AUDIODRIVER=dummy \
-    "$zymmenu" </dev/null >/dev/null 2>&1 &
+    "$zymmenu" --drive-c "$window_c" --no-drive-d </dev/null >/dev/null 2>&1 &
   menu_pid=$!
-  DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' >/dev/null ||
-    fail "no window on $display"
+  w=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^ZYM Menu$' |
+    head -n1) || fail "no window on $display"
   libraries="$(cat "$scratch"/ld.window.* | grep -oE 'calling init: [^ ]+' | sort -u)"
   grep -q 'libxcb-shm' <<<"$libraries" || fail "the X11 window does not load xcb-shm"
   if grep -E 'lib(SDL2|X11|wayland-[a-z]+|pulse|asound|dbus-1|decor-0)[.-]' <<<"$libraries" >&2; then
     fail "the X11 window loads SDL2, Wayland, PulseAudio or D-Bus before any sound"
   fi
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$w")"
+  scale=$((WIDTH / 640 < HEIGHT / 350 ? WIDTH / 640 : HEIGHT / 350))
+  # Exit to DOS: the password panel.
+  DISPLAY=$display xdotool mousemove --window "$w" $(((WIDTH - 640 * scale) / 2 + 100 * scale)) \
+    $(((HEIGHT - 350 * scale) / 2 + 50 * scale)) click 1
+  sleep 0.5
+  maps_name libSDL2 && fail "SDL2 is loaded before the first tone"
+  DISPLAY=$display xdotool key --window "$w" Left 2>/dev/null
+  for _ in $(seq 100); do maps_name libSDL2 && break; sleep 0.05; done
+  maps_name libSDL2 || fail "the first tone did not load SDL2 for the sound"
   kill "$menu_pid"
   wait "$menu_pid" 2>/dev/null || true
   menu_pid=""
