@@ -58,6 +58,10 @@ bool OpenAudio() {
   if (g_audio.tried) return g_audio.device != 0;
   g_audio.tried = true;
   QuietStandardError quiet;
+  // SDL's audio brings its events with it, and with them its signal
+  // handlers, where the session has its own (on X11 SDL starts here, for
+  // the sound alone).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kSampleRate_hz;
