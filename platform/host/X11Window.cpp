@@ -256,18 +256,25 @@ std::vector<std::uint32_t> X11WindowSystem::CardinalProperty(xcb_window_t window
 // _NET_WM_STATE's change of one or two states, asked of the window
 // manager (X11Atom::Count: no second).
 void X11WindowSystem::AskState(std::uint32_t action, X11Atom first, X11Atom second) {
+  TellWindowManager(X11Atom::NetWmState, {action, Atom(first),
+                                          second == X11Atom::Count ? 0 : Atom(second),
+                                          kFromApplication});
+}
+
+void X11WindowSystem::TellWindowManager(X11Atom type, const std::array<std::uint32_t, 4>& data) {
   xcb_client_message_event_t m{};
   m.response_type = XCB_CLIENT_MESSAGE;
   m.format = 32;
   m.window = window_;
-  m.type = Atom(X11Atom::NetWmState);
-  m.data.data32[0] = action;
-  m.data.data32[1] = Atom(first);
-  m.data.data32[2] = second == X11Atom::Count ? 0 : Atom(second);
-  m.data.data32[3] = kFromApplication;
+  m.type = Atom(type);
+  std::copy(data.begin(), data.end(), m.data.data32);
+  SendToRoot(&m);
+}
+
+void X11WindowSystem::SendToRoot(const void* event) {
   xcb_send_event(c_, 0, screen_->root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&m));
+                 static_cast<const char*>(event));
   xcb_flush(c_);
 }
 
@@ -373,16 +380,7 @@ void X11WindowSystem::Raise() {
   xcb_configure_window(c_, window_, XCB_CONFIG_WINDOW_STACK_MODE, above);
   // Focus is a window manager's to give: asked for as a pager would
   // (without one, the message goes nowhere).
-  xcb_client_message_event_t m{};
-  m.response_type = XCB_CLIENT_MESSAGE;
-  m.format = 32;
-  m.window = window_;
-  m.type = Atom(X11Atom::NetActiveWindow);
-  m.data.data32[0] = kFromApplication;
-  xcb_send_event(c_, 0, screen_->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&m));
-  xcb_flush(c_);
+  TellWindowManager(X11Atom::NetActiveWindow, {kFromApplication, 0, 0, 0});
 }
 
 void X11WindowSystem::Hide() {
@@ -393,10 +391,7 @@ void X11WindowSystem::Hide() {
   u.response_type = XCB_UNMAP_NOTIFY;
   u.event = screen_->root;
   u.window = window_;
-  xcb_send_event(c_, 0, screen_->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&u));
-  xcb_flush(c_);
+  SendToRoot(&u);
   mapped_ = false;
   exposed_ = false;
 }

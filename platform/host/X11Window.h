@@ -5,6 +5,7 @@
 // asked for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +78,10 @@ class X11WindowSystem final : public WindowSystem {
   // _NET_WM_STATE's change of one or two states, asked of the window
   // manager (X11Atom::Count: no second).
   void AskState(std::uint32_t action, X11Atom first, X11Atom second);
+  // A client message of `type` about the window, to the window manager.
+  void TellWindowManager(X11Atom type, const std::array<std::uint32_t, 4>& data);
+  // An event (32 bytes) sent to the root, where a window manager hears it.
+  void SendToRoot(const void* event);
   void EndIfLost();
   void SetProperties(int x, int y, int minWidth, int minHeight);
   void Handle(const xcb_generic_event_t* e);
