@@ -28,7 +28,8 @@ void EndHostSession();
 // session once the mask is restored.
 void BlockEndingSignals(sigset_t* saved);
 
-// Opens the display: SDL's video and the menu's window, hidden; a
+// Opens the display: the session's window system (our own X11 window or
+// SDL's, HostWindow.h's StartVideo) and the menu's window, hidden; a
 // connection to the X server that breaks later ends the session as an
 // ending signal does, in one line naming the display, with the session's
 // status for it (SessionAbove's lostDisplayStatus); `fourByThree` shows

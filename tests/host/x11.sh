@@ -104,10 +104,14 @@ need() {
 type_text() { LC_ALL=C.UTF-8 xdotool type "$@"; }
 
 # A private X server on a free display; -noreset so clients start at once.
+# ZYM_TEST_XVFB_OPTIONS adds options of Xvfb's (a test's variant: one
+# without the shared-memory extension).
 start_x() {
   need Xvfb xvfb
   need xdotool xdotool
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1300x760x24 3>"$work/display" \
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -noreset -nolisten tcp ${ZYM_TEST_XVFB_OPTIONS:-} -screen 0 1300x760x24 \
+    3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb_pid=$!
   local i
