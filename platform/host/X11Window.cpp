@@ -51,11 +51,10 @@ constexpr std::uint32_t kNormalState = 1;
 constexpr std::size_t kWmHintsWords = 9;
 
 void Nap(long nanoseconds) {
-  struct timespec pause {
-    0, nanoseconds
-  };
+  const timespec pause = {0, nanoseconds};
   nanosleep(&pause, nullptr);
 }
+
 }  // namespace
 
 // Asked once before the window shows (its first size and place), and
