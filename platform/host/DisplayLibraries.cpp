@@ -76,8 +76,8 @@ bool OpenLibraries(const Module& module, std::string* problem) {
   constexpr int kScope = RTLD_LAZY | RTLD_GLOBAL;
   if (dlsym(RTLD_DEFAULT, module.probe) != nullptr) return true;
   std::string directory = OwnDirectory();
-  for (const std::string& path : {directory + "/" + module.name,
-                                  directory + kInstalledModuleDirectory + module.name}) {
+  for (const std::string& path :
+       {directory + "/" + module.name, directory + kInstalledModuleDirectory + module.name}) {
     if (access(path.c_str(), F_OK) != 0) continue;
     if (dlopen(path.c_str(), kScope) != nullptr) return true;
     *problem = dlerror();
@@ -146,14 +146,10 @@ bool LoadSdlLibraries() {
 
 bool LoadDisplayLibraries() {
   switch (ChooseWindowSystem(CurrentWindowSystemFacts())) {
-    case WindowSystemChoice::X11ThenSdl:
-      return LoadX11Libraries() || LoadSdlLibraries();
-    case WindowSystemChoice::X11Only:
-      return LoadX11Libraries();
-    case WindowSystemChoice::SdlOnly:
-      return LoadSdlLibraries();
-    case WindowSystemChoice::Unknown:
-      break;
+    case WindowSystemChoice::X11ThenSdl: return LoadX11Libraries() || LoadSdlLibraries();
+    case WindowSystemChoice::X11Only: return LoadX11Libraries();
+    case WindowSystemChoice::SdlOnly: return LoadSdlLibraries();
+    case WindowSystemChoice::Unknown: break;
   }
   return true;  // the start says what is wrong
 }

@@ -13,7 +13,8 @@ namespace {
 // A press the loop did not read within the latch time is forgotten.
 void ForgetStalePresses() {
   host::HostState& s = host::State();
-  if (host::MonotonicMilliseconds() - s.mousePressedAt_ms >= host::kClickLatch_ms) MouseForgetPresses(&s.mouse);
+  if (host::MonotonicMilliseconds() - s.mousePressedAt_ms >= host::kClickLatch_ms)
+    MouseForgetPresses(&s.mouse);
 }
 
 // Also what a read that slept until input answers on waking.

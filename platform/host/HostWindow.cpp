@@ -303,7 +303,8 @@ void PresentIfChanged(bool now) {
   WindowPixels out;
   if (!w->Pixels(&out)) return;
   std::uint32_t colours[16];
-  for (std::size_t a = 0; a < 16; ++a) colours[a] = w->PixelOf(kStandardColoursRgb[s.frame.palette[a] & 15]);
+  for (std::size_t a = 0; a < 16; ++a)
+    colours[a] = w->PixelOf(kStandardColoursRgb[s.frame.palette[a] & 15]);
   const std::uint32_t black = w->PixelOf(0x000000), white = w->PixelOf(0xFFFFFF);
   if (g_window.dirty) {
     Layout(out.width, out.height);

@@ -158,17 +158,10 @@ class SdlWindowSystem final : public WindowSystem {
         CloseClicked();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_SHOWN:
-        WindowResizedOrShown();
-        break;
-      case SDL_WINDOWEVENT_EXPOSED:
-        WindowExposed();
-        break;
-      case SDL_WINDOWEVENT_MOVED:
-        WindowMoved();
-        break;
-      default:
-        break;
+      case SDL_WINDOWEVENT_SHOWN: WindowResizedOrShown(); break;
+      case SDL_WINDOWEVENT_EXPOSED: WindowExposed(); break;
+      case SDL_WINDOWEVENT_MOVED: WindowMoved(); break;
+      default: break;
     }
   }
 
@@ -181,12 +174,8 @@ class SdlWindowSystem final : public WindowSystem {
         if (!closeBeforeQuit_ && VideoDriverIs("wayland")) EndSessionForLostWaylandDisplay();
         closeBeforeQuit_ = false;
         break;
-      case SDL_WINDOWEVENT:
-        HandleWindowEvent(e.window);
-        break;
-      case SDL_MOUSEMOTION:
-        PointerMoved(e.motion.x, e.motion.y);
-        break;
+      case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+      case SDL_MOUSEMOTION: PointerMoved(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
         ButtonPressed(DriverButton(e.button.button), e.button.x, e.button.y);
         break;
@@ -204,10 +193,9 @@ class SdlWindowSystem final : public WindowSystem {
       case SDL_TEXTINPUT:
         // Alt and Ctrl combinations were taken as key presses already.
         KeyPressed((SDL_GetModState() & (KMOD_LALT | KMOD_CTRL)) ? std::vector<std::string>{}
-                                                                  : DosKeysForText(e.text.text));
+                                                                 : DosKeysForText(e.text.text));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

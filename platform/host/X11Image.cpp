@@ -35,8 +35,8 @@ bool X11Image::AttachShared(std::size_t bytes) {
     return false;
   }
   segment_ = xcb_generate_id(c_);
-  xcb_generic_error_t* error =
-      xcb_request_check(c_, xcb_shm_attach_checked(c_, segment_, static_cast<std::uint32_t>(id), 0));
+  xcb_generic_error_t* error = xcb_request_check(
+      c_, xcb_shm_attach_checked(c_, segment_, static_cast<std::uint32_t>(id), 0));
   shmctl(id, IPC_RMID, nullptr);
   if (error) {
     std::free(error);
@@ -68,8 +68,8 @@ void X11Image::Put(xcb_window_t window, xcb_gcontext_t gc, int y, int h) {
   if (shared_) {
     xcb_shm_put_image(c_, window, gc, width, static_cast<std::uint16_t>(height_), 0,
                       static_cast<std::uint16_t>(y), width, static_cast<std::uint16_t>(h), 0,
-                      static_cast<std::int16_t>(y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                      segment_, 0);
+                      static_cast<std::int16_t>(y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_,
+                      0);
   } else {
     // In bands that fit a request (the server's longest, in 4-byte units,
     // less the request's own header).
@@ -78,11 +78,10 @@ void X11Image::Put(xcb_window_t window, xcb_gcontext_t gc, int y, int h) {
     const int band = static_cast<int>(std::max<std::size_t>(1, (longest - 8) / rowUnits));
     for (int top = y; top < y + h; top += band) {
       const int rows = std::min(band, y + h - top);
-      xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, width,
-                    static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0,
-                    depth_, static_cast<std::uint32_t>(rows * width_ * 4),
-                    reinterpret_cast<const std::uint8_t*>(&plain_[static_cast<std::size_t>(top) *
-                                                                  rowUnits]));
+      xcb_put_image(
+          c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, width, static_cast<std::uint16_t>(rows), 0,
+          static_cast<std::int16_t>(top), 0, depth_, static_cast<std::uint32_t>(rows * width_ * 4),
+          reinterpret_cast<const std::uint8_t*>(&plain_[static_cast<std::size_t>(top) * rowUnits]));
     }
   }
   std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));

@@ -255,9 +255,9 @@ std::vector<std::uint32_t> X11WindowSystem::CardinalProperty(xcb_window_t window
 // _NET_WM_STATE's change of one or two states, asked of the window
 // manager (X11Atom::Count: no second).
 void X11WindowSystem::AskState(std::uint32_t action, X11Atom first, X11Atom second) {
-  TellWindowManager(X11Atom::NetWmState, {action, Atom(first),
-                                          second == X11Atom::Count ? 0 : Atom(second),
-                                          kFromApplication});
+  TellWindowManager(
+      X11Atom::NetWmState,
+      {action, Atom(first), second == X11Atom::Count ? 0 : Atom(second), kFromApplication});
 }
 
 void X11WindowSystem::TellWindowManager(X11Atom type, const std::array<std::uint32_t, 4>& data) {

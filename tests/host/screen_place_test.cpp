@@ -95,7 +95,8 @@ TEST(ScreenPlace, AnyWindowSizeShowsTheScreenUncutWhereItFitsAndCutWhereItDoesNo
     machine::host::WindowPixelToScreen(place, c.windowX, c.windowY, &x, &y);
     EXPECT_EQ(x, c.screenX);
     EXPECT_EQ(y, c.screenY);
-    machine::host::WindowRect rows = machine::host::WindowRowsOf(g.surface, place, 0, kScreenHeight - 1);
+    machine::host::WindowRect rows =
+        machine::host::WindowRowsOf(g.surface, place, 0, kScreenHeight - 1);
     EXPECT_GE(rows.y, 0);
     EXPECT_LE(rows.y + rows.h, c.height);
   }
