@@ -1,4 +1,5 @@
-// What the desktop the window is on offers.
+// What the desktop SDL's window is on offers, where SDL does not say (on X,
+// asked of the X server through Xlib).
 #pragma once
 
 #include "platform/host/HostSdl.h"
