@@ -3,11 +3,13 @@
 # its first complete main screen with SDL's X11 hints (video modes through
 # XRandR, Xinerama and XVidMode off; no _NET_WM_PING; no input method
 # server), side by side with dmenu in one run (medians of interleaved
-# runs, Xvfb without a window manager). The SDL path is measured: on
-# X11 the window is SDL's.
+# runs, Xvfb without a window manager). The SDL path is measured: SDL's
+# window, asked for with ZYM_DISPLAY_BACKEND=sdl (on X11 the window is
+# otherwise zymmenu's own).
 # Usage: bench/host/sdl_hints.sh [BUILD_DIR]   (default build/)
 #   ZYM_BENCH_RUNS (25)
 set -euo pipefail
+export ZYM_DISPLAY_BACKEND=sdl
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-${ZYM_BUILD_DIR:-$root/build}}"
