@@ -1,7 +1,7 @@
 // What the host back end needs of a window system: one window, hidden or
 // shown, in full screen or not, the pixels drawn into it presented, and its
 // events. Two implement it: SDL's (SdlWindowSystem.cpp: Wayland and other
-// sessions) and our own on X11 (X11WindowSystem.cpp). What the menu makes
+// sessions) and our own on X11 (X11Window.h). What the menu makes
 // of it (where the screen sits, when a frame is presented, how polls
 // sleep, what a key gives) is the same for both and lives above it
 // (HostWindow, HostEvents, HostScreenPlace).
