@@ -9,13 +9,38 @@ skip() {
   exit 77
 }
 
+# A run that was killed (a ctest time-out) had no cleanup: its compositor
+# and the menu in it still run, as another user. They are found by their
+# runtime directory and ended, with the directory, once its test is gone.
+end_compositors_of_killed_runs() {
+  local dir owner environ pid
+  for dir in /tmp/zymwayland-*; do
+    [[ -f $dir/owner ]] || continue
+    owner=$(cat "$dir/owner")
+    [[ $owner =~ ^[0-9]+$ ]] && kill -0 "$owner" 2>/dev/null && continue
+    for environ in /proc/[0-9]*/environ; do
+      pid=${environ#/proc/}
+      pid=${pid%/environ}
+      if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$dir/run"; then
+        kill -KILL "$pid" 2>/dev/null || true
+      fi
+    done
+    rm -rf "$dir"
+  done
+}
+end_compositors_of_killed_runs
+
 # In /tmp whatever TMPDIR says: the compositor's user must reach it.
 compositor_dir="$(mktemp -d /tmp/zymwayland-XXXXXX)"
 chmod 755 "$compositor_dir"
+echo $$ >"$compositor_dir/owner"
 runtime="$compositor_dir/run"
 mkdir "$runtime"
-# x11.sh's cleanup ends the compositors (it exits, so this goes first).
-trap 'status=$?; rm -rf "$compositor_dir"; (exit $status); cleanup' EXIT
+# x11.sh's cleanup ends the compositors (it exits, so this goes first); a
+# compositor whose pid came after start_compositor gave up on it too.
+trap 'status=$?
+      [[ -s $runtime/pid ]] && pids+=("$(cat "$runtime/pid")")
+      rm -rf "$compositor_dir"; (exit $status); cleanup' EXIT
 
 # Compositors will not run as root (cage refuses outright): under root
 # they run as nobody, and the menu, which may stay root, reaches their
@@ -39,7 +64,8 @@ start_compositor() {
   rm -f "$runtime/pid"
   "${compositor_user[@]}" env XDG_RUNTIME_DIR="$runtime" sh -c 'echo $$ >"$XDG_RUNTIME_DIR/pid"; exec env "$@"' \
     compositor "$@" >"$log" 2>&1 &
-  for i in $(seq 100); do
+  # A loaded machine may take seconds to switch user.
+  for i in $(seq 500); do
     [[ -s $runtime/pid ]] && break
     sleep 0.02
   done
