@@ -24,19 +24,6 @@ struct MouseRegisters {
   machine::RegisterBlock out;
 };
 
-// What the hardware probes keep between calls.
-struct ProbeCache {
-  bool egaKnown = false;
-  bool egaPresent = false;
-  int egaMemory_kb = 0;
-  int egaMonitorType = 0;
-  int herculesAnswer = 0;  // 0: not known yet (a 0 answer is measured again)
-  std::uint16_t xmsEntrySegment = 0;
-  std::uint16_t xmsEntryOffset = 0;
-  // One sector, for the drive-status read and write-back.
-  std::array<std::uint8_t, machine::kSector_bytes> sectorBuffer{};
-};
-
 struct SessionState {
   std::int16_t CurrentGroup = 0;
   std::string AutoDate;
@@ -76,8 +63,6 @@ struct SessionState {
   // The two files that stay open while the launcher runs.
   RecordFile GroupDirectory;
   RecordFile SettingsFile;
-
-  ProbeCache probes;
 };
 
 }  // namespace zym

@@ -16,10 +16,10 @@ constexpr int kReportTimeout_s = 60;
 
 }  // namespace
 
-Next ShowHardwareReport(SessionState& s) {
+Next ShowHardwareReport(SessionState& s, ProbeCache& probes) {
   CallMouseDriver(s, kMouseHideCursor);
   DrawHardwareFrame();
-  WriteHardwareValues(s);
+  WriteHardwareValues(probes);
   DrawLed(kOkButton.x, kOkButton.y, kLampGreen);  // the report is complete
   s.IdleDeadline = DeadlineAfter(kReportTimeout_s);
   CallMouseDriver(s, kMouseShowCursor);

@@ -1,13 +1,13 @@
 // The machine-level probes behind the hardware report. Each asks the BIOS,
 // DOS or a driver through the machine's BIOS-level services and turns the
 // answers into one of the result codes below; none reports an error of its
-// own. What they keep between calls lives in SessionState's ProbeCache.
+// own. What they keep between calls is hardware's ProbeCache (ProbeCache.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/SessionState.h"
+#include "hardware/ProbeCache.h"
 
 namespace zym {
 

@@ -26,9 +26,9 @@ void PutFigure(int row, int column, const std::string& figure, const char* capti
   PutText(kAttrBlack, row, column + static_cast<int>(figure.size()), caption);
 }
 
-void WriteFloppy(SessionState& s, int row, int drive) {
+void WriteFloppy(ProbeCache& probes, int row, int drive) {
   PutText(kAttrBlue, row, kLeftValueColumn, FloppyTypeText(ProbeFloppyType(drive)));
-  PutText(kAttrBlue, row, kRightValueColumn, FloppyStatusText(ProbeDriveStatus(s.probes, drive)));
+  PutText(kAttrBlue, row, kRightValueColumn, FloppyStatusText(ProbeDriveStatus(probes, drive)));
 }
 
 void WriteHardDrive(int row, const std::string& letter) {
@@ -43,7 +43,7 @@ void WriteHardDrive(int row, const std::string& letter) {
   PutFigure(row, kDriveFreeColumn, FormatSizeInField(kDiskTemplate, free_bytes), " Bytes free");
 }
 
-void WriteExtendedMemory(SessionState& s, bool present) {
+void WriteExtendedMemory(const ProbeCache& probes, bool present) {
   if (!present) {
     PutText(kAttrBlack, kXmsRow, kLeftLabelColumn, kXmsLabel);
     PutText(kAttrBlue, kXmsRow, kLeftValueColumn, kNotInstalledText);
@@ -51,7 +51,7 @@ void WriteExtendedMemory(SessionState& s, bool present) {
   }
   PutText(kAttrBlack, kXmsRow, kLeftLabelColumn, kXmsPresentLabel);
   std::uint32_t largest_kb = 0, total_kb = 0;
-  ProbeXmsFree(s.probes, largest_kb, total_kb);
+  ProbeXmsFree(probes, largest_kb, total_kb);
   PutText(kAttrBlue, kXmsRow, kLeftValueColumn,
           FormatSizeInField(kExtraMemoryTemplate, largest_kb * kBytesPerKilobyte));
   PutText(kAttrBlue, kXmsRow, kExtraMemoryFreeColumn,
@@ -73,11 +73,11 @@ void WriteExpandedMemory(bool present) {
 
 }  // namespace
 
-void WriteHardwareValues(SessionState& s) {
+void WriteHardwareValues(ProbeCache& probes) {
   PutText(kAttrBlue, kProcessorRow, kLeftValueColumn, ProcessorText(ProbeCpu()));
   PutText(kAttrBlue, kProcessorRow, kRightValueColumn, CoprocessorText(ProbeFpu()));
 
-  PutText(kAttrBlue, kVideoRow, kLeftValueColumn, VideoText(ProbeVideo(s.probes)));
+  PutText(kAttrBlue, kVideoRow, kLeftValueColumn, VideoText(ProbeVideo(probes)));
   PutText(kAttrRed, kVideoRow, kRightValueColumn, kNotDefinedText);
 
   int parallel = 0, serial = 0, gamePort = 0;
@@ -85,8 +85,8 @@ void WriteHardwareValues(SessionState& s) {
   PutText(kAttrBlue, kPortsRow, kLeftValueColumn, FormatNumber(parallel));
   PutText(kAttrBlue, kPortsRow, kRightValueColumn, FormatNumber(serial));
 
-  WriteFloppy(s, kFloppyARow, kFloppyA);
-  WriteFloppy(s, kFloppyBRow, kFloppyB);
+  WriteFloppy(probes, kFloppyARow, kFloppyA);
+  WriteFloppy(probes, kFloppyBRow, kFloppyB);
 
   WriteHardDrive(kDriveCRow, "c");
   WriteHardDrive(kDriveDRow, "d");
@@ -97,9 +97,9 @@ void WriteHardwareValues(SessionState& s) {
   PutText(kAttrBlue, kDosMemoryRow, kDosMemoryFreeColumn,
           FormatSizeInField(kDosMemoryTemplate, machine::DosLargestFreeBlock()));
 
-  const bool xms = ProbeXmsPresent(s.probes) == kProbeYes;
+  const bool xms = ProbeXmsPresent(probes) == kProbeYes;
   const bool ems = ProbeEmsPresent() == kProbeYes;
-  WriteExtendedMemory(s, xms);
+  WriteExtendedMemory(probes, xms);
   WriteExpandedMemory(ems);
 
   int major = 0, minor = 0;

@@ -2,10 +2,10 @@
 // after another as the probes answer.
 #pragma once
 
-#include "core/SessionState.h"
+#include "hardware/ProbeCache.h"
 
 namespace zym {
 
-void WriteHardwareValues(SessionState& s);
+void WriteHardwareValues(ProbeCache& probes);
 
 }  // namespace zym

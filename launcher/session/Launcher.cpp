@@ -8,6 +8,7 @@
 #include "core/Mouse.h"
 #include "files/MenuFiles.h"
 #include "files/RecordFile.h"
+#include "hardware/ProbeCache.h"
 #include "platform/Machine.h"
 #include "session/MainLoop.h"
 #include "toolkit/Draw.h"
@@ -80,12 +81,12 @@ std::vector<std::string> LastingErrorNote(const LastingError& lasting) {
 }
 
 // Runs one entry point and says which comes next.
-Next Run(SessionState& s, Next next) {
+Next Run(SessionState& s, ProbeCache& probes, Next next) {
   switch (next) {
     case Next::RedrawAll: return RedrawAll(s);
     case Next::RedrawWorkArea: return RedrawWorkArea(s);
     case Next::RedrawLists: return RedrawLists(s);
-    case Next::MainLoop: return MainLoop(s);
+    case Next::MainLoop: return MainLoop(s, probes);
     case Next::EndProgram: break;
   }
   return Next::EndProgram;
@@ -148,6 +149,8 @@ int RunLauncher() {
     RunTimeError error{machine::kOk};
     try {
       SessionState s;
+      // The hardware room's own state, made afresh with the session's.
+      ProbeCache probes;
       // A failure that happened once comes up with the remembered group
       // again; one that repeats leaves it aside, so that the menu can be
       // reached.
@@ -155,7 +158,7 @@ int RunLauncher() {
       Next next = StartUp(s);
       while (next != Next::EndProgram) {
         mainScreenShown = mainScreenShown || next == Next::MainLoop;
-        next = Run(s, next);
+        next = Run(s, probes, next);
       }
       machine::DosEndProgram();
       return 0;

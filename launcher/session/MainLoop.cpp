@@ -78,7 +78,7 @@ Next MaintenanceCommand(SessionState& s) {
 
 // Runs the action of a left click at (x, y); MainLoop when it comes back to
 // the loop as it stands.
-Next Dispatch(SessionState& s, int x, int y) {
+Next Dispatch(SessionState& s, ProbeCache& probes, int x, int y) {
   switch (RegionAt(x, y)) {
     case Region::GroupList:
       s.SelectedRow = static_cast<std::int16_t>(ListRowAt(y));
@@ -91,7 +91,7 @@ Next Dispatch(SessionState& s, int x, int y) {
     case Region::DosShell: return DosShellCommand(s);
     case Region::Configuration: return ConfigurationCommand(s);
     case Region::Maintenance: return MaintenanceCommand(s);
-    case Region::Hardware: return ShowHardwareReport(s);
+    case Region::Hardware: return ShowHardwareReport(s, probes);
     case Region::None: break;
   }
   return Next::MainLoop;
@@ -99,7 +99,7 @@ Next Dispatch(SessionState& s, int x, int y) {
 
 }  // namespace
 
-Next MainLoop(SessionState& s) {
+Next MainLoop(SessionState& s, ProbeCache& probes) {
   for (;;) {
     MouseReading m = ReadMouse(s);
     if (m.x != s.LastMouseX || m.y != s.LastMouseY) {
@@ -120,7 +120,7 @@ Next MainLoop(SessionState& s) {
       s.mainScreenWaitsForRelease = false;
     }
     if (m.buttons != kLeftButtonAlone) continue;
-    Next next = Dispatch(s, m.x, m.y);
+    Next next = Dispatch(s, probes, m.x, m.y);
     // A group selection keeps the button live, so a held press sweeps on.
     if (next == Next::RedrawWorkArea || next == Next::RedrawAll)
       s.mainScreenWaitsForRelease = true;

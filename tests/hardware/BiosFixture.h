@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/SessionState.h"
+#include "hardware/ProbeCache.h"
 #include "platform/sim/SimBios.h"
 #include "platform/sim/SimHardware.h"
 
