@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "input/PasswordForm.h"
+#include "dos/CodePage437.h"
+#include "files/PasswordForm.h"
 #include "menutext/FieldRules.h"
 #include "menutext/MenuText.h"
 #include "menutext/RecordForms.h"
 #include "menutext/TomlWriter.h"
-#include "platform/common/CodePage437.h"
 
 namespace zym::menutext {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 #include "interpreter/InitialFiles.h"
 #include "menutext/MenuText.h"
 #include "menutext/RecordForms.h"

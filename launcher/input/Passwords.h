@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/SessionState.h"
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 
 namespace zym {
 

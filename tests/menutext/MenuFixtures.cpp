@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/MenuFiles.h"
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 #include "interpreter/Drives.h"
 #include "interpreter/InitialFiles.h"
 #include "menutext/MenuExport.h"

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
+#include "dos/DosPath.h"
 #include "menutext/MenuImage.h"
-#include "platform/common/DosPath.h"
 #include "tests/support/MenuRecords.h"
 #include "tests/support/ZymTest.h"
 

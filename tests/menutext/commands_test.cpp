@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "files/MenuFiles.h"
-#include "input/PasswordForm.h"
-#include "menutext/MenuCommands.h"
+#include "files/PasswordForm.h"
 #include "interpreter/MenuLock.h"
+#include "menutext/MenuCommands.h"
 #include "tests/menutext/MenuFixtures.h"
 #include "tests/reliability/FileStates.h"
 #include "tests/reliability/Sessions.h"

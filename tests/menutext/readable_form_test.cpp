@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "files/MenuFiles.h"
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 #include "menutext/MenuExport.h"
 #include "menutext/MenuImport.h"
 #include "tests/menutext/MenuFixtures.h"

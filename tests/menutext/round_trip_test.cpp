@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "files/MenuFiles.h"
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 #include "menutext/MenuExport.h"
 #include "tests/menutext/MenuFixtures.h"
 #include "tests/reliability/Sessions.h"

@@ -1,4 +1,4 @@
-#include "input/PasswordForm.h"
+#include "files/PasswordForm.h"
 
 #include "files/MenuFiles.h"
 #include "files/RunTimeError.h"
