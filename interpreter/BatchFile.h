@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 namespace zym::interpreter {
 

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "dos/CodePage437.h"
+#include "dos/DosFiles.h"
 #include "platform/Machine.h"
-#include "platform/common/CodePage437.h"
-#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {

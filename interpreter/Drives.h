@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 namespace zym::interpreter {
 

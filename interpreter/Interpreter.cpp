@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "dos/CodePage437.h"
+#include "dos/DosFiles.h"
 #include "interpreter/BatchFile.h"
 #include "interpreter/CommandLine.h"
 #include "interpreter/DosBox.h"
@@ -14,8 +16,6 @@
 #include "interpreter/Processes.h"
 #include "interpreter/Terminal.h"
 #include "platform/Machine.h"
-#include "platform/common/CodePage437.h"
-#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {

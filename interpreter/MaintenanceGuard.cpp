@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosFiles.h"
 #include "files/MenuFiles.h"
 #include "interpreter/MenuLock.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {

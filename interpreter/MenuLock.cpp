@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "dos/DosFiles.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFiles.h"
 
 namespace zym::interpreter {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosPath.h"
 #include "interpreter/GroupWatch.h"
-#include "platform/common/DosPath.h"
 
 extern char** environ;
 

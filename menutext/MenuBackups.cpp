@@ -4,8 +4,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "platform/common/DosDirectory.h"
-#include "platform/common/DosFiles.h"
+#include "dos/DosDirectory.h"
+#include "dos/DosFiles.h"
 
 namespace zym::menutext {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosPath.h"
 #include "menutext/MenuImage.h"
-#include "platform/common/DosPath.h"
 
 namespace zym::menutext {
 

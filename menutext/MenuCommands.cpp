@@ -5,7 +5,11 @@
 #include <iostream>
 #include <vector>
 
-#include "core/Flow.h"
+#include "dos/CodePage437.h"
+#include "dos/DosDirectory.h"
+#include "dos/DosFileSet.h"
+#include "dos/DosFiles.h"
+#include "files/RunTimeError.h"
 #include "interpreter/MenuLock.h"
 #include "menutext/HostTextFiles.h"
 #include "menutext/LaunchStats.h"
@@ -13,10 +17,6 @@
 #include "menutext/MenuImage.h"
 #include "menutext/MenuImport.h"
 #include "menutext/MenuList.h"
-#include "platform/common/CodePage437.h"
-#include "platform/common/DosDirectory.h"
-#include "platform/common/DosFileSet.h"
-#include "platform/common/DosFiles.h"
 
 namespace zym::menutext {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosPath.h"
 #include "interpreter/Options.h"
 #include "menutext/MenuExport.h"
-#include "platform/common/DosPath.h"
 
 namespace zym::menutext {
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "dos/DosDirectory.h"
 #include "files/MenuFiles.h"
-#include "platform/common/DosDirectory.h"
 
 namespace zym::menutext {
 

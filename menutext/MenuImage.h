@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/common/DosFiles.h"
+#include "dos/DosFiles.h"
 
 namespace zym::menutext {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "dos/CodePage437.h"
 #include "files/MenuFiles.h"
 #include "menutext/RecordForms.h"
-#include "platform/common/CodePage437.h"
 
 namespace zym::menutext {
 namespace {

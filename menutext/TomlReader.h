@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "dos/CodePage437.h"
 #include "menutext/MenuText.h"
-#include "platform/common/CodePage437.h"
 
 namespace zym::menutext {
 

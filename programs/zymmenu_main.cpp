@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "dos/CodePage437.h"
 #include "interpreter/CaseTwins.h"
 #include "interpreter/DriveCheck.h"
 #include "interpreter/Drives.h"
@@ -22,7 +23,6 @@
 #include "interpreter/Options.h"
 #include "interpreter/Processes.h"
 #include "menutext/MenuCommands.h"
-#include "platform/common/CodePage437.h"
 #include "platform/host/DisplayLibraries.h"
 #include "platform/host/HostSession.h"
 #include "platform/host/SessionAbove.h"

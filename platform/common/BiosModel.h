@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "dos/DosPath.h"
 #include "platform/BiosServices.h"
-#include "platform/common/DosPath.h"
 
 namespace machine {
 

@@ -1,8 +1,8 @@
 // The drives and open files of the launcher on the host.
 #pragma once
 
-#include "platform/common/DosFiles.h"
-#include "platform/common/DosPath.h"
+#include "dos/DosFiles.h"
+#include "dos/DosPath.h"
 
 namespace machine::host {
 

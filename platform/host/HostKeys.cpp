@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 #include "platform/common/ExtendedKey.h"
 
 namespace machine::host {

@@ -5,7 +5,7 @@
 
 #include <signal.h>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 namespace machine::host {
 

@@ -7,7 +7,7 @@
 //        DosOpenRecordFile DosCreateTextFile DosReadAt DosWriteAt
 //        DosWriteText DosCloseFile DosCloseAllFiles DosAbandonAllFiles
 //        DosSetDefaultDrive
-//        The shared file layer (platform/common/DosFiles) over the drives'
+//        The shared file layer (dos/DosFiles) over the drives'
 //        host directories; a text file's temporary is noted where the
 //        signals that end the session find it (HostTemporaries).
 //  [x] DOS: clock                                  HostClock.cpp

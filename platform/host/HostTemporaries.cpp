@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/common/DosFiles.h"
+#include "dos/DosFiles.h"
 
 namespace machine::host {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 #include "platform/common/ExtendedKey.h"
 #include "platform/host/HostKeys.h"
 

@@ -2,8 +2,8 @@
 // command line and the shell are events, and the commands that change the
 // current drive or directory are followed so that the launcher finds its
 // files where it would after them.
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosPath.h"
 #include "platform/sim/SimState.h"
 
 namespace machine {

@@ -4,10 +4,10 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include "dos/DosFiles.h"
+#include "dos/DosPath.h"
+#include "dos/RecordJournal.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/DosPath.h"
-#include "platform/common/RecordJournal.h"
 #include "platform/sim/SimDrives.h"
 #include "platform/sim/SimPageCache.h"
 #include "platform/sim/SimState.h"

@@ -85,7 +85,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimHardware.h"
 #include "platform/sim/SimScript.h"

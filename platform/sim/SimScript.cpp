@@ -7,7 +7,7 @@
 #include <sstream>
 #include <strings.h>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimKeys.h"
 #include "platform/sim/SimShots.h"

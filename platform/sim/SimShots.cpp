@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 #include "platform/sim/SimState.h"
 
 namespace sim {

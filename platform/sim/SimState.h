@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosFiles.h"
+#include "dos/DosPath.h"
 #include "platform/common/CloseRequest.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/DosPath.h"
 #include "platform/common/FrameBuffer.h"
 #include "platform/common/MouseDriver.h"
 #include "platform/sim/SimMachine.h"

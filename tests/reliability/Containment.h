@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 #include "tests/support/ZymTest.h"
 
 namespace reliability {

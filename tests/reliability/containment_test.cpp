@@ -4,8 +4,8 @@
 // machine's files as the launcher calls them.
 #include <gtest/gtest.h>
 
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosPath.h"
 #include "platform/sim/SimMachine.h"
 #include "tests/reliability/Containment.h"
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/Beneath.h"
 #include "platform/Machine.h"
-#include "platform/common/Beneath.h"
 #include "platform/sim/SimMachine.h"
 #include "tests/reliability/Containment.h"
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "dos/DosFileSet.h"
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFileSet.h"
-#include "platform/common/DosPath.h"
 #include "tests/support/ZymTest.h"
 
 namespace {

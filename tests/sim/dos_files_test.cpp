@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosDirectory.h"
+#include "dos/DosFiles.h"
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosDirectory.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/DosPath.h"
 #include "tests/support/ZymTest.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "dos/DosFiles.h"
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/DosPath.h"
 #include "tests/support/ZymTest.h"
 
 namespace {

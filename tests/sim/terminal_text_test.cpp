@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 
 namespace {
 

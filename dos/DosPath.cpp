@@ -1,4 +1,4 @@
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <climits>
 
+#include "dos/Beneath.h"
+#include "dos/CodePage437.h"
+#include "dos/DosFiles.h"
 #include "platform/Machine.h"
-#include "platform/common/Beneath.h"
-#include "platform/common/CodePage437.h"
-#include "platform/common/DosFiles.h"
 
 namespace machine {
 namespace {

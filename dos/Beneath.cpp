@@ -1,4 +1,4 @@
-#include "platform/common/Beneath.h"
+#include "dos/Beneath.h"
 
 #include <fcntl.h>
 #include <linux/openat2.h>

@@ -1,4 +1,4 @@
-#include "platform/common/CodePage437.h"
+#include "dos/CodePage437.h"
 
 namespace machine {
 namespace {

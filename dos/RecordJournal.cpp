@@ -1,4 +1,4 @@
-#include "platform/common/RecordJournal.h"
+#include "dos/RecordJournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
+#include "dos/Checksum.h"
+#include "dos/DosFiles.h"
 #include "platform/Machine.h"
-#include "platform/common/Checksum.h"
-#include "platform/common/DosFiles.h"
 
 namespace machine {
 namespace {

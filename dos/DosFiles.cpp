@@ -1,6 +1,6 @@
-#include "platform/common/DosFiles.h"
+#include "dos/DosFiles.h"
 
-#include "platform/common/RecordJournal.h"
+#include "dos/RecordJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>

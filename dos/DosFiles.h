@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/DosPath.h"
 #include "platform/Machine.h"
-#include "platform/common/DosPath.h"
 
 namespace machine {
 

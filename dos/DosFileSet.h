@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 namespace machine {
 

@@ -1,4 +1,4 @@
-#include "platform/common/DosFileSet.h"
+#include "dos/DosFileSet.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "dos/Checksum.h"
+#include "dos/DosFiles.h"
+#include "dos/RecordJournal.h"
 #include "platform/Machine.h"
-#include "platform/common/Checksum.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/RecordJournal.h"
 
 namespace machine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/DosPath.h"
+#include "dos/DosPath.h"
 
 namespace machine {
 

@@ -1,4 +1,4 @@
-#include "platform/common/DosDirectory.h"
+#include "dos/DosDirectory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <set>
 
+#include "dos/DosFiles.h"
+#include "dos/RecordJournal.h"
 #include "platform/Machine.h"
-#include "platform/common/DosFiles.h"
-#include "platform/common/RecordJournal.h"
 
 namespace machine {
 namespace {
