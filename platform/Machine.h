@@ -1,8 +1,8 @@
 // The seam between the launcher and the machine it runs on.
 //
-// The launcher (session/, core/, files/, toolkit/, groups/, maintenance/,
-// input/, setup/, hardware/) asks everything of the machine through these calls and
-// nothing else. They are grouped as the PC's own services are: DOS, the mouse
+// The launcher (its rooms under launcher/: session/, core/, files/, toolkit/,
+// groups/, maintenance/, input/, setup/, hardware/) asks everything of the machine
+// through these calls and nothing else. They are grouped as the PC's own services are: DOS, the mouse
 // driver, the display and the speaker, and the password hash beside them;
 // the BIOS-level services that only the hardware probes ask are in
 // platform/BiosServices.h. Two back ends implement them, chosen at link
@@ -265,7 +265,7 @@ void SpeakerTone(int frequency_hz, double ticks);
 // Secrets. The one-way hash behind the stored form of passwords (Argon2id
 // through libsodium, in platform/common/PasswordHash.cpp for both machines),
 // so that the launcher's rooms never include the library. Called by the
-// password digest (input/PasswordForm) and the places that type or keep a
+// password digest (files/PasswordForm) and the places that type or keep a
 // password. None of them blocks beyond the hash's own work (tens of ms).
 
 constexpr std::size_t kPasswordHash_bytes = 16;
