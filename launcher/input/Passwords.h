@@ -1,4 +1,5 @@
-// The password panel, the four checks and the stored form of passwords.
+// The password panel and the four checks; the stored form of passwords
+// they match against is files/PasswordForm.h.
 #pragma once
 
 #include <string>
