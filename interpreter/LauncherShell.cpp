@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "dos/CodePage437.h"
 #include "interpreter/DosBox.h"
 #include "interpreter/Drives.h"
 #include "interpreter/Processes.h"
-#include "platform/common/CodePage437.h"
 
 namespace zym::interpreter {
 namespace {

@@ -33,10 +33,10 @@
 //    launcher catches only its own RunTimeError and never catches all.
 //  * The screen is presented by the back end itself whenever it has changed
 //    and a poll or a blocking call comes by; the launcher never asks for it.
-//  * A back end sees only platform/ (the build's views): it never includes
-//    a room of the launcher or zymmenu's interpreter above it. What only
-//    the interpreter has (DOS's drives, the DOS shell) the host asks for
-//    through platform/host/SessionAbove.h.
+//  * A back end sees only platform/ and the DOS file layer, dos/ (the
+//    build's views): it never includes a room of the launcher or zymmenu's
+//    interpreter above it. What only the interpreter has (DOS's drives,
+//    the DOS shell) the host asks for through platform/host/SessionAbove.h.
 #pragma once
 
 #include <cstddef>
