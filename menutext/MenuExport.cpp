@@ -6,6 +6,7 @@
 
 #include "dos/CodePage437.h"
 #include "files/PasswordForm.h"
+#include "files/RecordFile.h"
 #include "menutext/FieldRules.h"
 #include "menutext/MenuText.h"
 #include "menutext/RecordForms.h"
@@ -14,7 +15,6 @@
 namespace zym::menutext {
 namespace {
 
-constexpr int kLengthWord_bytes = 2;
 
 std::string Utf8(const std::string& cp437) { return machine::Cp437ToUtf8(cp437); }
 
@@ -41,15 +41,6 @@ bool AllZero(const std::string& bytes) {
   return bytes.find_first_not_of('\0') == std::string::npos;
 }
 
-// The text length a reader takes from a record: its length word, held to
-// the record's end.
-std::size_t ReadLength(const std::string& record) {
-  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return 0;
-  std::size_t length = static_cast<unsigned char>(record[0]) |
-                       (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  return std::min(length, record.size() - kLengthWord_bytes);
-}
-
 // A stored password as the text form keeps it: a digest stays, a clear
 // one becomes its digest.
 std::string StoredDigest(const std::string& stored) {
@@ -60,7 +51,7 @@ std::string StoredDigest(const std::string& stored) {
 // instead, so that not even its raw bytes hold the password.
 std::string WithoutClearPassword(std::string record) {
   std::size_t slot = kLengthWord_bytes + kPasswordField.pos - 1;
-  if (ReadLength(record) < kPasswordField.Last()) return record;
+  if (RecordTextOf(record).size() < kPasswordField.Last()) return record;
   std::string stored = record.substr(slot, kPasswordField.width);
   if (stored != kNoPassword) record.replace(slot, kPasswordField.width, StoredDigest(stored));
   return record;
@@ -73,14 +64,10 @@ std::string DateValue(const std::string& date) {
   return date.substr(6, 4) + "-" + date.substr(0, 2) + "-" + date.substr(3, 2);
 }
 
-std::string TextOfRecord(const std::string& record) {
-  return record.substr(std::min(record.size(), std::size_t{kLengthWord_bytes}), ReadLength(record));
-}
-
 // What a reader of the launcher makes of a group record that is not in a
 // form the launcher writes.
 TomlKeys ReadableGroup(const std::string& record) {
-  std::string text = TextOfRecord(record);
+  std::string text = RecordTextOf(record);
   TomlKeys t;
   t.Add("name", TomlString(Utf8(Unpadded(FieldText(text, kNameField)))));
   t.Add("in_use", TomlBool(InUseNumber(text) == 1));
@@ -88,7 +75,7 @@ TomlKeys ReadableGroup(const std::string& record) {
 }
 
 TomlKeys ReadableProgram(const std::string& record) {
-  std::string text = TextOfRecord(record);
+  std::string text = RecordTextOf(record);
   auto field = [&](FieldSpan span) { return TomlString(Utf8(Unpadded(FieldText(text, span)))); };
   TomlKeys t;
   t.Add("title", field(kNameField));
@@ -212,8 +199,7 @@ std::string ExportSettings(const std::optional<std::string>& file) {
     t.Add("records", TomlInt(records));
   auto text = [&](int record, std::string* value) {
     std::string r = RecordOf(bytes, kSettingsRecordLength, record);
-    std::size_t length = ReadLength(r);
-    *value = r.substr(std::min(r.size(), std::size_t{2}), length);
+    *value = RecordTextOf(r);
     return r == RecordBytes(*value, kSettingsRecordLength);
   };
   std::vector<std::pair<int, std::string>> rawRecords;
@@ -256,7 +242,7 @@ std::string ExportMenu(const MenuImage& image, const ExportOptions& options) {
   if (directoryRecords != kGroupCount) root.Add("directory_records", TomlInt(directoryRecords));
   const auto& last = image.File(kLastGroupFile);
   if (last && !options.noStats) {
-    std::int32_t group = ParseNumber(TextOfRecord(*last));
+    std::int32_t group = ParseNumber(RecordTextOf(*last));
     if (group >= 0 && group <= kGroupCount &&
         *last == RecordBytes(FormatNumber(group), kLastGroupRecordLength))
       root.Add("last_group", TomlInt(group));

@@ -6,6 +6,7 @@
 
 #include "dos/CodePage437.h"
 #include "files/MenuFiles.h"
+#include "files/RecordFile.h"
 #include "menutext/RecordForms.h"
 
 namespace zym::menutext {
@@ -13,7 +14,6 @@ namespace {
 
 using interpreter::ListFormat;
 
-constexpr int kLengthWord_bytes = 2;
 constexpr int kSlotWidth = 2;
 constexpr int kCountColumnWidth = 6;
 const std::string kNeverShown = "never";
@@ -27,14 +27,6 @@ struct Line {
   int group = 0, slot = 0;
   std::string groupRecord, record;  // their texts
 };
-
-// The text of a record as the launcher reads it.
-std::string TextOf(const std::string& record) {
-  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return "";
-  std::size_t length = static_cast<unsigned char>(record[0]) |
-                       (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
-  return record.substr(kLengthWord_bytes, std::min(length, record.size() - kLengthWord_bytes));
-}
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -53,7 +45,7 @@ std::vector<Group> GroupsInUse(const MenuImage& image) {
   std::vector<Group> groups;
   const std::string directory = image.File(kDirectoryFile).value_or("");
   for (int g = 1; g <= kGroupCount; ++g) {
-    std::string group = TextOf(RecordOf(directory, kGroupDirectoryRecordLength, g));
+    std::string group = RecordTextOf(RecordOf(directory, kGroupDirectoryRecordLength, g));
     if (InUseNumber(group) != 0) groups.push_back({g, group});
   }
   return groups;
@@ -65,7 +57,7 @@ std::vector<Line> ProgramsInUse(const MenuImage& image) {
     const std::optional<std::string>& file = image.File(GroupFileIndex(group.slot));
     if (!file) continue;
     for (int slot = 1; slot <= kProgramSlots; ++slot) {
-      std::string program = TextOf(RecordOf(*file, kGroupFileRecordLength, slot));
+      std::string program = RecordTextOf(RecordOf(*file, kGroupFileRecordLength, slot));
       if (FieldText(program, kInUseField) == "1")
         lines.push_back({group.slot, slot, group.record, program});
     }

@@ -1,11 +1,11 @@
 #include "menutext/RecordForms.h"
 
 #include "files/LaunchScript.h"
+#include "files/RecordFile.h"
 
 namespace zym::menutext {
 namespace {
 
-constexpr int kLengthWord_bytes = 2;
 constexpr char kInUse = '1', kFree = '0';
 constexpr int kFirstYear = 1980, kLastYear = 9999;
 
@@ -33,8 +33,7 @@ std::string CountText(std::int16_t count) {
 // The text of a record whose length word fits and whose rest is zero.
 bool RecordText(const std::string& record, int recordLength, std::string* text) {
   if (record.size() != static_cast<std::size_t>(recordLength)) return false;
-  std::size_t length = static_cast<unsigned char>(record[0]) |
-                       (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
+  std::size_t length = LengthWord(record);
   if (length > record.size() - kLengthWord_bytes) return false;
   *text = record.substr(kLengthWord_bytes, length);
   return record == RecordBytes(*text, recordLength);

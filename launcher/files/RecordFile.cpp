@@ -1,5 +1,6 @@
 #include "files/RecordFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,8 +9,6 @@
 namespace zym {
 namespace {
 
-constexpr int kLengthWord_bytes = 2;
-
 std::uint64_t RecordOffset(const RecordFile& file, int n) {
   if (n < 1) throw RunTimeError{kErrorBadRecordNumber};
   return static_cast<std::uint64_t>(n - 1) *
@@ -17,6 +16,18 @@ std::uint64_t RecordOffset(const RecordFile& file, int n) {
 }
 
 }  // namespace
+
+std::size_t LengthWord(const std::string& record) {
+  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return 0;
+  return static_cast<unsigned char>(record[0]) |
+         (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
+}
+
+std::string RecordTextOf(const std::string& record) {
+  if (record.size() < static_cast<std::size_t>(kLengthWord_bytes)) return "";
+  return record.substr(kLengthWord_bytes,
+                       std::min(LengthWord(record), record.size() - kLengthWord_bytes));
+}
 
 RecordFile OpenRecordFile(const std::string& dosPath, int recordLength) {
   RecordFile file;

@@ -2,11 +2,22 @@
 // little-endian length followed by the characters (code page 437 bytes).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/Machine.h"
 
 namespace zym {
+
+// The length word before each record's text.
+constexpr int kLengthWord_bytes = 2;
+
+// The length word of a record's bytes as stored; 0 for fewer bytes than
+// the word.
+std::size_t LengthWord(const std::string& record);
+// The text of a record's bytes as the launcher reads it: a length word
+// larger than the record reads only up to the record's end.
+std::string RecordTextOf(const std::string& record);
 
 struct RecordFile {
   machine::FileHandle handle = -1;
