@@ -14,8 +14,8 @@ void LayDownMenu(const zymtest::TempDrive& c) {
   groups[0] = std::string("Zymware") + std::string(14, ' ') + "1";
   groups[1] = std::string("Games") + std::string(16, ' ') + "1";
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), 50, groups);
-  std::vector<std::string> programs(15, std::string("Program") + std::string(14, ' ') + "1C:" +
-                                            std::string(42, ' ') + "00-00-0000" +
+  std::vector<std::string> programs(15, std::string("Program") + std::string(14, ' ') +
+                                            "1C:" + std::string(42, ' ') + "00-00-0000" +
                                             std::string(9, ' ') + " 1234");
   zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), 125, programs);
   zymtest::WriteRecords(c.Menu("Memory.zym"), 10, {" 2"});

@@ -4,10 +4,10 @@
 // with its backup, each file flushed and renamed).
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "files/MenuFiles.h"
@@ -29,11 +29,12 @@ MenuImage FullMenu() {
   MenuImage image;
   std::string directory;
   for (int g = 1; g <= zym::kGroupCount; ++g) {
-    directory += zymtest::RecordBytes(50, zym::PadRight("Group n\x82" + std::to_string(g), 21) + "1");
+    directory +=
+        zymtest::RecordBytes(50, zym::PadRight("Group n\x82" + std::to_string(g), 21) + "1");
     std::string file;
     for (int p = 1; p <= zym::kProgramSlots; ++p) {
-      std::string text = zym::PadRight("Program " + std::to_string(p), 21) + "1" + "C:" +
-                         zym::PadRight("APPS\\DIR" + std::to_string(p), 21) +
+      std::string text = zym::PadRight("Program " + std::to_string(p), 21) + "1" +
+                         "C:" + zym::PadRight("APPS\\DIR" + std::to_string(p), 21) +
                          zym::PadRight("RUN" + std::to_string(p) + ".EXE", 21) + "12-23-2026" +
                          (p % 3 == 0 ? Digest(g * 16 + p) : zym::kNoPassword) + " " +
                          zym::FormatNumber(p * 7);

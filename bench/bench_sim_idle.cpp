@@ -10,8 +10,7 @@ namespace {
 // The settings of an installed launcher, the screen saver off so that the
 // main loop idles for the whole run.
 void LayDownMenu(const zymtest::TempDrive& c) {
-  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), 30,
-                        {"", "OFF", "OFF", "DATE", "OFF", "", ""});
+  zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), 30, {"", "OFF", "OFF", "DATE", "OFF", "", ""});
   std::vector<std::string> groups(15, "");
   groups[0] = std::string("Games") + std::string(16, ' ') + "1";
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), 50, groups);

@@ -86,8 +86,8 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath) {
   return code;
 }
 
-int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
-                     bool files, std::vector<std::string>* names) {
+int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath, bool files,
+                     std::vector<std::string>* names) {
   names->clear();
   int code = kOk;
   int fd = OpenDirectory(drives, dosPath, &code);

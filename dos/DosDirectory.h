@@ -19,8 +19,8 @@ int DosMakeDirectory(const DosDriveTable& drives, const std::string& dosPath);
 // The names of the plain files (files == true) or of the directories in a
 // DOS directory, sorted, one for each DOS name (SameDosName); "." and ".."
 // left out. kOk or an error code.
-int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath,
-                     bool files, std::vector<std::string>* names);
+int DosListDirectory(const DosDriveTable& drives, const std::string& dosPath, bool files,
+                     std::vector<std::string>* names);
 
 // Reads up to `max_bytes` of a file that exists, without creating or
 // changing anything (nothing to flush on close). *exists is false, and

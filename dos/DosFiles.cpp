@@ -20,8 +20,7 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr int kMaxTempAttempts = 100;
 
 DosOpenFile* Lookup(DosFileTable* table, FileHandle handle) {
-  if (handle < 0 || static_cast<std::size_t>(handle) >= table->files.size())
-    return nullptr;
+  if (handle < 0 || static_cast<std::size_t>(handle) >= table->files.size()) return nullptr;
   DosOpenFile* file = &table->files[static_cast<std::size_t>(handle)];
   return file->open ? file : nullptr;
 }
@@ -83,16 +82,15 @@ std::string HostName(const std::string& hostPath) {
 int SyncAndClose(int fd, bool sync) {
   int code = kOk;
   if (sync && fsync(fd) != 0 && errno != EINVAL) code = DosErrorFromErrno(errno);
-  if (close(fd) != 0 && code == kOk && errno != EINTR)
-    code = DosErrorFromErrno(errno);
+  if (close(fd) != 0 && code == kOk && errno != EINTR) code = DosErrorFromErrno(errno);
   return code;
 }
 
-int WriteAll(int fd, const std::uint8_t* data, std::size_t length,
-             std::uint64_t offset, bool positioned) {
+int WriteAll(int fd, const std::uint8_t* data, std::size_t length, std::uint64_t offset,
+             bool positioned) {
   while (length > 0) {
-    ssize_t n = positioned ? pwrite(fd, data, length, static_cast<off_t>(offset))
-                           : write(fd, data, length);
+    ssize_t n =
+        positioned ? pwrite(fd, data, length, static_cast<off_t>(offset)) : write(fd, data, length);
     if (n < 0) {
       if (errno == EINTR) continue;
       return DosErrorFromErrno(errno);
@@ -117,15 +115,27 @@ int DosErrorFromErrno(int error, bool missingIsPath) {
     case 0: return kOk;
     case ENOENT: return missingIsPath ? kErrorPathNotFound : kErrorFileNotFound;
     case ENOTDIR: return kErrorPathNotFound;
-    case ENOSPC: case EDQUOT: case EFBIG: return kErrorDiskFull;
-    case EROFS: case EACCES: case EPERM: case ETXTBSY: return kErrorPermissionDenied;
-    case EMFILE: case ENFILE: return kErrorTooManyFiles;
-    case EISDIR: case ELOOP: case EBUSY: return kErrorPathFileAccess;
-    case ENAMETOOLONG: case EINVAL: return kErrorBadFileName;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kErrorDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY: return kErrorPermissionDenied;
+    case EMFILE:
+    case ENFILE: return kErrorTooManyFiles;
+    case EISDIR:
+    case ELOOP:
+    case EBUSY: return kErrorPathFileAccess;
+    case ENAMETOOLONG:
+    case EINVAL: return kErrorBadFileName;
     case ENOMEM: return kErrorOutOfMemory;
-    case ENXIO: case ENODEV: case ENOMEDIUM: return kErrorDiskNotReady;
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return kErrorDiskNotReady;
     case EBADF: return kErrorIllegalFunction;
-    case EIO: default: return kErrorDeviceIo;
+    case EIO:
+    default: return kErrorDeviceIo;
   }
 }
 
@@ -146,8 +156,8 @@ std::string DosErrorText(int code) {
   }
 }
 
-int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
-                       const std::string& dosPath, FileHandle* handle) {
+int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives, const std::string& dosPath,
+                       FileHandle* handle) {
   *handle = -1;
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
@@ -174,8 +184,8 @@ int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
   return kOk;
 }
 
-int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
-                       const std::string& dosPath, FileHandle* handle) {
+int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives, const std::string& dosPath,
+                       FileHandle* handle) {
   *handle = -1;
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
@@ -231,8 +241,7 @@ int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
 }
 
 int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
-                   std::uint8_t* buffer, std::size_t length,
-                   std::size_t* bytesRead) {
+                   std::uint8_t* buffer, std::size_t length, std::size_t* bytesRead) {
   *bytesRead = 0;
   DosOpenFile* file = Lookup(table, handle);
   if (file == nullptr || file->text) return kErrorIllegalFunction;
@@ -247,9 +256,8 @@ int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
   }
 }
 
-int DosFilesWriteAt(DosFileTable* table, FileHandle handle,
-                    std::uint64_t offset, const std::uint8_t* buffer,
-                    std::size_t length) {
+int DosFilesWriteAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
+                    const std::uint8_t* buffer, std::size_t length) {
   DosOpenFile* file = Lookup(table, handle);
   if (file == nullptr || file->text) return kErrorIllegalFunction;
   if (!OffsetFits(offset, length)) return kErrorIllegalFunction;
@@ -267,12 +275,11 @@ bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_
   return file.directoryFd >= 0 && DosWriteStraddlesSector(offset, length);
 }
 
-int DosFilesWriteText(DosFileTable* table, FileHandle handle,
-                      const std::string& bytes) {
+int DosFilesWriteText(DosFileTable* table, FileHandle handle, const std::string& bytes) {
   DosOpenFile* file = Lookup(table, handle);
   if (file == nullptr || !file->text) return kErrorIllegalFunction;
-  return WriteAll(file->fd, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                  bytes.size(), 0, false);
+  return WriteAll(file->fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), 0,
+                  false);
 }
 
 int DosFilesClose(DosFileTable* table, FileHandle handle) {
@@ -337,8 +344,7 @@ void DosFilesAbandonAll(DosFileTable* table) {
 }
 
 const DosOpenFile* DosFilesFind(const DosFileTable& table, FileHandle handle) {
-  if (handle < 0 || static_cast<std::size_t>(handle) >= table.files.size())
-    return nullptr;
+  if (handle < 0 || static_cast<std::size_t>(handle) >= table.files.size()) return nullptr;
   const DosOpenFile& file = table.files[static_cast<std::size_t>(handle)];
   return file.open ? &file : nullptr;
 }

@@ -57,13 +57,12 @@ int DosErrorFromErrno(int error, bool missingIsPath = false);
 // found", "too many open files", ...
 std::string DosErrorText(int code);
 
-int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives,
-                       const std::string& dosPath, FileHandle* handle);
-int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives,
-                       const std::string& dosPath, FileHandle* handle);
+int DosFilesOpenRecord(DosFileTable* table, const DosDriveTable& drives, const std::string& dosPath,
+                       FileHandle* handle);
+int DosFilesCreateText(DosFileTable* table, const DosDriveTable& drives, const std::string& dosPath,
+                       FileHandle* handle);
 int DosFilesReadAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
-                   std::uint8_t* buffer, std::size_t length,
-                   std::size_t* bytesRead);
+                   std::uint8_t* buffer, std::size_t length, std::size_t* bytesRead);
 int DosFilesWriteAt(DosFileTable* table, FileHandle handle, std::uint64_t offset,
                     const std::uint8_t* buffer, std::size_t length);
 // True when a write at `offset` covers parts of two sectors.
@@ -76,8 +75,7 @@ bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_
 // take them in one commit; their closes then only rename them.
 int DosFilesFlushTexts(DosFileTable* table);
 
-int DosFilesWriteText(DosFileTable* table, FileHandle handle,
-                      const std::string& bytes);
+int DosFilesWriteText(DosFileTable* table, FileHandle handle, const std::string& bytes);
 int DosFilesClose(DosFileTable* table, FileHandle handle);
 void DosFilesCloseAll(DosFileTable* table);
 // Record files are flushed and closed; text files being written are

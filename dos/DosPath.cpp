@@ -22,11 +22,15 @@ constexpr std::size_t kMaxComponent_bytes = 255;
 bool IsRefusedByte(unsigned char c) {
   if (c < 0x20 || c == 0x7F) return true;
   switch (c) {
-    case '/': case '*': case '?': case '"': case '<': case '>': case '|':
-    case ':':
-      return true;
-    default:
-      return false;
+    case '/':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case ':': return true;
+    default: return false;
   }
 }
 
@@ -122,9 +126,8 @@ int OpenRoot(const DosDrive& drive) {
 }
 
 // The path's drive and its components from the root, "." and ".." applied.
-int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
-                 int* drive, std::vector<std::string>* components,
-                 std::string* lastAsWritten) {
+int ParseDosPath(const DosDriveTable& table, const std::string& dosPath, int* drive,
+                 std::vector<std::string>* components, std::string* lastAsWritten) {
   if (dosPath.empty()) return kErrorBadFileName;
   std::size_t pos = 0;
   *drive = table.current;
@@ -134,8 +137,7 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
     pos = 2;
   }
   for (std::size_t i = pos; i < dosPath.size(); ++i)
-    if (IsRefusedByte(static_cast<unsigned char>(dosPath[i])))
-      return kErrorBadFileName;
+    if (IsRefusedByte(static_cast<unsigned char>(dosPath[i]))) return kErrorBadFileName;
   const DosDrive& d = table.Drive(*drive);
   if (!d.present) return kErrorPathNotFound;
 
@@ -150,9 +152,8 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
   std::size_t start = 0;
   for (;;) {
     std::size_t end = rest.find(kSeparator, start);
-    std::string part = rest.substr(start, end == std::string::npos
-                                              ? std::string::npos
-                                              : end - start);
+    std::string part =
+        rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (part.empty()) return kErrorBadFileName;
     if (part.size() > kMaxComponent_bytes) return kErrorBadFileName;
     if (part == "..") {
@@ -172,8 +173,8 @@ int ParseDosPath(const DosDriveTable& table, const std::string& dosPath,
 
 // Walks `components` from the drive's root, each one a directory beneath
 // it; `relativeDirectory` gets their host names joined by '/'.
-int WalkDirectories(int rootFd, const std::vector<std::string>& components,
-                    std::size_t count, std::string* relativeDirectory) {
+int WalkDirectories(int rootFd, const std::vector<std::string>& components, std::size_t count,
+                    std::string* relativeDirectory) {
   if (rootFd < 0) return kErrorDiskNotReady;
   std::string relative;
   // Every component in capitals, each a directory beneath the root: the
@@ -229,8 +230,7 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   int code = ParseDosPath(table, dosPath, &drive, &components, &last);
   if (code != kOk) return code;
   // A name that ends in "." or ".." names a directory, not a file.
-  if (last == "." || last == ".." || components.empty())
-    return kErrorBadFileName;
+  if (last == "." || last == ".." || components.empty()) return kErrorBadFileName;
   const DosDrive& d = table.Drive(drive);
   Descriptor root(OpenRoot(d));
   if (root.fd < 0) return RootFailure(errno);
@@ -278,12 +278,12 @@ int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* ho
   return kOk;
 }
 
-int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
-                    bool directory, int flags, mode_t mode) {
+int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved, bool directory,
+                    int flags, mode_t mode) {
   Descriptor root(OpenRoot(table.Drive(resolved.drive)));
   if (root.fd < 0) return -1;
-  return OpenBeneath(root.fd, directory ? resolved.relativeDirectory : resolved.relativePath,
-                     flags, mode);
+  return OpenBeneath(root.fd, directory ? resolved.relativeDirectory : resolved.relativePath, flags,
+                     mode);
 }
 
 std::string DosLastComponent(const std::string& dosPath) {
@@ -297,11 +297,9 @@ int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath) {
   std::string last;
   // "CD \" and "CD X:\" name the root itself; "CD \ZYM\" the folder.
   std::string path = dosPath;
-  while (path.size() > 1 && path.back() == kSeparator &&
-         !(path.size() == 3 && path[1] == ':'))
+  while (path.size() > 1 && path.back() == kSeparator && !(path.size() == 3 && path[1] == ':'))
     path.pop_back();
-  bool toRoot = path == "\\" || (path.size() == 3 && path[1] == ':' &&
-                                 path[2] == kSeparator);
+  bool toRoot = path == "\\" || (path.size() == 3 && path[1] == ':' && path[2] == kSeparator);
   if (toRoot) path += ".";
   int code = ParseDosPath(*table, path, &drive, &components, &last);
   if (code != kOk) return code;
@@ -315,8 +313,7 @@ int DosChangeDirectory(DosDriveTable* table, const std::string& dosPath) {
 }
 
 bool DosSelectDrive(DosDriveTable* table, int drive) {
-  if (drive < 0 || drive >= kDriveCount || !table->Drive(drive).present)
-    return false;
+  if (drive < 0 || drive >= kDriveCount || !table->Drive(drive).present) return false;
   table->current = drive;
   return true;
 }

@@ -23,8 +23,8 @@ constexpr int kDriveC = 2;
 
 struct DosDrive {
   bool present = false;
-  std::string hostRoot;                  // host directory of the drive's root
-  std::vector<std::string> currentDir;   // DOS components below the root
+  std::string hostRoot;                 // host directory of the drive's root
+  std::vector<std::string> currentDir;  // DOS components below the root
 };
 
 struct DosDriveTable {
@@ -84,8 +84,8 @@ int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* ho
 // it) with open(2)'s flags beneath its drive's root, by the kernel's
 // guarantee that no link leads out of the drive. The descriptor, or -1 with
 // errno: EXDEV when the path would leave the drive.
-int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved,
-                    bool directory, int flags, mode_t mode = 0);
+int DosOpenResolved(const DosDriveTable& table, const DosResolvedPath& resolved, bool directory,
+                    int flags, mode_t mode = 0);
 
 // The last component of a DOS path as written ("ZYMMENU.DAT" of
 // "c:\zym\menu\ZYMMENU.DAT").

@@ -20,8 +20,7 @@ std::string TrimLeft(const std::string& s) {
 
 // The command word ends at a blank or at a character that starts CD's
 // argument without a blank ("CD\GAMES", "CD..").
-bool StartsWithWord(const std::string& upper, const std::string& word,
-                    bool argumentMayTouch) {
+bool StartsWithWord(const std::string& upper, const std::string& word, bool argumentMayTouch) {
   if (upper.compare(0, word.size(), word) != 0) return false;
   if (upper.size() == word.size()) return true;
   char next = upper[word.size()];
@@ -40,8 +39,7 @@ Command ParseCommandLine(const std::string& line) {
   Command c;
   std::string text = TrimLeft(line);
   if (!text.empty() && text[0] == '@') text = TrimLeft(text.substr(1));
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r'))
-    text.pop_back();
+  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.pop_back();
   c.text = text;
   std::string upper = Upper(text);
   // The interpreter never echoes a line, so a hand-written script's

@@ -50,7 +50,9 @@ bool UserHasDosBoxSettings() {
 void KeepOutputTail(int fd, const std::atomic<bool>* stop, std::string* tail) {
   char buffer[4096];
   for (;;) {
-    struct pollfd p{fd, POLLIN, 0};
+    struct pollfd p {
+      fd, POLLIN, 0
+    };
     int ready = poll(&p, 1, kOutputPoll_ms);
     if (ready == 0) {
       if (stop->load()) return;
@@ -86,7 +88,8 @@ std::string DosBoxError(const std::string& output) {
 // server it cannot reach to drawing on the terminal, here a pipe: the
 // program would run unseen. Held to X, DOSBox says it cannot start.
 std::vector<std::string> VideoEnvironment() {
-  if (!EnvironmentValue("SDL_VIDEODRIVER").empty() || EnvironmentValue("DISPLAY").empty()) return {};
+  if (!EnvironmentValue("SDL_VIDEODRIVER").empty() || EnvironmentValue("DISPLAY").empty())
+    return {};
   return {"SDL_VIDEODRIVER=x11"};
 }
 
@@ -100,9 +103,8 @@ std::string NotInstalled(const DosMachine& dos) {
 
 }  // namespace
 
-std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
-                        int directoryFd, const DosBoxShows& shows,
-                        const std::function<void()>& started) {
+std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives, int directoryFd,
+                        const DosBoxShows& shows, const std::function<void()>& started) {
   DosBoxRun run;
   run.command = FindCommand(dos.dosboxCommand);
   if (run.command.empty()) {

@@ -18,8 +18,7 @@ namespace zym::interpreter {
 // could not start). Returns "" when DOSBox ran and ended, else what
 // went wrong, in a few words: not installed, could not start, ended by a
 // signal. A DOS program's own exit code is not known.
-std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives,
-                        int directoryFd, const DosBoxShows& shows,
-                        const std::function<void()>& started = {});
+std::string RunInDosBox(const DosMachine& dos, const DosDriveTable& drives, int directoryFd,
+                        const DosBoxShows& shows, const std::function<void()>& started = {});
 
 }  // namespace zym::interpreter

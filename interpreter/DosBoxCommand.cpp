@@ -24,12 +24,24 @@ bool IsDosNameByte(unsigned char c) {
   if (c >= 'a' && c <= 'z') return true;
   if (c >= '0' && c <= '9') return true;
   switch (c) {
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '(': case ')':
-    case '-': case '@': case '^': case '_': case '`': case '{': case '}': case '~':
-    case '.':
-      return true;
-    default:
-      return false;
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '(':
+    case ')':
+    case '-':
+    case '@':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '}':
+    case '~':
+    case '.': return true;
+    default: return false;
   }
 }
 
@@ -76,8 +88,7 @@ std::string EchoedBanner(const DosBoxShows& shows) {
 }
 
 // The program and the EXIT after it, or the prompt's banner.
-bool AddWhatRuns(const DosBoxShows& shows, std::vector<std::string>* lines,
-                 std::string* problem) {
+bool AddWhatRuns(const DosBoxShows& shows, std::vector<std::string>* lines, std::string* problem) {
   if (shows.program == nullptr) {
     std::string banner = EchoedBanner(shows);
     // "ECHO." shows a line that could otherwise read as "ON" or "OFF".

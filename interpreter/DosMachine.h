@@ -19,8 +19,8 @@ constexpr char kDosBoxPackage[] = "dosbox";
 
 struct DosMachine {
   std::string dosboxCommand = kDefaultDosBoxCommand;  // a name on $PATH, or a path
-  std::vector<std::string> searchPath;  // DOS directories after the current one
-  bool shellInDosBox = false;           // the menu's DOS shell is a DOSBox prompt
+  std::vector<std::string> searchPath;                // DOS directories after the current one
+  bool shellInDosBox = false;                         // the menu's DOS shell is a DOSBox prompt
   // Whether the menu's window is in full screen now (none: it is not).
   std::function<bool()> fullScreen;
 };

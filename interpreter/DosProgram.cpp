@@ -19,11 +19,17 @@ constexpr std::pair<const char*, DosProgramKind> kExtensions[] = {
 // What ends a command's name on DOS: "WP/R" runs WP with the switch /R.
 bool EndsCommandName(char c) {
   switch (c) {
-    case ' ': case '\t': case '/': case '<': case '>': case '|': case ',':
-    case ';': case '=': case '"':
-      return true;
-    default:
-      return false;
+    case ' ':
+    case '\t':
+    case '/':
+    case '<':
+    case '>':
+    case '|':
+    case ',':
+    case ';':
+    case '=':
+    case '"': return true;
+    default: return false;
   }
 }
 

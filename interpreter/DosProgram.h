@@ -14,8 +14,8 @@ enum class DosProgramKind { Com, Exe, Batch };
 struct DosProgram {
   bool found = false;
   DosProgramKind kind = DosProgramKind::Com;
-  std::string dosPath;  // the file by its full DOS path: "C:\WP51\WP.EXE"
-  std::string tail;     // the rest of the line, exactly as it stands
+  std::string dosPath;   // the file by its full DOS path: "C:\WP51\WP.EXE"
+  std::string tail;      // the rest of the line, exactly as it stands
   std::string hostPath;  // where the file is on the host
 };
 

@@ -37,8 +37,7 @@ bool MakeDirectories(const std::string& path, std::string* reason) {
 
 }  // namespace
 
-DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create,
-                               std::string* reason) {
+DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create, std::string* reason) {
   struct stat st;
   if (stat(hostDirectory.c_str(), &st) != 0) {
     if (!create) return DriveCheck::Missing;
@@ -50,8 +49,8 @@ DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create,
   return DriveCheck::Ready;
 }
 
-std::string DriveCheckMessage(char drive, const std::string& hostDirectory,
-                              DriveCheck check, const std::string& reason) {
+std::string DriveCheckMessage(char drive, const std::string& hostDirectory, DriveCheck check,
+                              const std::string& reason) {
   std::string what = std::string("drive ") + drive + ": directory " + hostDirectory;
   switch (check) {
     case DriveCheck::Ready: return "";
@@ -73,7 +72,8 @@ std::string WriteProblem(const DosDriveTable& drives, const std::string& dosFile
   };
   if (code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady)
     return problem(drives.drives[kDriveC].hostRoot, "no such directory");
-  if (code != machine::kOk) return problem(drives.drives[kDriveC].hostRoot, machine::DosErrorText(code));
+  if (code != machine::kOk)
+    return problem(drives.drives[kDriveC].hostRoot, machine::DosErrorText(code));
   std::string host = directoryOnly ? path.hostDirectory : path.hostPath;
   int directory = DosOpenResolved(drives, path, true, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) return problem(host, std::strerror(errno));
@@ -85,8 +85,7 @@ std::string WriteProblem(const DosDriveTable& drives, const std::string& dosFile
   } else {
     char sector[kProbe_bytes] = {};
     errno = 0;
-    if (write(fd, sector, sizeof sector) != static_cast<ssize_t>(sizeof sector) ||
-        fsync(fd) != 0)
+    if (write(fd, sector, sizeof sector) != static_cast<ssize_t>(sizeof sector) || fsync(fd) != 0)
       reason = std::strerror(errno == 0 ? ENOSPC : errno);
     close(fd);
     unlinkat(directory, probe.c_str(), 0);
@@ -94,8 +93,7 @@ std::string WriteProblem(const DosDriveTable& drives, const std::string& dosFile
   struct stat st;
   if (reason.empty() && !directoryOnly && path.exists &&
       fstatat(directory, HostName(path.hostPath).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-      S_ISREG(st.st_mode) &&
-      faccessat(directory, HostName(path.hostPath).c_str(), W_OK, 0) != 0)
+      S_ISREG(st.st_mode) && faccessat(directory, HostName(path.hostPath).c_str(), W_OK, 0) != 0)
     reason = std::strerror(errno);
   close(directory);
   return reason.empty() ? "" : problem(host, reason);

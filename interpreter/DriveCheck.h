@@ -11,12 +11,11 @@ enum class DriveCheck { Ready, Missing, NotADirectory, NotWritable, CannotCreate
 
 // A directory the user named must exist; a default one is created (with
 // its parents) when missing. `reason` gets the host's word on a failure.
-DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create,
-                               std::string* reason);
+DriveCheck CheckDriveDirectory(const std::string& hostDirectory, bool create, std::string* reason);
 
 // One line for the user: "drive C: directory /x does not exist".
-std::string DriveCheckMessage(char drive, const std::string& hostDirectory,
-                              DriveCheck check, const std::string& reason);
+std::string DriveCheckMessage(char drive, const std::string& hostDirectory, DriveCheck check,
+                              const std::string& reason);
 
 // Whether a new file can be written beside the DOS file `dosFile` (in its
 // directory): a probe file of one sector created, written, flushed and

@@ -52,8 +52,7 @@ DosDriveTable DriveTableFor(const DriveSettings& settings) {
 }
 
 std::string CurrentDirectoryText(const DosDriveTable& table, int drive) {
-  return std::string(1, static_cast<char>('A' + drive)) + ":" +
-         DirectoryPath(table.Drive(drive));
+  return std::string(1, static_cast<char>('A' + drive)) + ":" + DirectoryPath(table.Drive(drive));
 }
 
 std::string CurrentHostDirectory(const DosDriveTable& table) {

@@ -116,7 +116,9 @@ bool SpawnWatcher(GroupWatch* watch) {
 }
 
 void MakeSpare() {
-  struct timespec delay{0, kSpareDelay_ms * 1000000L};
+  struct timespec delay {
+    0, kSpareDelay_ms * 1000000L
+  };
   while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
   }
   GroupWatch made;

@@ -16,8 +16,8 @@
 namespace zym::interpreter {
 
 struct GroupWatch {
-  pid_t pid = -1;       // the watcher, and so the group's number
-  int standDownFd = -1; // zymmenu's end of the socket
+  pid_t pid = -1;        // the watcher, and so the group's number
+  int standDownFd = -1;  // zymmenu's end of the socket
 };
 
 // Makes a spare watcher ready, a moment later on a thread of its own, so

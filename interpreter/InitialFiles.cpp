@@ -80,8 +80,8 @@ mode_t CurrentUmask() {
 
 // Writes the whole file under a temporary name, then links it into place:
 // the link fails rather than replace a file that appeared meanwhile.
-bool CreateWhole(const std::string& directory, const char* name,
-                 const std::string& bytes, std::string* error) {
+bool CreateWhole(const std::string& directory, const char* name, const std::string& bytes,
+                 std::string* error) {
   std::string final = directory + "/" + name;
   std::string temp = directory + "/." + name + ".new-XXXXXX";
   int fd = mkstemp(temp.data());
@@ -90,8 +90,8 @@ bool CreateWhole(const std::string& directory, const char* name,
     return false;
   }
   fchmod(fd, kFileMode & ~CurrentUmask());
-  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-            fsync(fd) == 0;
+  bool ok =
+      write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
   int saved = errno;
   close(fd);
   if (ok && link(temp.c_str(), final.c_str()) != 0 && errno != EEXIST) {
@@ -114,8 +114,7 @@ std::string InitialGroupDirectory() {
 
 std::string InitialSettings() {
   std::string bytes = Record("", kSettingsRecordLength);  // record 1: unused
-  for (const char* setting : kFirstRunSettings)
-    bytes += Record(setting, kSettingsRecordLength);
+  for (const char* setting : kFirstRunSettings) bytes += Record(setting, kSettingsRecordLength);
   for (int record = kSettingDosPassword; record <= kSettingConfigPassword; ++record)
     bytes += Record("", kSettingsRecordLength);
   return bytes;
@@ -129,8 +128,7 @@ std::string LayDownInitialFiles(const DosDriveTable& drives) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return "drive C: directory " + path + " does not exist";
-  if (!EnterDirectory(&path, "ZYM", &error) || !EnterDirectory(&path, "MENU", &error))
-    return error;
+  if (!EnterDirectory(&path, "ZYM", &error) || !EnterDirectory(&path, "MENU", &error)) return error;
   struct File {
     const char* name;
     std::string bytes;

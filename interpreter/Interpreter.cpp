@@ -36,13 +36,11 @@ void Say(Interpreter* in, const std::string& cp437) {
   std::fprintf(stderr, "zymmenu: %s\n", machine::Cp437ToUtf8(cp437).c_str());
 }
 
-std::string DriveName(int drive) {
-  return std::string(1, static_cast<char>('A' + drive)) + ":";
-}
+std::string DriveName(int drive) { return std::string(1, static_cast<char>('A' + drive)) + ":"; }
 
 bool IsCommandBreak(char c) {
-  return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '|' ||
-         c == '&' || c == ';' || c == '(' || c == ')';
+  return c == ' ' || c == '\t' || c == '<' || c == '>' || c == '|' || c == '&' || c == ';' ||
+         c == '(' || c == ')';
 }
 
 LineOutcome StartLauncher(Interpreter* in) {
@@ -55,14 +53,12 @@ LineOutcome StartLauncher(Interpreter* in) {
   in->insideLauncher = wasInside;
   switch (end) {
     case LauncherEnd::Ended: return {LineResult::SecondLine, 0};
-    case LauncherEnd::NoDisplay:
-      return {LineResult::Stop, kNoDisplayStatus};
+    case LauncherEnd::NoDisplay: return {LineResult::Stop, kNoDisplayStatus};
     case LauncherEnd::SessionEnded:
       // As "Exit to DOS" ends it, but the old script's rest was written
       // for another end: none of it runs.
       return {LineResult::Stop, 0};
-    case LauncherEnd::Failed:
-      break;
+    case LauncherEnd::Failed: break;
   }
   // A way out that could not write its script ends the menu this way too.
   std::string unwritable = WriteProblem(in->drives, kScriptPath, false);
@@ -84,16 +80,15 @@ LineOutcome LineFailed(Interpreter* in, const std::string& said) {
 LineOutcome ChangeDirectory(Interpreter* in, const Command& c) {
   if (c.argument.empty()) {
     TerminalInUse(in);
-    std::printf("%s\n", machine::Cp437ToUtf8(
-                            CurrentDirectoryText(in->drives, in->drives.current))
-                            .c_str());
+    std::printf("%s\n",
+                machine::Cp437ToUtf8(CurrentDirectoryText(in->drives, in->drives.current)).c_str());
     return {};
   }
   int code = DosChangeDirectory(&in->drives, c.argument);
   if (code == machine::kOk) return {};
   if (code == machine::kErrorDiskNotReady)
-    return LineFailed(in, c.text + ": the directory of drive " + DriveName(in->drives.current) +
-                          " is gone");
+    return LineFailed(
+        in, c.text + ": the directory of drive " + DriveName(in->drives.current) + " is gone");
   // A name that is not there, or no name at all, as DOS's "Invalid
   // directory"; a failure of the host's, as what it is.
   if (code == machine::kErrorPathNotFound || code == machine::kErrorFileNotFound ||
@@ -140,9 +135,10 @@ LineOutcome RunProgramLine(Interpreter* in, const Command& c) {
   HostDirectory directory = OpenCurrentHostDirectory(in->drives, &code);
   if (directory.fd() < 0) {
     bool missing = code == machine::kErrorPathNotFound || code == machine::kErrorDiskNotReady;
-    Say(in, where + (missing ? " does not exist" : " cannot be entered: " +
-                                                       machine::DosErrorText(code)) +
-                "; " + c.text + " is not run");
+    Say(in,
+        where +
+            (missing ? " does not exist" : " cannot be entered: " + machine::DosErrorText(code)) +
+            "; " + c.text + " is not run");
     WaitForKeyAfterFailure();
     return {};
   }
@@ -189,22 +185,19 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
   Command c = ParseCommandLine(line);
   in->lineFailure.clear();
   switch (c.kind) {
-    case CommandKind::Nothing:
-      break;
+    case CommandKind::Nothing: break;
     case CommandKind::SelectDrive:
       if (!DosSelectDrive(&in->drives, DosDriveIndex(c.argument[0])))
         return LineFailed(in, "drive " + c.argument + ": does not exist");
       break;
-    case CommandKind::ChangeDirectory:
-      return ChangeDirectory(in, c);
+    case CommandKind::ChangeDirectory: return ChangeDirectory(in, c);
     case CommandKind::StartLauncher:
       if (in->insideLauncher) {
         Say(in, c.text + ": the menu is already running");
         break;
       }
       return StartLauncher(in);
-    case CommandKind::RestartScript:
-      return RestartScript(in, c);
+    case CommandKind::RestartScript: return RestartScript(in, c);
     case CommandKind::SetMode:
       if (c.argument == "CO80") {
         TerminalInUse(in);
@@ -213,8 +206,7 @@ LineOutcome ExecuteLine(Interpreter* in, const std::string& line) {
         Say(in, c.text + ": only MODE CO80 is known");
       }
       break;
-    case CommandKind::Program:
-      return RunProgramLine(in, c);
+    case CommandKind::Program: return RunProgramLine(in, c);
   }
   return {};
 }
@@ -227,10 +219,8 @@ bool LeavesTheScriptAlone(const std::string& line) {
     case CommandKind::Nothing:
     case CommandKind::SelectDrive:
     case CommandKind::ChangeDirectory:
-    case CommandKind::SetMode:
-      return true;
-    default:
-      return false;
+    case CommandKind::SetMode: return true;
+    default: return false;
   }
 }
 
@@ -248,8 +238,7 @@ class LaunchLines {
   // Whether `kind` is the menu's program line after a drive or CD line
   // that failed; *failure is then what that line said.
   bool SkipsProgram(CommandKind kind, std::string* failure) const {
-    if (position_ != kProgramLine || kind != CommandKind::Program || failure_.empty())
-      return false;
+    if (position_ != kProgramLine || kind != CommandKind::Program || failure_.empty()) return false;
     *failure = failure_;
     return true;
   }
@@ -294,7 +283,7 @@ int RunScriptLines(Interpreter* in) {
   for (;;) {
     if (!kept.IsOpen() && DosResolveFile(in->drives, kScriptPath, &script) != machine::kOk) {
       Say(in, std::string("cannot reach C:\\ZYM\\MENU on drive C: (") +
-          in->drives.drives[kDriveC].hostRoot + ")");
+                  in->drives.drives[kDriveC].hostRoot + ")");
       return kStopStatus;
     }
     std::string line;
@@ -303,8 +292,8 @@ int RunScriptLines(Interpreter* in) {
     if (read != BatchRead::Line || !LeavesTheScriptAlone(line)) kept.Close();
     if (read == BatchRead::Missing || (read == BatchRead::End && offset == 0)) {
       Say(in, std::string(kScriptPath) +
-          (read == BatchRead::Missing ? " is missing" : " is empty") +
-          "; starting the menu without it");
+                  (read == BatchRead::Missing ? " is missing" : " is empty") +
+                  "; starting the menu without it");
       LineOutcome started = StartLauncher(in);
       if (started.result == LineResult::Stop) return started.status;
       if (FindSecondLine(in, &script, &offset) != BatchRead::Line) {
@@ -320,21 +309,19 @@ int RunScriptLines(Interpreter* in) {
         return kStopStatus;
       case BatchRead::TooLong:
         Say(in, "the line at byte " + std::to_string(offset) + " of " + kScriptPath +
-            " is longer than " + std::to_string(kMaxBatchLine_chars) +
-            " characters; it and the rest are not run");
+                    " is longer than " + std::to_string(kMaxBatchLine_chars) +
+                    " characters; it and the rest are not run");
         return kStopStatus;
       case BatchRead::Unreadable:
         Say(in, std::string("cannot read ") + kScriptPath + " (" + script.hostPath + ")");
         return kStopStatus;
-      case BatchRead::End:
-        return 0;
-      default:
-        break;
+      case BatchRead::End: return 0;
+      default: break;
     }
     Command c = ParseCommandLine(line);
     std::string failure;
-    LineOutcome outcome = launch.SkipsProgram(c.kind, &failure) ? SkipProgram(in, c, failure)
-                                                                 : ExecuteLine(in, line);
+    LineOutcome outcome =
+        launch.SkipsProgram(c.kind, &failure) ? SkipProgram(in, c, failure) : ExecuteLine(in, line);
     if (outcome.result == LineResult::Stop) return outcome.status;
     if (c.kind == CommandKind::StartLauncher)
       launch.AfterLauncher();
@@ -343,8 +330,8 @@ int RunScriptLines(Interpreter* in) {
     if (outcome.result == LineResult::RestartScript) {
       if (++idlePasses > kMaxIdlePasses) {
         Say(in, c.text + " at byte " + std::to_string(offset) + " of " + kScriptPath +
-            " has started the script again " + std::to_string(kMaxIdlePasses) +
-            " times without a program or the menu run between; stopping");
+                    " has started the script again " + std::to_string(kMaxIdlePasses) +
+                    " times without a program or the menu run between; stopping");
         return kStopStatus;
       }
     } else if (c.kind == CommandKind::StartLauncher || c.kind == CommandKind::Program) {

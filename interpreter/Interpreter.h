@@ -21,9 +21,9 @@ constexpr int kNoDisplayStatus = 69;
 // How one run of the launcher ended. Anything but Ended stops the script:
 // its rest was written for a menu that ended normally.
 enum class LauncherEnd {
-  Ended,      // "Exit to DOS", a launch, the no-mouse exit
-  NoDisplay,  // no window could be opened (said why)
-  Failed,     // it stopped without ending (said why)
+  Ended,         // "Exit to DOS", a launch, the no-mouse exit
+  NoDisplay,     // no window could be opened (said why)
+  Failed,        // it stopped without ending (said why)
   SessionEnded,  // the user ended the session from an error's wait
 };
 

@@ -1,7 +1,7 @@
 #include "interpreter/MaintenanceGuard.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 

@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 // A path as a shell word: as it is when it needs no quotes.
 std::string ShellWord(const std::string& path) {
-  bool plain = !path.empty() &&
-               path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                      "0123456789/._+-") == std::string::npos;
+  bool plain = !path.empty() && path.find_first_not_of(
+                                    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                    "0123456789/._+-") == std::string::npos;
   return plain ? path : ShellQuote(path);
 }
 

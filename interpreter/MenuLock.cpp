@@ -100,14 +100,12 @@ void UnlockMenu(MenuLock* lock) {
 std::string MenuLockMessage(const MenuLockAttempt& attempt) {
   std::string where = "the menu on drive C: (" + attempt.hostDirectory + ")";
   switch (attempt.state) {
-    case MenuLockState::Held:
-      return "";
+    case MenuLockState::Held: return "";
     case MenuLockState::InUse:
       return where + " is already in use by " +
              (attempt.holder > 0 ? "process " + std::to_string(attempt.holder)
                                  : std::string("another process"));
-    case MenuLockState::Unreachable:
-      return "cannot lock " + where + ": " + attempt.reason;
+    case MenuLockState::Unreachable: return "cannot lock " + where + ": " + attempt.reason;
   }
   return "";
 }

@@ -45,8 +45,7 @@ volatile sig_atomic_t g_haveTerminal = 0;
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         access(path.c_str(), X_OK) == 0;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 bool IsExecutableFileIn(int directoryFd, const char* name) {
@@ -89,7 +88,7 @@ struct ChildPlan {
   pid_t group = 0;  // the process group to join; 0: one of its own
   bool foreground = false;
   int startUpFd = -1;
-  int outputFd = -1;  // -1: standard output and error stay ours
+  int outputFd = -1;               // -1: standard output and error stay ours
   const char* execPath = nullptr;  // nullptr: argv[0]
   // When exec fails: the shell that reports it, with our own environment.
   std::vector<char*> fallbackArgv;
@@ -248,8 +247,7 @@ int ShellStartUp(const std::string& userStartUp) {
   int fd = memfd_create("zymmenu-shell", 0);
   if (fd < 0) return -1;
   std::string text;
-  if (!userStartUp.empty())
-    text += "[ -f \"" + userStartUp + "\" ] && . \"" + userStartUp + "\"\n";
+  if (!userStartUp.empty()) text += "[ -f \"" + userStartUp + "\" ] && . \"" + userStartUp + "\"\n";
   text += "alias EXIT=exit\n";
   text += "exec " + std::to_string(kStartUpFd) + "<&-\n";
   if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
@@ -260,7 +258,9 @@ int ShellStartUp(const std::string& userStartUp) {
 }
 
 void SleepMilliseconds(long ms) {
-  struct timespec t{ms / 1000, (ms % 1000) * 1000000};
+  struct timespec t {
+    ms / 1000, (ms % 1000) * 1000000
+  };
   while (nanosleep(&t, &t) != 0 && errno == EINTR) {
   }
 }
@@ -273,8 +273,8 @@ std::string UserShell() {
   return "/bin/sh";
 }
 
-ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           int directoryFd, const std::function<void()>& started) {
+ProcessEnd RunThroughShell(const std::string& shell, const std::string& command, int directoryFd,
+                           const std::function<void()>& started) {
   return Spawn({shell, "-c", command}, directoryFd, {}, true, -1, started);
 }
 
@@ -305,8 +305,7 @@ ProcessEnd RunInteractiveShell(const std::string& shell, int directoryFd) {
   bool bash = Basename(shell) == "bash";
   const char* home = std::getenv("HOME");
   const char* env = std::getenv("ENV");
-  std::string userStartUp = bash ? (home ? std::string(home) + "/.bashrc" : "")
-                                 : (env ? env : "");
+  std::string userStartUp = bash ? (home ? std::string(home) + "/.bashrc" : "") : (env ? env : "");
   int startUp = ShellStartUp(userStartUp);
   std::vector<std::string> argv{shell};
   std::vector<std::string> environment;

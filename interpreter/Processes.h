@@ -28,8 +28,8 @@ std::string UserShell();
 // (-1: where we are), which the shell enters by that descriptor; `started`
 // (if any) is called once the shell is running (or could not be started),
 // while it runs.
-ProcessEnd RunThroughShell(const std::string& shell, const std::string& command,
-                           int directoryFd, const std::function<void()>& started = {});
+ProcessEnd RunThroughShell(const std::string& shell, const std::string& command, int directoryFd,
+                           const std::function<void()>& started = {});
 
 // Runs a plain command line as `plan` says, without the shell in between;
 // should exec fail after all, `shell -c commandLine` runs in its place and

@@ -12,8 +12,7 @@ namespace zym::interpreter {
 
 void ResetTerminal() {
   const char* term = std::getenv("TERM");
-  if (!isatty(STDOUT_FILENO) || !term || !*term || std::strcmp(term, "dumb") == 0)
-    return;
+  if (!isatty(STDOUT_FILENO) || !term || !*term || std::strcmp(term, "dumb") == 0) return;
   std::fputs("\x1b[0m\x1b[2J\x1b[H", stdout);
   std::fflush(stdout);
 }
@@ -29,7 +28,9 @@ void WaitForKeyAfterFailure() {
   single.c_cc[VMIN] = 0;
   single.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &single);
-  struct pollfd p{STDIN_FILENO, POLLIN, 0};
+  struct pollfd p {
+    STDIN_FILENO, POLLIN, 0
+  };
   if (poll(&p, 1, kReadFailureWait_s * 1000) > 0) {
     char keys[64];
     // The whole key (an escape sequence is several bytes) is taken.

@@ -97,7 +97,7 @@ class HeldMenu {
   int Refuse() const {
     Say(interpreter::MenuLockMessage(attempt_) + "; nothing changed");
     return attempt_.state == interpreter::MenuLockState::InUse ? interpreter::kMenuInUseStatus
-                                                              : kCommandFailed;
+                                                               : kCommandFailed;
   }
 
  private:

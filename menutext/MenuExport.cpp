@@ -15,7 +15,6 @@
 namespace zym::menutext {
 namespace {
 
-
 std::string Utf8(const std::string& cp437) { return machine::Cp437ToUtf8(cp437); }
 
 // A field of a record as a person reads it: without its padding.
@@ -146,8 +145,8 @@ std::string ExportGroup(const MenuImage& image, int group, const ExportOptions& 
   bool inUse = false, any = false;
   const std::optional<std::string>& directory = image.File(kDirectoryFile);
   std::string record = directory ? RecordOf(*directory, kGroupDirectoryRecordLength, group) : "";
-  bool directoryHasIt = !record.empty() &&
-                        record != RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength);
+  bool directoryHasIt =
+      !record.empty() && record != RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength);
   if (directoryHasIt) {
     any = true;
     GroupFields f;

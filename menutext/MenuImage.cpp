@@ -41,12 +41,11 @@ int ReadMenuImage(const machine::DosDriveTable& drives, const std::string& dosDi
   cutFiles->clear();
   for (int i = 0; i < kMenuFileCount; ++i) {
     // One byte more than the menu's records tells whether anything follows.
-    std::size_t wanted =
-        static_cast<std::size_t>(MenuFileRecords(i) * MenuFileRecordLength(i));
+    std::size_t wanted = static_cast<std::size_t>(MenuFileRecords(i) * MenuFileRecordLength(i));
     bool exists = false;
     std::string bytes;
-    int code = machine::DosReadWholeFile(drives, dosDirectory + "\\" + MenuFileName(i),
-                                         wanted + 1, &exists, &bytes);
+    int code = machine::DosReadWholeFile(drives, dosDirectory + "\\" + MenuFileName(i), wanted + 1,
+                                         &exists, &bytes);
     if (code != machine::kOk) return code;
     if (!exists) continue;
     if (bytes.size() > wanted) {

@@ -108,12 +108,15 @@ void ReadProgram(TomlReader& r, const toml::table& t, int slot, PendingFile* fil
     file->slots[slot] = record;
     return;
   }
-  if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
+  if (t.contains("readable"))
+    r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
   ProgramFields& f = record.program;
   f.title = Name(r, t, "title").value_or("");
   // A program written with a title is one in use unless it says otherwise.
   f.inUse = r.Get<bool>(t, "in_use", "true or false").value_or(t.contains("title"));
-  f.drive = r.Text(t, "drive", [&](const std::string& s) { return DriveProblem(s, f.inUse); }).value_or("");
+  f.drive = r.Text(t, "drive", [&](const std::string& s) {
+               return DriveProblem(s, f.inUse);
+             }).value_or("");
   if (!t.contains("drive") && f.inUse)
     r.Error(t.source(), "a program in use needs its \"drive\" (\"C:\" or \"D:\")");
   f.directory = r.Text(t, "directory", [](const std::string& s) {
@@ -138,8 +141,8 @@ struct Groups {
 
 void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
                std::map<int, toml::source_region>* seen) {
-  r.OnlyKeys(t, {"slot", "name", "in_use", "keep_programs", "records", "raw", "readable",
-                 "program"},
+  r.OnlyKeys(t,
+             {"slot", "name", "in_use", "keep_programs", "records", "raw", "readable", "program"},
              "a [[group]]");
   std::optional<int> given = Slot(r, t, "a [[group]]");
   // A group without a good slot is still read for its other errors, into
@@ -162,7 +165,8 @@ void ReadGroup(TomlReader& r, const toml::table& t, Groups* groups,
     groups->directory.slots[*slot] = record;
     inUse = describesSlot = true;
   } else {
-    if (t.contains("readable")) r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
+    if (t.contains("readable"))
+      r.Error(r.Where(t, "readable"), "\"readable\" goes only with \"raw\"");
     GroupFields f;
     f.name = Name(r, t, "name").value_or("");
     // A group written with a name is one in use unless it says otherwise.
@@ -216,13 +220,15 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
   for (auto&& [key, value] : t) {
     bool known = false;
     for (std::string_view k : keys) known = known || key.str() == k;
-    if (!known) r.Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in [settings]");
+    if (!known)
+      r.Error(key.source(), "unknown key \"" + std::string(key.str()) + "\" in [settings]");
   }
   settings->exists = true;
   // Without "records": nine, or ten when the tenth is given.
   const toml::table* rawTable = t.get_as<toml::table>("raw");
-  bool tenth = t.contains("maintenance_guard") ||
-               (rawTable != nullptr && rawTable->contains(std::to_string(kSettingMaintenanceGuard)));
+  bool tenth =
+      t.contains("maintenance_guard") ||
+      (rawTable != nullptr && rawTable->contains(std::to_string(kSettingMaintenanceGuard)));
   settings->records = static_cast<int>(
       r.Number(t, "records", 0, MenuFileRecords(kSettingsFile))
           .value_or(tenth ? MenuFileRecords(kSettingsFile) : kUsualSettingsRecords));
@@ -278,7 +284,8 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
                                     name + "\"");
           continue;
         }
-        if (auto bytes = r.Raw(*raw, name, kSettingsRecordLength)) place(record, key.source(), *bytes);
+        if (auto bytes = r.Raw(*raw, name, kSettingsRecordLength))
+          place(record, key.source(), *bytes);
       }
     }
   }
@@ -287,10 +294,10 @@ void ReadSettings(TomlReader& r, const toml::table& t, PendingFile* settings) {
 // A raw record shorter than its file's records may only end the file.
 void CheckCutRecords(TomlReader& r, const PendingFile& file, const std::string& what) {
   for (const auto& [slot, record] : file.slots)
-    if (!record.clearPassword && record.bytes.size() < static_cast<std::size_t>(record.recordLength) &&
-        slot != file.records)
+    if (!record.clearPassword &&
+        record.bytes.size() < static_cast<std::size_t>(record.recordLength) && slot != file.records)
       r.Error(record.where, what + " record " + std::to_string(slot) +
-                         " is cut short but is not the file's last record");
+                                " is cut short but is not the file's last record");
 }
 
 std::string FileBytes(PendingFile& file, int recordLength, const std::string& freeRecord) {
@@ -330,11 +337,13 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
     r.Finish();
     return false;
   }
-  r.OnlyKeys(root, {"format", "directory_records", "last_group", "last_group_raw", "settings", "group"},
+  r.OnlyKeys(root,
+             {"format", "directory_records", "last_group", "last_group_raw", "settings", "group"},
              "the file");
   if (!root.contains("format"))
     r.Error(root.source(), "the file needs \"format = " + std::to_string(kFormatVersion) + "\"");
-  else if (auto format = r.Get<std::int64_t>(root, "format", "a whole number"); format && *format != kFormatVersion)
+  else if (auto format = r.Get<std::int64_t>(root, "format", "a whole number");
+           format && *format != kFormatVersion)
     r.Error(r.Where(root, "format"), "format " + std::to_string(*format) +
                                          " is not known here (only " +
                                          std::to_string(kFormatVersion) + ")");
@@ -360,9 +369,11 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
 
   std::optional<std::string> lastGroup;
   if (root.contains("last_group") && root.contains("last_group_raw"))
-    r.Error(r.Where(root, "last_group_raw"), "give either \"last_group\" or \"last_group_raw\", not both");
+    r.Error(r.Where(root, "last_group_raw"),
+            "give either \"last_group\" or \"last_group_raw\", not both");
   if (auto group = r.Number(root, "last_group", 0, kGroupCount))
-    lastGroup = RecordBytes(FormatNumber(static_cast<std::int32_t>(*group)), kLastGroupRecordLength);
+    lastGroup =
+        RecordBytes(FormatNumber(static_cast<std::int32_t>(*group)), kLastGroupRecordLength);
   // The menu's first start leaves the file empty until a group is remembered.
   if (auto raw = r.Raw(root, "last_group_raw", kLastGroupRecordLength, 0)) lastGroup = *raw;
 
@@ -374,8 +385,9 @@ bool ImportMenu(const std::string& text, const std::string& sourceName, ImportRe
   if (!result->errors.empty()) return false;
 
   MenuImage& image = result->image;
-  image.File(kDirectoryFile) = FileBytes(groups.directory, kGroupDirectoryRecordLength,
-                                          RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength));
+  image.File(kDirectoryFile) =
+      FileBytes(groups.directory, kGroupDirectoryRecordLength,
+                RecordBytes(GroupRecordText({}), kGroupDirectoryRecordLength));
   for (int g = 1; g <= kGroupCount; ++g) {
     PendingFile& file = groups.files[static_cast<std::size_t>(g)];
     if (file.exists) image.File(GroupFileIndex(g)) = FileBytes(file, kGroupFileRecordLength, "");

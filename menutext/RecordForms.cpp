@@ -26,9 +26,7 @@ int DaysIn(int month, int year) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-std::string CountText(std::int16_t count) {
-  return count == 0 ? kFreshCount : FormatNumber(count);
-}
+std::string CountText(std::int16_t count) { return count == 0 ? kFreshCount : FormatNumber(count); }
 
 // The text of a record whose length word fits and whose rest is zero.
 bool RecordText(const std::string& record, int recordLength, std::string* text) {

@@ -74,8 +74,7 @@ std::optional<std::string> TomlReader::Setting(const toml::table& table, const S
   });
 }
 
-void TomlReader::OnlyKeys(const toml::table& table,
-                          std::initializer_list<std::string_view> allowed,
+void TomlReader::OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> allowed,
                           const std::string& what) {
   for (auto&& [key, value] : table) {
     bool known = false;

@@ -28,9 +28,7 @@ inline std::uint8_t High8(std::uint32_t reg) { return (reg >> 8) & 0xFFu; }
 inline void SetLow16(std::uint32_t* reg, std::uint16_t value) {
   *reg = (*reg & 0xFFFF0000u) | value;
 }
-inline void SetLow8(std::uint32_t* reg, std::uint8_t value) {
-  *reg = (*reg & 0xFFFFFF00u) | value;
-}
+inline void SetLow8(std::uint32_t* reg, std::uint8_t value) { *reg = (*reg & 0xFFFFFF00u) | value; }
 inline void SetHigh8(std::uint32_t* reg, std::uint8_t value) {
   *reg = (*reg & 0xFFFF00FFu) | (std::uint32_t{value} << 8);
 }
@@ -54,15 +52,12 @@ struct ExtFreeSpace {
   std::uint32_t availablePhysicalSectors = 0, totalPhysicalSectors = 0;
   std::uint32_t availableAllocationUnits = 0, totalAllocationUnits = 0;
 };
-void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer,
-                        CpuRegisters* registers);
+void DosGetExtFreeSpace(const std::string& rootPath, ExtFreeSpace* buffer, CpuRegisters* registers);
 // Far call into a driver entry point (the XMS driver: es:bx from 4310h),
 // functions 08h (16-bit kilobytes) and 88h (XMS 3.0, 32-bit kilobytes).
-void BiosFarCall(std::uint16_t segment, std::uint16_t offset,
-                 CpuRegisters* registers);
+void BiosFarCall(std::uint16_t segment, std::uint16_t offset, CpuRegisters* registers);
 // Reads `length` bytes of conventional memory at segment:offset.
-std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset,
-                           std::size_t length);
+std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset, std::size_t length);
 std::uint8_t PortIn(std::uint16_t port);
 void PortOut(std::uint16_t port, std::uint8_t value);
 

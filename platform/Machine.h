@@ -2,11 +2,10 @@
 //
 // The launcher (its rooms under launcher/: session/, core/, files/, toolkit/,
 // groups/, maintenance/, input/, setup/, hardware/) asks everything of the machine
-// through these calls and nothing else. They are grouped as the PC's own services are: DOS, the mouse
-// driver, the display and the speaker, and the password hash beside them;
-// the BIOS-level services that only the hardware probes ask are in
-// platform/BiosServices.h. Two back ends implement them, chosen at link
-// time:
+// through these calls and nothing else. They are grouped as the PC's own services are: DOS, the
+// mouse driver, the display and the speaker, and the password hash beside them; the BIOS-level
+// services that only the hardware probes ask are in platform/BiosServices.h. Two back ends
+// implement them, chosen at link time:
 //   platform/sim/   a deterministic simulated machine (tests, zymsim)
 //   platform/host/  a real window, terminal, clock and sound (zymmenu)
 // Each back end implements a section below in one file named after it, the
@@ -86,13 +85,13 @@ int DosCreateTextFile(const std::string& dosPath, FileHandle* handle);
 
 // Reads up to `length` bytes at `offset`; fewer (even 0) at the end of file.
 // Called by the record layer. Does not block.
-int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
-              std::size_t length, std::size_t* bytesRead);
+int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer, std::size_t length,
+              std::size_t* bytesRead);
 
 // Writes `length` bytes at `offset` in one write. Called by the record
 // layer. Does not block.
-int DosWriteAt(FileHandle handle, std::uint64_t offset,
-               const std::uint8_t* buffer, std::size_t length);
+int DosWriteAt(FileHandle handle, std::uint64_t offset, const std::uint8_t* buffer,
+               std::size_t length);
 
 // Appends bytes to a text file opened by DosCreateTextFile. Called by the
 // launch script writer. Does not block.
@@ -210,8 +209,7 @@ void DosEndSession();
 // a poll; the others do not block. Called by core/Mouse (the program-
 // wide register blocks) and toolkit/Draw (MouseCall).
 struct RegisterBlock {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0,
-                flags = 0;
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0;
 };
 void MouseInterrupt(const RegisterBlock& in, RegisterBlock* out);
 

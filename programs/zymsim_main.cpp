@@ -62,8 +62,7 @@ std::string Trim(const std::string& text) {
 
 // "key = value" lines; blank lines and lines starting with '#' are skipped.
 bool ParseMachineFile(const std::string& path, const std::string& text,
-                      std::map<std::string, std::string>* keys,
-                      std::string* error) {
+                      std::map<std::string, std::string>* keys, std::string* error) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -84,8 +83,7 @@ bool ParseMachineFile(const std::string& path, const std::string& text,
 }
 
 // "--name value" or "--name=value".
-bool TakeValue(int argc, char** argv, int* i, const std::string& name,
-               std::string* value) {
+bool TakeValue(int argc, char** argv, int* i, const std::string& name, std::string* value) {
   std::string arg = argv[*i];
   if (arg == name) {
     if (*i + 1 >= argc) return false;
@@ -122,9 +120,12 @@ int main(int argc, char** argv) {
         return BadInput("--drive needs L=DIR, not '" + value + "'");
       char letter = value[0];
       std::string dir = value.substr(2);
-      if (letter == 'C' || letter == 'c') options.driveC = dir;
-      else if (letter == 'D' || letter == 'd') options.driveD = dir;
-      else return BadInput(std::string("no drive ") + letter + ": (only C and D)");
+      if (letter == 'C' || letter == 'c')
+        options.driveC = dir;
+      else if (letter == 'D' || letter == 'd')
+        options.driveD = dir;
+      else
+        return BadInput(std::string("no drive ") + letter + ": (only C and D)");
     } else if (IsOption(arg, "--out")) {
       if (!TakeValue(argc, argv, &i, "--out", &value) || value.empty())
         return BadInput("--out needs a directory");
@@ -140,8 +141,7 @@ int main(int argc, char** argv) {
         return BadInput("--machine needs a file");
       std::string text, error;
       if (!ReadFile(value, &text)) return BadInput("cannot read " + value);
-      if (!ParseMachineFile(value, text, &options.hardware, &error))
-        return BadInput(error);
+      if (!ParseMachineFile(value, text, &options.hardware, &error)) return BadInput(error);
     } else if (arg == "-" || arg.empty() || arg[0] != '-') {
       if (!scriptPath.empty()) return BadInput("more than one script");
       scriptPath = arg;
@@ -152,8 +152,7 @@ int main(int argc, char** argv) {
   if (scriptPath.empty()) return BadInput("no script");
 
   std::string script;
-  bool read = scriptPath == "-" ? ReadWhole(std::cin, &script)
-                                : ReadFile(scriptPath, &script);
+  bool read = scriptPath == "-" ? ReadWhole(std::cin, &script) : ReadFile(scriptPath, &script);
   if (!read) return BadInput("cannot read the script " + scriptPath);
 
   sim::Result result = sim::RunScenario(options, script, &zym::RunLauncher);

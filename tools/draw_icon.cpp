@@ -49,8 +49,10 @@ std::vector<png_byte> Scale(const sim::Shot& shot, int size_px) {
     for (int dx = 0; dx < size_px; ++dx) {
       Rgb sum;
       double area = 0;
-      for (int sy = static_cast<int>(dy * scale); sy < kCropSize_px && sy < (dy + 1) * scale; ++sy) {
-        for (int sx = static_cast<int>(dx * scale); sx < kCropSize_px && sx < (dx + 1) * scale; ++sx) {
+      for (int sy = static_cast<int>(dy * scale); sy < kCropSize_px && sy < (dy + 1) * scale;
+           ++sy) {
+        for (int sx = static_cast<int>(dx * scale); sx < kCropSize_px && sx < (dx + 1) * scale;
+             ++sx) {
           double w = Overlap(sx, dx, scale) * Overlap(sy, dy, scale);
           std::uint32_t c = machine::kStandardColoursRgb[shot.ColourAt(sx, sy) & 15];
           sum.r += w * ((c >> 16) & 0xFF);
@@ -123,8 +125,8 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   fs::remove_all(drive, ignored);
   fs::create_directories(drive);
-  std::string problem = zym::interpreter::LayDownInitialFiles(
-      zym::interpreter::DriveTableFor({drive.string(), ""}));
+  std::string problem =
+      zym::interpreter::LayDownInitialFiles(zym::interpreter::DriveTableFor({drive.string(), ""}));
   if (!problem.empty()) {
     std::fprintf(stderr, "draw_icon: %s\n", problem.c_str());
     return 1;

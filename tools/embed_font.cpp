@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
                                  std::istreambuf_iterator<char>());
   if (psf.size() < 4 || psf[0] != 0x36 || psf[1] != 0x04 || psf[3] < 8 ||
       psf.size() < 4u + 256u * psf[3]) {
-    std::fprintf(stderr, "embed_font: %s is not a PSF1 font of 256 glyphs\n",
-                 argv[1]);
+    std::fprintf(stderr, "embed_font: %s is not a PSF1 font of 256 glyphs\n", argv[1]);
     return 1;
   }
   const std::size_t height = psf[3];

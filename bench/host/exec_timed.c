@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   FILE* f = fopen(argv[1], "w");
   if (!f) return 2;
-  fprintf(f, "%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+  fprintf(f, "%llu\n",
+          (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
   fclose(f);
   execvp(argv[2], argv + 2);
   return 127;

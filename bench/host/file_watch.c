@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
       if (e->len > 0 && strcmp(e->name, argv[2]) == 0) {
         struct timespec t;
         clock_gettime(CLOCK_MONOTONIC, &t);
-        printf("%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+        printf("%llu\n",
+               (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
         return 0;
       }
       p += sizeof *e + e->len;

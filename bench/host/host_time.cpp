@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
   // The main screen's polls after the alarm: idling, they sleep until
   // input comes; a click comes half a second in and must be seen at once.
   std::thread clicker([] {
-    struct timespec half{0, 500000000};
+    struct timespec half {
+      0, 500000000
+    };
     nanosleep(&half, nullptr);
     g_clickedAt_s = Now_s();
     SDL_Event e{};

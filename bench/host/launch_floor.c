@@ -29,10 +29,12 @@ int main(int argc, char** argv) {
   int dat = Open(menu, "ZYMMENU.DAT", O_RDWR), cfg = Open(menu, "ZYMMENU.CFG", O_RDWR);
   int mn2 = Open(menu, "ZYMMENU.MN2", O_RDWR);
   char record[125];
-  if (dat < 0 || cfg < 0 || mn2 < 0 || pread(mn2, record, sizeof record, 0) != sizeof record) return 1;
+  if (dat < 0 || cfg < 0 || mn2 < 0 || pread(mn2, record, sizeof record, 0) != sizeof record)
+    return 1;
   int script = Open(menu, ".ZYMMENU.BAT.floor", O_WRONLY | O_CREAT | O_TRUNC);
-  const char lines[] = "ZYMSHELL\r\nC:\r\nCD\\WORK                 \r\nR                    \r\n"
-                       "C:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
+  const char lines[] =
+      "ZYMSHELL\r\nC:\r\nCD\\WORK                 \r\nR                    \r\n"
+      "C:\r\nCD\\ZYM\\MENU\r\nZYMMENU\r\n";
   if (script < 0 || write(script, lines, strlen(lines)) < 0) return 1;
   if (pwrite(mn2, record, sizeof record, 0) != sizeof record) return 1;
   fsync(script);

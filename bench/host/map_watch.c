@@ -20,7 +20,8 @@ int main(void) {
     if (e.type == MapNotify) {
       struct timespec t;
       clock_gettime(CLOCK_MONOTONIC, &t);
-      printf("%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+      printf("%llu\n",
+             (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
       return 0;
     }
   }

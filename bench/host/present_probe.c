@@ -54,7 +54,8 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
   static int (*real)(SDL_Window*, const SDL_Rect*, int);
   if (!real)
-    real = (int (*)(SDL_Window*, const SDL_Rect*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    real = (int (*)(SDL_Window*, const SDL_Rect*, int))dlsym(RTLD_NEXT,
+                                                             "SDL_UpdateWindowSurfaceRects");
   int result = real(window, rects, count);
   LogPresent(window);
   return result;

@@ -43,8 +43,8 @@ void* shmat(int shmid, const void* address, int flags) {
   return at;
 }
 
-xcb_void_cookie_t xcb_shm_attach_checked(xcb_connection_t* c, xcb_shm_seg_t segment,
-                                         uint32_t shmid, uint8_t readOnly) {
+xcb_void_cookie_t xcb_shm_attach_checked(xcb_connection_t* c, xcb_shm_seg_t segment, uint32_t shmid,
+                                         uint8_t readOnly) {
   static xcb_void_cookie_t (*real)(xcb_connection_t*, xcb_shm_seg_t, uint32_t, uint8_t);
   if (!real)
     real = (xcb_void_cookie_t(*)(xcb_connection_t*, xcb_shm_seg_t, uint32_t, uint8_t))dlsym(
@@ -68,12 +68,11 @@ static uint64_t Hash(const uint32_t* pixels, int width, int height) {
   return h;
 }
 
-xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable,
-                                    xcb_gcontext_t gc, uint16_t totalWidth, uint16_t totalHeight,
-                                    uint16_t srcX, uint16_t srcY, uint16_t srcWidth,
-                                    uint16_t srcHeight, int16_t dstX, int16_t dstY, uint8_t depth,
-                                    uint8_t format, uint8_t sendEvent, xcb_shm_seg_t segment,
-                                    uint32_t offset) {
+xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t gc,
+                                    uint16_t totalWidth, uint16_t totalHeight, uint16_t srcX,
+                                    uint16_t srcY, uint16_t srcWidth, uint16_t srcHeight,
+                                    int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format,
+                                    uint8_t sendEvent, xcb_shm_seg_t segment, uint32_t offset) {
   static xcb_void_cookie_t (*real)(xcb_connection_t*, xcb_drawable_t, xcb_gcontext_t, uint16_t,
                                    uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, int16_t,
                                    int16_t, uint8_t, uint8_t, uint8_t, xcb_shm_seg_t, uint32_t);
@@ -84,8 +83,8 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable
       pendingWidth = totalWidth;
       pendingHeight = totalHeight;
     }
-  return real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX,
-              dstY, depth, format, sendEvent, segment, offset);
+  return real(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX, dstY,
+              depth, format, sendEvent, segment, offset);
 }
 
 xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(xcb_connection_t* c,

@@ -22,14 +22,15 @@ int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d) return 1;
   int screen = DefaultScreen(d);
-  Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 0, 0, (unsigned)width,
-                                 (unsigned)height, 0, 0, 0);
+  Window w = XCreateSimpleWindow(d, RootWindow(d, screen), 0, 0, (unsigned)width, (unsigned)height,
+                                 0, 0, 0);
   XSelectInput(d, w, ExposureMask | StructureNotifyMask);
   XShmSegmentInfo info;
   XImage* image = XShmCreateImage(d, DefaultVisual(d, screen), (unsigned)DefaultDepth(d, screen),
                                   ZPixmap, NULL, &info, (unsigned)width, (unsigned)height);
   if (!image) return 1;
-  info.shmid = shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * (size_t)height, IPC_CREAT | 0600);
+  info.shmid =
+      shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * (size_t)height, IPC_CREAT | 0600);
   info.shmaddr = image->data = shmat(info.shmid, NULL, 0);
   info.readOnly = False;
   if (!XShmAttach(d, &info)) return 1;
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   FILE* f = fopen(argv[1], "w");
   if (!f) return 1;
-  fprintf(f, "%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+  fprintf(f, "%llu\n",
+          (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
   fclose(f);
   pause();
   return 0;

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   FILE* f = fopen(argv[1], "a");
   if (!f) return 1;
-  fprintf(f, "%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+  fprintf(f, "%llu\n",
+          (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
   return fclose(f) == 0 ? 0 : 1;
 }

@@ -22,10 +22,18 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 static const char* const kAtoms[] = {
-    "WM_PROTOCOLS",       "WM_DELETE_WINDOW",         "_NET_WM_NAME",
-    "UTF8_STRING",        "_NET_WM_ICON",             "_NET_WM_STATE",
-    "_NET_WM_STATE_FULLSCREEN", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA",
-    "_NET_WM_PID",        "_NET_FRAME_EXTENTS",       "_NET_WM_STATE_MAXIMIZED_VERT",
+    "WM_PROTOCOLS",
+    "WM_DELETE_WINDOW",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+    "_NET_WM_ICON",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_WORKAREA",
+    "_NET_WM_PID",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_STATE_MAXIMIZED_VERT",
     "_NET_WM_STATE_MAXIMIZED_HORZ",
 };
 enum { kAtomCount = sizeof kAtoms / sizeof kAtoms[0] };
@@ -57,13 +65,14 @@ int main(int argc, char** argv) {
   /* The keyboard: the server's map, its state, the compose table. */
   uint16_t major = 0, minor = 0;
   uint8_t event = 0, error = 0;
-  if (!xkb_x11_setup_xkb_extension(c, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                   XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
-                                   &major, &minor, &event, &error))
+  if (!xkb_x11_setup_xkb_extension(c, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                   XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, &major, &minor, &event,
+                                   &error))
     return 1;
   struct xkb_context* xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
   int32_t device = xkb_x11_get_core_keyboard_device_id(c);
-  struct xkb_keymap* keymap = xkb_x11_keymap_new_from_device(xkb, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  struct xkb_keymap* keymap =
+      xkb_x11_keymap_new_from_device(xkb, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
   struct xkb_state* state = xkb_x11_state_new_from_device(keymap, c, device);
   const char* locale = setlocale(LC_CTYPE, "");
   struct xkb_compose_table* compose =
@@ -122,7 +131,8 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &t);
   FILE* f = fopen(argv[1], "w");
   if (!f) return 1;
-  fprintf(f, "%llu\n", (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
+  fprintf(f, "%llu\n",
+          (unsigned long long)t.tv_sec * 1000000000ull + (unsigned long long)t.tv_nsec);
   fclose(f);
   (void)compose;
   pause();

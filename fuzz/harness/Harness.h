@@ -38,8 +38,8 @@ void ScenarioScriptOneInput(const std::uint8_t* data, std::size_t size);
 void MenuImportOneInput(const std::uint8_t* data, std::size_t size);
 
 // The names of the targets, as the regression directories are named.
-inline const char* const kTargets[] = {"record_files", "screens", "batch_file",
-                                       "scenario_script", "menu_import"};
+inline const char* const kTargets[] = {"record_files", "screens", "batch_file", "scenario_script",
+                                       "menu_import"};
 void RunTarget(const std::string& target, const std::uint8_t* data, std::size_t size);
 
 // Reports a broken promise on standard error and aborts.

@@ -32,8 +32,8 @@ std::string g_bytes;
 std::string Expected(std::size_t n, std::size_t length) {
   std::string record(length, '\0');
   std::size_t start = (n - 1) * length;
-  if (start < g_bytes.size()) record.replace(0, std::min(length, g_bytes.size() - start), g_bytes,
-                                             start, length);
+  if (start < g_bytes.size())
+    record.replace(0, std::min(length, g_bytes.size() - start), g_bytes, start, length);
   std::size_t text = static_cast<unsigned char>(record[0]) |
                      (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
   return record.substr(kLengthWord_bytes, std::min(text, length - kLengthWord_bytes));
@@ -64,7 +64,8 @@ int ReadEveryRecord() {
       zym::WriteRecordText(file, records, std::string(length - 1, 'x'));
       Broken("an overlong text was written");
     } catch (const zym::RunTimeError& e) {
-      if (e.code != zym::kErrorBadRecordLength) Broken("an overlong text gave " + std::to_string(e.code));
+      if (e.code != zym::kErrorBadRecordLength)
+        Broken("an overlong text gave " + std::to_string(e.code));
     }
     zym::CloseRecordFile(&file);
   } catch (const zym::RunTimeError& e) {

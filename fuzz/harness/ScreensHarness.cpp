@@ -30,7 +30,7 @@ struct Point {
 // command buttons, the maintenance menu, list slots and dialog, the setup
 // rows, the end-of-session dialog.
 std::vector<Point> Points() {
-  std::vector<Point> points = {{100, 35}, {100, 51}, {100, 67}, {250, 35}, {250, 51},
+  std::vector<Point> points = {{100, 35}, {100, 51},  {100, 67},  {250, 35}, {250, 51},
                                {400, 67}, {430, 267}, {330, 155}, {330, 187}};
   for (int row = 1; row <= 15; ++row) {
     points.push_back({100, 92 + 16 * row});
@@ -47,16 +47,17 @@ std::vector<Point> Points() {
 
 // The control bytes among them: a line feed, Escape, DEL and Ctrl+A typed
 // into a field must never reach the launch script.
-const char* const kKeys[] = {"Enter", "Esc", "Backspace", "Left", "Right", "Home",
-                             "End",   "Del", "Ins",       "Tab",  "F1",    "Up",
-                             "Down",  "0x0A", "0x7F",     "0x01"};
+const char* const kKeys[] = {"Enter", "Esc", "Backspace", "Left", "Right", "Home", "End",  "Del",
+                             "Ins",   "Tab", "F1",        "Up",   "Down",  "0x0A", "0x7F", "0x01"};
 constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
-const char* const kFiles[] = {"ZYMMENU.DAT", "ZYMMENU.CFG", "Memory.zym", "ZYMMENU.BAT",
-                              "ZYMMENU.MN2", "ZYMMENU.MN7"};
+const char* const kFiles[] = {"ZYMMENU.DAT", "ZYMMENU.CFG", "Memory.zym",
+                              "ZYMMENU.BAT", "ZYMMENU.MN2", "ZYMMENU.MN7"};
 const char* const kOps[] = {"open", "read", "write"};
 const int kCodes[] = {53, 57, 61, 70, 71};
-const std::string kBadRecordLengthShown = "Error Number  " + std::to_string(zym::kErrorBadRecordLength) + " ";
-const std::string kBadRecordNumberShown = "Error Number  " + std::to_string(zym::kErrorBadRecordNumber) + " ";
+const std::string kBadRecordLengthShown =
+    "Error Number  " + std::to_string(zym::kErrorBadRecordLength) + " ";
+const std::string kBadRecordNumberShown =
+    "Error Number  " + std::to_string(zym::kErrorBadRecordNumber) + " ";
 
 std::string Typed(ByteReader* in) {
   std::string text;
@@ -73,25 +74,17 @@ std::string Script(ByteReader* in) {
     const Point& p = points[static_cast<std::size_t>(in->Below(static_cast<int>(points.size())))];
     std::string at = std::to_string(p.x) + " " + std::to_string(p.y);
     switch (choice) {
-      case 0: case 1: case 2:
-        script += "click " + at + "\nwait 0.3\n";
-        break;
-      case 3:
-        script += "type " + Typed(in) + "\nkey Enter\nwait 0.3\n";
-        break;
-      case 4:
-        script += std::string("key ") + kKeys[in->Below(kKeyCount)] + "\nwait 0.2\n";
-        break;
-      case 5:
-        script += "move " + at + "\npress\nwait 1.5\nrelease\nwait 0.2\n";
-        break;
+      case 0:
+      case 1:
+      case 2: script += "click " + at + "\nwait 0.3\n"; break;
+      case 3: script += "type " + Typed(in) + "\nkey Enter\nwait 0.3\n"; break;
+      case 4: script += std::string("key ") + kKeys[in->Below(kKeyCount)] + "\nwait 0.2\n"; break;
+      case 5: script += "move " + at + "\npress\nwait 1.5\nrelease\nwait 0.2\n"; break;
       case 6:
         script += std::string("fail ") + kOps[in->Below(3)] + " " + kFiles[in->Below(6)] + " " +
                   std::to_string(kCodes[in->Below(5)]) + "\n";
         break;
-      default:
-        script += "wait 2\n";
-        break;
+      default: script += "wait 2\n"; break;
     }
   }
   return script + "wait 1\n";

@@ -11,8 +11,7 @@ namespace {
 
 std::uint64_t RecordOffset(const RecordFile& file, int n) {
   if (n < 1) throw RunTimeError{kErrorBadRecordNumber};
-  return static_cast<std::uint64_t>(n - 1) *
-         static_cast<std::uint64_t>(file.recordLength);
+  return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(file.recordLength);
 }
 
 }  // namespace
@@ -47,9 +46,9 @@ void CloseRecordFile(RecordFile* file) {
 std::string ReadRecordText(const RecordFile& file, int n) {
   std::vector<std::uint8_t> record(static_cast<std::size_t>(file.recordLength), 0);
   std::size_t got = 0;  // the rest stays zero
-  ThrowIfFailed(machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(),
-                           record.size(), &got),
-                file.dosPath);
+  ThrowIfFailed(
+      machine::DosReadAt(file.handle, RecordOffset(file, n), record.data(), record.size(), &got),
+      file.dosPath);
   // Bytes past the end of the file read as zero, as DOS gives them; a
   // damaged length word never reaches past the record.
   std::size_t length = record[0] | (static_cast<std::size_t>(record[1]) << 8);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kTitleColumn = 47;
 constexpr int kColumnColumn = 69;
-constexpr std::size_t kClearWidth = 32;   // columns 47 to 78
+constexpr std::size_t kClearWidth = 32;  // columns 47 to 78
 constexpr std::size_t kCountPictureWidth = 10;
 
 }  // namespace
@@ -25,8 +25,8 @@ std::string FormatCountColumn(std::int32_t count) {
 
 void ShowProgramList(SessionState& s) {
   MouseCall(kMouseHideCursor);
-  RecordFile groupFile = OpenRecordFile(kGroupFileDirectory + GroupFileName(s.CurrentGroup),
-                                        kGroupFileRecordLength);
+  RecordFile groupFile =
+      OpenRecordFile(kGroupFileDirectory + GroupFileName(s.CurrentGroup), kGroupFileRecordLength);
   std::string column = ReadRecordText(s.SettingsFile, kSettingProgramColumn);
   for (int n = 1; n <= kListRows; ++n)
     PutText(kAttrBlack, SlotRow(n), kTitleColumn, std::string(kClearWidth, ' '));

@@ -7,11 +7,11 @@ namespace zym {
 
 namespace {
 
-constexpr std::uint16_t kFlagsHighNibble = 0xF000;     // bits 12-15
-constexpr std::uint16_t kFlagsIoplAndNt = 0x7000;      // bits 12-14
+constexpr std::uint16_t kFlagsHighNibble = 0xF000;  // bits 12-15
+constexpr std::uint16_t kFlagsIoplAndNt = 0x7000;   // bits 12-14
 constexpr std::uint8_t kOversizedShiftCount = 33;
 constexpr int kAlignmentCheckBit = 18;
-constexpr std::uint16_t kPrecisionControl = 0x0300;    // bits 8-9 of the control word
+constexpr std::uint16_t kPrecisionControl = 0x0300;  // bits 8-9 of the control word
 constexpr std::uint16_t kEquipmentCoprocessor = 0x0002;
 
 // The 8086 class keeps bits 12-15 of the flags at one whatever is loaded.

@@ -38,7 +38,8 @@ int MonochromeAnswer(ProbeCache& cache) {
     changed = (machine::PortIn(kMonochromeStatusPort) & kVerticalRetrace) != first;
   if (!changed) return kVideoMonochrome;
   machine::PortOut(kHerculesConfigPort, kAllowGraphicsPage0);
-  cache.herculesAnswer = kVideoHercules + (machine::PortIn(kMonochromeStatusPort) & kHerculesIdBits);
+  cache.herculesAnswer =
+      kVideoHercules + (machine::PortIn(kMonochromeStatusPort) & kHerculesIdBits);
   return cache.herculesAnswer;
 }
 
@@ -53,7 +54,8 @@ void MeasureEga(ProbeCache& cache) {
   if (!cache.egaPresent) return;
   cache.egaMemory_kb = kEgaMemoryUnit_kb * (memory + 1);
   const std::size_t index = machine::Low8(r.ecx) / 2;
-  cache.egaMonitorType = index < kMonitorBySwitches.size() ? kMonitorBySwitches[index] : kMonitorUnknown;
+  cache.egaMonitorType =
+      index < kMonitorBySwitches.size() ? kMonitorBySwitches[index] : kMonitorUnknown;
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ int ProbeVideo(ProbeCache& cache) {
   machine::SetHigh8(&r.eax, 0x0F);
   machine::BiosInterrupt(0x10, &r);
   const std::uint8_t mode = machine::Low8(r.eax);
-  if (mode == kMonochromeTextMode || mode == kMonochromeGraphicsMode) return MonochromeAnswer(cache);
+  if (mode == kMonochromeTextMode || mode == kMonochromeGraphicsMode)
+    return MonochromeAnswer(cache);
 
   r = {};
   machine::SetLow16(&r.eax, 0x1A00);

@@ -12,7 +12,7 @@ inline const char* const kNotDefinedText = "N/D";
 std::string ProcessorText(int code);
 std::string CoprocessorText(int code);
 std::string VideoText(int code);
-std::string FloppyTypeText(int code);    // 16 characters, code page 437
+std::string FloppyTypeText(int code);  // 16 characters, code page 437
 std::string FloppyStatusText(int code);
 
 }  // namespace zym

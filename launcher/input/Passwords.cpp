@@ -57,9 +57,7 @@ bool CheckConfigPassword(SessionState& s) {
   return CheckSettingsPassword(s, kSettingConfigPassword);
 }
 
-bool CheckDosPassword(SessionState& s) {
-  return CheckSettingsPassword(s, kSettingDosPassword);
-}
+bool CheckDosPassword(SessionState& s) { return CheckSettingsPassword(s, kSettingDosPassword); }
 
 bool CheckProgramPassword(SessionState& s, const std::string& storedSlot) {
   ShowPasswordPanel();

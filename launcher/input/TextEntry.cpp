@@ -34,7 +34,7 @@ struct KeyRow {
 // refuses the bytes that break a script line.
 constexpr KeyRow kKeyTable[] = {
     {"\r"sv, KeyAction::Enter},
-    {"\b"sv, KeyAction::Left},  // Backspace moves, it does not erase
+    {"\b"sv, KeyAction::Left},        // Backspace moves, it does not erase
     {"\0\x53"sv, KeyAction::Ignore},  // Del
     {"\t"sv, KeyAction::Ignore},
     {"\0\x49"sv, KeyAction::Ignore},  // PgUp

@@ -39,8 +39,7 @@ OperationEnd RenameGroup(SessionState& s) {
   DrawPromptDialog(PromptDialog::RenameGroup);
   // A damaged record's short name is padded: the field is edited over all
   // its 21 positions.
-  std::string name =
-      PaddedField(ReadRecordText(s.GroupDirectory, *slot), kNameField);
+  std::string name = PaddedField(ReadRecordText(s.GroupDirectory, *slot), kNameField);
   EditText(kEntryLength, kEntryRow, kEntryColumn, name);
   WriteRecordText(s.GroupDirectory, *slot, GroupRecordFor(name));
   MouseCall(kMouseShowCursor);

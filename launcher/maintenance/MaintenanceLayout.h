@@ -13,9 +13,7 @@ constexpr int kWorkAreaBottom = 349;
 
 // A button at y answers a click from y + 2 to y + 14: its top and bottom
 // edge rows take none.
-constexpr bool InButtonBand(int buttonY, int y) {
-  return buttonY + 2 <= y && y <= buttonY + 14;
-}
+constexpr bool InButtonBand(int buttonY, int y) { return buttonY + 2 <= y && y <= buttonY + 14; }
 
 // The list screen: slots 1 to 8 on the left, 9 to 15 and "Cancel" on the
 // right.
@@ -30,9 +28,7 @@ constexpr int kCancelButtonY = 259;
 constexpr int kCancelLabelRow = 34;
 constexpr int kCancelLabelColumn = 47;
 
-constexpr int SlotButtonX(int slot) {
-  return slot <= kLeftColumnSlots ? kLeftSlotX : kRightSlotX;
-}
+constexpr int SlotButtonX(int slot) { return slot <= kLeftColumnSlots ? kLeftSlotX : kRightSlotX; }
 constexpr int SlotButtonY(int slot) {
   int k = slot <= kLeftColumnSlots ? slot - 1 : slot - kLeftColumnSlots - 1;
   return kFirstSlotY + kRowPitch * k;

@@ -48,12 +48,9 @@ void ShowValues(const std::string& record) {
     std::string text;
   };
   const Value values[] = {
-      {20, FieldText(record, kNameField)},
-      {22, FieldText(record, kDriveField)},
-      {24, FieldText(record, kDirectoryField)},
-      {26, FieldText(record, kCommandField)},
-      {28, FieldText(record, kDateField)},
-      {30, PasswordAsterisks(PasswordSlot(record))},
+      {20, FieldText(record, kNameField)},      {22, FieldText(record, kDriveField)},
+      {24, FieldText(record, kDirectoryField)}, {26, FieldText(record, kCommandField)},
+      {28, FieldText(record, kDateField)},      {30, PasswordAsterisks(PasswordSlot(record))},
       {32, FieldText(record, kCountField)},
   };
   MouseCall(kMouseHideCursor);
@@ -78,8 +75,8 @@ void WriteBack(const RecordFile& file, int slot, ProgramField field, const std::
 
 // A damaged record's short field is padded: the entry fields always see the
 // field's full width.
-void EditTextField(const RecordFile& file, int slot, const std::string& record,
-                   PromptDialog dialog, ProgramField field) {
+void EditTextField(const RecordFile& file, int slot, const std::string& record, PromptDialog dialog,
+                   ProgramField field) {
   MouseCall(kMouseHideCursor);
   DrawPromptDialog(dialog);
   std::string text = PaddedField(record, SpanOf(field));

@@ -26,9 +26,7 @@ FieldSpan SpanOf(ProgramField field) {
   return kNameField;
 }
 
-bool IsUsedProgramRecord(const std::string& record) {
-  return FlagIs(record, kFlagInUse);
-}
+bool IsUsedProgramRecord(const std::string& record) { return FlagIs(record, kFlagInUse); }
 
 std::string NewProgramRecord(const std::string& title, const std::string& drive,
                              const std::string& directory, const std::string& command,

@@ -24,17 +24,14 @@ constexpr int kRightSlotsTop = 149, kRightSlotsBottom = 257;
 constexpr int kRightSlotsBase = 148;
 constexpr int kCancelTop = 261, kCancelBottom = 273;
 
-constexpr int NameRow(int slot) {
-  return slot <= kLeftColumnSlots ? 2 * slot + 18 : 2 * slot + 2;
-}
+constexpr int NameRow(int slot) { return slot <= kLeftColumnSlots ? 2 * slot + 18 : 2 * slot + 2; }
 
 // Reads one slot's record, lights its lamp and prints its name.
 int ShowSlot(const RecordFile& source, int slot) {
   std::string record = ReadRecordText(source, slot);
   int inUse = SlotInUseValue(record);
   DrawLed(SlotButtonX(slot), SlotButtonY(slot), inUse == 1 ? kLampGreen : kLampRed);
-  PutText(kAttrBlue, NameRow(slot),
-          slot <= kLeftColumnSlots ? kLeftNameColumn : kRightNameColumn,
+  PutText(kAttrBlue, NameRow(slot), slot <= kLeftColumnSlots ? kLeftNameColumn : kRightNameColumn,
           FieldText(record, kNameField));
   return inUse;
 }
@@ -67,8 +64,7 @@ int SlotInUseValue(const std::string& record) {
   return flag[0] - '0';
 }
 
-std::optional<int> SelectSlot(SessionState& s, SlotVariant variant,
-                              const RecordFile* groupFile) {
+std::optional<int> SelectSlot(SessionState& s, SlotVariant variant, const RecordFile* groupFile) {
   const SlotVariantRow& row = RowOf(variant);
   const RecordFile& source =
       row.source == SlotSource::OpenGroupFile ? *groupFile : s.GroupDirectory;

@@ -31,9 +31,7 @@ int FloorDiv(int value, int divisor) {
 
 }  // namespace
 
-const SlotVariantRow& RowOf(SlotVariant variant) {
-  return kVariants[static_cast<int>(variant)];
-}
+const SlotVariantRow& RowOf(SlotVariant variant) { return kVariants[static_cast<int>(variant)]; }
 
 int LeftSlotAt(const SlotVariantRow& row, int y) {
   return FloorDiv(y - row.leftFormulaBase, kRowPitch) + row.leftFormulaFirst;

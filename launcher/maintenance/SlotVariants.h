@@ -20,8 +20,8 @@ struct SlotVariantRow {
   SlotSource source;
   const char* prompt;  // code page 437, on text row 15
   int promptColumn;
-  int leftBandTop;     // y of the left column's band; it ends at 273
-  int leftFormulaBase; // slot = floor((y - base) / 16) + first
+  int leftBandTop;      // y of the left column's band; it ends at 273
+  int leftFormulaBase;  // slot = floor((y - base) / 16) + first
   int leftFormulaFirst;
   bool slot1LedRed;
   bool slot1Refused;

@@ -21,8 +21,15 @@ namespace zym {
 namespace {
 
 enum class Region {
-  None, GroupList, ProgramList, ExitToDos, EndOfSession, DosShell,
-  Configuration, Maintenance, Hardware,
+  None,
+  GroupList,
+  ProgramList,
+  ExitToDos,
+  EndOfSession,
+  DosShell,
+  Configuration,
+  Maintenance,
+  Hardware,
 };
 
 struct HitRegion {
@@ -32,14 +39,10 @@ struct HitRegion {
 
 // Tested in this order; the first that holds the point wins.
 constexpr HitRegion kHitRegions[] = {
-    {kGroupListArea, Region::GroupList},
-    {kProgramListArea, Region::ProgramList},
-    {kExitToDosArea, Region::ExitToDos},
-    {kEndOfSessionArea, Region::EndOfSession},
-    {kDosShellArea, Region::DosShell},
-    {kConfigurationArea, Region::Configuration},
-    {kMaintenanceArea, Region::Maintenance},
-    {kHardwareArea, Region::Hardware},
+    {kGroupListArea, Region::GroupList},     {kProgramListArea, Region::ProgramList},
+    {kExitToDosArea, Region::ExitToDos},     {kEndOfSessionArea, Region::EndOfSession},
+    {kDosShellArea, Region::DosShell},       {kConfigurationArea, Region::Configuration},
+    {kMaintenanceArea, Region::Maintenance}, {kHardwareArea, Region::Hardware},
 };
 
 Region RegionAt(int x, int y) {
@@ -122,8 +125,7 @@ Next MainLoop(SessionState& s, ProbeCache& probes) {
     if (m.buttons != kLeftButtonAlone) continue;
     Next next = Dispatch(s, probes, m.x, m.y);
     // A group selection keeps the button live, so a held press sweeps on.
-    if (next == Next::RedrawWorkArea || next == Next::RedrawAll)
-      s.mainScreenWaitsForRelease = true;
+    if (next == Next::RedrawWorkArea || next == Next::RedrawAll) s.mainScreenWaitsForRelease = true;
     if (next != Next::MainLoop) return next;
   }
 }

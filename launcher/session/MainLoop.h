@@ -8,7 +8,6 @@
 
 namespace zym {
 
-
 // Polls until an action leaves the loop; returns what comes next. The
 // probes' cache is for the hardware report.
 Next MainLoop(SessionState& s, ProbeCache& probes);

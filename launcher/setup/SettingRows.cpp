@@ -19,14 +19,13 @@ const std::array<SettingRow, kSettingRowCount> kSettingRows = {{
     {kSettingAutoDate, &SessionState::AutoDate, "AutoDate", &kOn, &kOff, kLampYellow, 0},
     {kSettingMemory, &SessionState::Memory, "Memory", &kOn, &kOff, kLampYellow, 0},
     // The Program row's lamp shows green for both values when drawn.
-    {kSettingProgramColumn, &SessionState::ProgramColumn, "Program", &kFreq, &kDate,
-     kLampGreen, 0},
-    {kSettingScreenSavers, &SessionState::ScreenSavers, "Screen Savers", &kOn, &kOff,
-     kLampYellow, 0},
-    {kSettingPasswordConfig, &SessionState::PasswordConfig, "Password Config.", &kOn,
-     &kOff, kLampYellow, kSettingConfigPassword},
-    {kSettingPasswordDos, &SessionState::PasswordDos, "Password DOS", &kOn, &kOff,
-     kLampYellow, kSettingDosPassword},
+    {kSettingProgramColumn, &SessionState::ProgramColumn, "Program", &kFreq, &kDate, kLampGreen, 0},
+    {kSettingScreenSavers, &SessionState::ScreenSavers, "Screen Savers", &kOn, &kOff, kLampYellow,
+     0},
+    {kSettingPasswordConfig, &SessionState::PasswordConfig, "Password Config.", &kOn, &kOff,
+     kLampYellow, kSettingConfigPassword},
+    {kSettingPasswordDos, &SessionState::PasswordDos, "Password DOS", &kOn, &kOff, kLampYellow,
+     kSettingDosPassword},
 }};
 
 int SetupRowAt(int x, int y) {

@@ -25,15 +25,15 @@ constexpr int SetupButtonY(int k) { return 147 + kRowPitch * k; }
 constexpr int SetupLabelRow(int k) { return 20 + 2 * k; }
 
 struct SettingRow {
-  int record;                          // in the settings file
-  std::string SessionState::*value;    // the setting's text in SessionState
-  const char* name;                    // the label's left part
-  const std::string* onValue;          // "ON", or "FREQ" for the Program row
-  const std::string* offValue;         // "OFF", or "DATE"
-  int lampWhenDrawnOn;                 // the lamp of onValue as the screen opens
+  int record;                        // in the settings file
+  std::string SessionState::*value;  // the setting's text in SessionState
+  const char* name;                  // the label's left part
+  const std::string* onValue;        // "ON", or "FREQ" for the Program row
+  const std::string* offValue;       // "OFF", or "DATE"
+  int lampWhenDrawnOn;               // the lamp of onValue as the screen opens
   // Password rows: drawn only for "ON" or "OFF"; switching one on asks for
   // the new password, whose digest goes into passwordRecord.
-  int passwordRecord;                  // 0 for the other rows
+  int passwordRecord;  // 0 for the other rows
 };
 
 extern const std::array<SettingRow, kSettingRowCount> kSettingRows;

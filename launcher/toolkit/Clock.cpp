@@ -15,9 +15,8 @@ constexpr int kMonthColumn = 60;
 constexpr int kYearColumn = 75;
 
 constexpr std::array<const char*, 12> kMonthTexts = {
-    "   January ", "  February ", "     March ", "     April ",
-    "       May ", "      June ", "      July ", "    August ",
-    " September ", "   October ", "  November ", "  December "};
+    "   January ", "  February ", "     March ", "     April ", "       May ", "      June ",
+    "      July ", "    August ", " September ", "   October ", "  November ", "  December "};
 
 constexpr int kChirpFirst_hz = 600;
 constexpr int kChirpLast_hz = 2000;
@@ -26,8 +25,7 @@ constexpr double kChirpHzPerTick = 7000.0;
 
 // The month text of "01" .. "12", or nullptr for anything else.
 const char* MonthText(const std::string& month) {
-  if (month.size() != 2 || month[0] < '0' || month[0] > '1' || month[1] < '0' ||
-      month[1] > '9')
+  if (month.size() != 2 || month[0] < '0' || month[0] > '1' || month[1] < '0' || month[1] > '9')
     return nullptr;
   int m = (month[0] - '0') * 10 + (month[1] - '0');
   if (m < 1 || m > 12) return nullptr;

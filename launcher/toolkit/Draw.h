@@ -10,7 +10,7 @@
 namespace zym {
 
 // Attributes of the launcher's palette.
-constexpr int kAttrGrey = 0;       // background of every text cell
+constexpr int kAttrGrey = 0;  // background of every text cell
 constexpr int kAttrBlue = 1;
 constexpr int kAttrRed = 2;
 constexpr int kAttrBlack = 4;

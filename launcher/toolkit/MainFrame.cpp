@@ -14,8 +14,7 @@ int GuardedLamp(const std::string& setting) {
   return 0;
 }
 
-void DrawCommandButton(ButtonPlace b, int lamp, int row, int column,
-                       const char* label) {
+void DrawCommandButton(ButtonPlace b, int lamp, int row, int column, const char* label) {
   DrawButton(b.x, b.y, kCommandButtonWidth, lamp);
   PutText(kAttrBlack, row, column, label);
 }

@@ -51,8 +51,7 @@ void DiskAnswer(const BiosFacts& f, CpuRegisters* r) {
   const std::size_t drive = Low8(r->edx);
   const bool floppy = drive < static_cast<std::size_t>(kFloppyDrives);
   switch (ah) {
-    case 0x00:
-      return SetDiskStatus(r, floppy ? kDiskOk : kDiskBadCommand);
+    case 0x00: return SetDiskStatus(r, floppy ? kDiskOk : kDiskBadCommand);
     case 0x08: {
       if (!f.diskParameters || !floppy) return SetDiskStatus(r, kDiskBadCommand);
       const FloppyFacts& d = f.floppy[drive];
@@ -68,8 +67,7 @@ void DiskAnswer(const BiosFacts& f, CpuRegisters* r) {
       r->carry = false;
       SetHigh8(&r->eax, f.floppy[drive].diskType);
       return;
-    default:
-      SetDiskStatus(r, kDiskBadCommand);
+    default: SetDiskStatus(r, kDiskBadCommand);
   }
 }
 
@@ -97,8 +95,12 @@ Clusters ClustersOf(const DriveSpaceFacts& space, std::uint64_t maxClusters) {
   return c;
 }
 
-std::uint16_t Clamp16(std::uint64_t n) { return static_cast<std::uint16_t>(std::min<std::uint64_t>(n, UINT16_MAX)); }
-std::uint32_t Clamp32(std::uint64_t n) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, UINT32_MAX)); }
+std::uint16_t Clamp16(std::uint64_t n) {
+  return static_cast<std::uint16_t>(std::min<std::uint64_t>(n, UINT16_MAX));
+}
+std::uint32_t Clamp32(std::uint64_t n) {
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, UINT32_MAX));
+}
 
 // Function 36h: DOS before FAT32 counts at most 65535 clusters of at most
 // 32 KB.
@@ -121,9 +123,7 @@ void DosAnswer(const BiosFacts& f, DosDriveTable* drives, CpuRegisters* r) {
       DosSelectDrive(drives, Low8(r->edx));
       SetLow8(&r->eax, f.logicalDrives);
       return;
-    case 0x19:
-      SetLow8(&r->eax, static_cast<std::uint8_t>(drives->current));
-      return;
+    case 0x19: SetLow8(&r->eax, static_cast<std::uint8_t>(drives->current)); return;
     case 0x30:
       SetLow8(&r->eax, f.dosMajor);
       SetHigh8(&r->eax, f.dosMinor);
@@ -139,10 +139,8 @@ void DosAnswer(const BiosFacts& f, DosDriveTable* drives, CpuRegisters* r) {
         SetLow16(&r->ebx, kDummyVectorOffset);
       }
       return;
-    case 0x36:
-      return FreeSpaceAnswer(f, *drives, r);
-    default:
-      return;
+    case 0x36: return FreeSpaceAnswer(f, *drives, r);
+    default: return;
   }
 }
 
@@ -180,7 +178,8 @@ FloppyFacts FloppyOfType(int cmosType) {
   static constexpr std::uint16_t kGeometry[] = {0x0000, 0x2709, 0x4F0F, 0x4F09, 0x4F12, 0x4F24};
   FloppyFacts d;
   d.cmosType = cmosType;
-  d.geometry = cmosType >= 0 && cmosType < static_cast<int>(std::size(kGeometry)) ? kGeometry[cmosType] : 0;
+  d.geometry =
+      cmosType >= 0 && cmosType < static_cast<int>(std::size(kGeometry)) ? kGeometry[cmosType] : 0;
   d.diskType = cmosType == 0 ? 0 : 2;  // a diskette with change line
   return d;
 }
@@ -266,8 +265,8 @@ std::string ReadDriverMemory(const BiosFacts& facts, std::uint16_t segment, std:
 std::uint8_t ReadPort(const BiosFacts& facts, int* statusReads, std::uint16_t port) {
   if (!facts.monochromePorts || port != kMonochromeStatusPort) return kNothingOnThePort;
   ++*statusReads;
-  const bool retrace = facts.retraceReadsPerChange > 0 &&
-                       (*statusReads / facts.retraceReadsPerChange) % 2 == 1;
+  const bool retrace =
+      facts.retraceReadsPerChange > 0 && (*statusReads / facts.retraceReadsPerChange) % 2 == 1;
   return static_cast<std::uint8_t>((retrace ? kRetraceBit : 0) | (facts.herculesId & 0x70));
 }
 

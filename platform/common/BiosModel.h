@@ -55,24 +55,24 @@ struct FloppyFacts {
 FloppyFacts FloppyOfType(int cmosType);
 
 struct DriveSpaceFacts {
-  bool measured = false;            // false: no such drive, or it cannot be asked
-  std::uint64_t unit_bytes = 0;     // the file system's allocation unit
+  bool measured = false;         // false: no such drive, or it cannot be asked
+  std::uint64_t unit_bytes = 0;  // the file system's allocation unit
   std::uint64_t total_bytes = 0;
   std::uint64_t free_bytes = 0;
 };
 
 struct BiosFacts {
   // Interrupt 10h.
-  std::uint8_t videoMode = 0x10;        // 0Fh: the EGA graphics mode
-  bool displayCombination = false;      // 1A00h exists
-  std::uint8_t activeDisplayCode = 0;   // its bl
-  bool ega = true;                      // 12h/bl=10h answers
-  std::uint8_t egaMemoryCode = 3;       // its bl: 64 KB x (bl + 1)
-  std::uint8_t egaSwitches = 9;         // its cl: enhanced colour display
+  std::uint8_t videoMode = 0x10;       // 0Fh: the EGA graphics mode
+  bool displayCombination = false;     // 1A00h exists
+  std::uint8_t activeDisplayCode = 0;  // its bl
+  bool ega = true;                     // 12h/bl=10h answers
+  std::uint8_t egaMemoryCode = 3;      // its bl: 64 KB x (bl + 1)
+  std::uint8_t egaSwitches = 9;        // its cl: enhanced colour display
   // Ports 3BAh and 3BFh.
   bool monochromePorts = false;
-  int retraceReadsPerChange = 0;        // 0: bit 7 of 3BAh never changes
-  std::uint8_t herculesId = 0;          // bits 4-6 of 3BAh
+  int retraceReadsPerChange = 0;  // 0: bit 7 of 3BAh never changes
+  std::uint8_t herculesId = 0;    // bits 4-6 of 3BAh
   // Interrupt 11h.
   std::array<FloppyFacts, kFloppyDrives> floppy;
   bool coprocessor = false;
@@ -82,21 +82,21 @@ struct BiosFacts {
   std::uint16_t baseMemory_kb = 640;
   std::uint32_t freeMemory_bytes = 577536;
   // Interrupt 13h.
-  bool diskParameters = true;           // 08h exists
-  bool diskType = true;                 // 15h exists
+  bool diskParameters = true;  // 08h exists
+  bool diskType = true;        // 15h exists
   // Interrupt 21h.
   std::uint8_t dosMajor = 6, dosMinor = 22;
-  std::uint8_t logicalDrives = 5;       // what 0Eh answers (LASTDRIVE)
-  bool extFreeSpace = true;             // 7303h exists
+  std::uint8_t logicalDrives = 5;                  // what 0Eh answers (LASTDRIVE)
+  bool extFreeSpace = true;                        // 7303h exists
   std::array<DriveSpaceFacts, kDriveCount> space;  // 0 = A:
   // The extended memory driver (multiplex interrupt 2Fh and its entry).
   bool xms = false;
-  bool xms3 = true;                     // function 88h exists
+  bool xms3 = true;  // function 88h exists
   std::uint32_t xmsLargest_kb = 0, xmsTotal_kb = 0;
   // The expanded memory manager (interrupt 67h).
   bool ems = false;
   std::string emsDeviceName = "EMMXXXX0";
-  std::uint8_t emsStatus = 0;           // ah of 40h
+  std::uint8_t emsStatus = 0;  // ah of 40h
   std::uint16_t emsTotalPages = 0, emsFreePages = 0;
 };
 
@@ -105,17 +105,16 @@ std::uint16_t EquipmentWord(const BiosFacts& facts);
 
 // Interrupts 10h, 11h, 12h, 13h (00h, 08h, 15h), 21h (0Eh, 19h, 30h, 35h,
 // 36h), 2Fh and 67h. Drive selection and the current drive are `drives`'s.
-void AnswerInterrupt(const BiosFacts& facts, DosDriveTable* drives, int number,
-                     CpuRegisters* r);
+void AnswerInterrupt(const BiosFacts& facts, DosDriveTable* drives, int number, CpuRegisters* r);
 // Interrupt 21h function 7303h for the drive of `rootPath`'s letter.
-void AnswerExtFreeSpace(const BiosFacts& facts, const std::string& rootPath,
-                        ExtFreeSpace* buffer, CpuRegisters* r);
+void AnswerExtFreeSpace(const BiosFacts& facts, const std::string& rootPath, ExtFreeSpace* buffer,
+                        CpuRegisters* r);
 // A far call into the extended memory driver's entry point.
 void AnswerXmsCall(const BiosFacts& facts, std::uint16_t segment, std::uint16_t offset,
                    CpuRegisters* r);
 // Conventional memory: the expanded memory manager's device header.
-std::string ReadDriverMemory(const BiosFacts& facts, std::uint16_t segment,
-                             std::uint16_t offset, std::size_t length);
+std::string ReadDriverMemory(const BiosFacts& facts, std::uint16_t segment, std::uint16_t offset,
+                             std::size_t length);
 
 // The monochrome adapter's ports; `statusReads` counts reads of 3BAh (the
 // retrace bit changes every retraceReadsPerChange of them), `herculesConfig`

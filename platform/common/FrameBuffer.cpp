@@ -6,9 +6,8 @@
 namespace machine {
 
 const std::array<std::uint32_t, 16> kStandardColoursRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-    0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF,
-    0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 namespace {
 
@@ -71,8 +70,14 @@ void FrameLine(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute) {
     Plot(fb, x1, y1, attribute);
     if (x1 == x2 && y1 == y2) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x1 += sx; }
-    if (e2 <= dx) { err += dx; y1 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y1 += sy;
+    }
   }
 }
 
@@ -83,8 +88,7 @@ void FrameBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute) {
   FrameLine(fb, x2, y1, x2, y2, attribute);
 }
 
-void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,
-                    int attribute) {
+void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute) {
   ++fb->changeCount;
   FillClipped(fb, x1, y1, x2, y2, attribute);
 }
@@ -102,8 +106,7 @@ void FramePrint(FrameBuffer* fb, const std::string& bytes) {
       for (int gy = 0; gy < kCellSize; ++gy) {
         std::uint8_t bits = glyph[gy];
         std::uint8_t* line = &fb->pixels[PixelIndex(x0, y0 + gy)];
-        for (int gx = 0; gx < kCellSize; ++gx)
-          line[gx] = (bits & (0x80 >> gx)) ? fg : 0;
+        for (int gx = 0; gx < kCellSize; ++gx) line[gx] = (bits & (0x80 >> gx)) ? fg : 0;
       }
       const std::size_t index = CellIndex(row - 1, col - 1);
       fb->shadow[index] = c;

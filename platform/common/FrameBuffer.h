@@ -30,7 +30,7 @@ extern const std::array<std::uint32_t, 16> kStandardColoursRgb;
 
 struct FrameBuffer {
   std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
-  std::array<std::uint8_t, 16> palette{};       // attribute -> colour
+  std::array<std::uint8_t, 16> palette{};                       // attribute -> colour
   std::array<std::uint8_t, kTextColumns * kTextRows> shadow{};  // text bytes
   std::array<bool, kTextColumns * kTextRows> shadowIsText{};
   int cursorRow = 1;     // from 1
@@ -47,8 +47,7 @@ void FrameSetPalette(FrameBuffer* fb, int attribute, int colour);
 void FrameSetTextColours(FrameBuffer* fb, int foreground, int background);
 void FrameLine(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
 void FrameBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
-void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2,
-                    int attribute);
+void FrameFilledBox(FrameBuffer* fb, int x1, int y1, int x2, int y2, int attribute);
 void FramePrint(FrameBuffer* fb, const std::string& bytes);
 void FrameNewLine(FrameBuffer* fb);
 

@@ -54,9 +54,7 @@ void MouseDriverCall(MouseDriver* mouse, const RegisterBlock& in, RegisterBlock*
     case kShow:
       if (mouse->showCounter < 0) ++mouse->showCounter;
       break;
-    case kHide:
-      --mouse->showCounter;
-      break;
+    case kHide: --mouse->showCounter; break;
     case kRead:
       out->bx = static_cast<std::uint16_t>(MouseReportedButtons(*mouse));
       out->cx = static_cast<std::uint16_t>(MouseReportedX(*mouse));
@@ -66,14 +64,9 @@ void MouseDriverCall(MouseDriver* mouse, const RegisterBlock& in, RegisterBlock*
     case kSetPosition:
       MouseMoveTo(mouse, static_cast<std::int16_t>(in.cx), static_cast<std::int16_t>(in.dx));
       break;
-    case kHorizontalRange:
-      SetRange(in.cx, in.dx, kScreenWidth, &mouse->minX, &mouse->maxX);
-      break;
-    case kVerticalRange:
-      SetRange(in.cx, in.dx, kScreenHeight, &mouse->minY, &mouse->maxY);
-      break;
-    default:
-      break;
+    case kHorizontalRange: SetRange(in.cx, in.dx, kScreenWidth, &mouse->minX, &mouse->maxX); break;
+    case kVerticalRange: SetRange(in.cx, in.dx, kScreenHeight, &mouse->minY, &mouse->maxY); break;
+    default: break;
   }
 }
 

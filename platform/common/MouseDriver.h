@@ -22,7 +22,7 @@ struct MouseDriver {
   // Where the hand has put the pointer; the driver reports it held within
   // the range, so a narrowed and widened range shows it where it was.
   int x = kScreenWidth / 2, y = kScreenHeight / 2;
-  int buttons = 0;        // bit 0 left, bit 1 right
+  int buttons = 0;  // bit 0 left, bit 1 right
   // Buttons pressed since the last read: a click shorter than one pass of
   // the caller's loop is still seen once, as on a slow machine.
   int latched = 0;

@@ -36,9 +36,8 @@ int HashPassword(const std::string& password, std::string* hash) {
   // A library that cannot start has no memory to hash with either.
   if (sodium_init() < 0) return kErrorOutOfMemory;
   std::array<unsigned char, kPasswordHash_bytes> out{};
-  if (crypto_pwhash(out.data(), out.size(), password.data(), password.size(),
-                    kSalt.data(), kOpsLimit, kMemLimit_bytes,
-                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+  if (crypto_pwhash(out.data(), out.size(), password.data(), password.size(), kSalt.data(),
+                    kOpsLimit, kMemLimit_bytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
     return kErrorOutOfMemory;
   hash->assign(out.begin(), out.end());
   sodium_memzero(out.data(), out.size());

@@ -51,8 +51,8 @@ DisplayStartFacts CurrentDisplayStartFacts() {
   facts.xModifiers = Variable("XMODIFIERS").value_or("");
   std::optional<std::string> composeFile = Variable("XCOMPOSEFILE");
   std::optional<std::string> home = Variable("HOME");
-  facts.ownComposeFile = (composeFile && !composeFile->empty()) ||
-                         (home && Exists(*home + "/.XCompose", S_IFREG));
+  facts.ownComposeFile =
+      (composeFile && !composeFile->empty()) || (home && Exists(*home + "/.XCompose", S_IFREG));
   // An empty address is no address to D-Bus.
   facts.sessionBusNamed = !Variable("DBUS_SESSION_BUS_ADDRESS").value_or("").empty();
   std::optional<std::string> runtime = Variable("XDG_RUNTIME_DIR");

@@ -11,9 +11,9 @@ namespace machine::host {
 
 // What the environment and the user's files say before the display opens.
 struct DisplayStartFacts {
-  std::string xModifiers;  // XMODIFIERS (unset is empty)
-  bool ownComposeFile = false;  // XCOMPOSEFILE set, or ~/.XCompose there
-  bool sessionBusNamed = false;  // DBUS_SESSION_BUS_ADDRESS set, not empty
+  std::string xModifiers;         // XMODIFIERS (unset is empty)
+  bool ownComposeFile = false;    // XCOMPOSEFILE set, or ~/.XCompose there
+  bool sessionBusNamed = false;   // DBUS_SESSION_BUS_ADDRESS set, not empty
   bool sessionBusSocket = false;  // $XDG_RUNTIME_DIR/bus there
 };
 

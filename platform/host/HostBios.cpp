@@ -11,9 +11,9 @@
 // conventional memory is 640 KB with a fixed figure free; there is no
 // expanded memory; the DOS version is that of the DOS services this back
 // end provides.
+#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,11 +280,12 @@ struct alignas(16) FpuState {
 std::uint16_t FpuInitStoreControlWord() {
   std::uint16_t word = 0;
   FpuState saved;
-  asm volatile("fnsave %1\n\t"
-               "fninit\n\t"
-               "fnstcw %0\n\t"
-               "frstor %1"
-               : "+m"(word), "+m"(saved));
+  asm volatile(
+      "fnsave %1\n\t"
+      "fninit\n\t"
+      "fnstcw %0\n\t"
+      "frstor %1"
+      : "+m"(word), "+m"(saved));
   return word;
 }
 
@@ -292,15 +293,16 @@ bool FpuInfinitiesCompareEqual() {
   const std::uint32_t plusInfinity = 0x7F800000;
   std::uint16_t status = 0;
   FpuState saved;
-  asm volatile("fnsave %1\n\t"
-               "flds %2\n\t"
-               "fld %%st(0)\n\t"
-               "fchs\n\t"
-               "fcompp\n\t"
-               "fnstsw %0\n\t"
-               "frstor %1"
-               : "=m"(status), "+m"(saved)
-               : "m"(plusInfinity));
+  asm volatile(
+      "fnsave %1\n\t"
+      "flds %2\n\t"
+      "fld %%st(0)\n\t"
+      "fchs\n\t"
+      "fcompp\n\t"
+      "fnstsw %0\n\t"
+      "frstor %1"
+      : "=m"(status), "+m"(saved)
+      : "m"(plusInfinity));
   constexpr std::uint16_t kC0 = 0x0100, kC2 = 0x0400, kC3 = 0x4000;
   return (status & (kC0 | kC2 | kC3)) == kC3;
 }

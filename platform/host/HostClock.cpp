@@ -27,16 +27,16 @@ LocalNow Now() {
 std::string DateText() {
   LocalNow now = Now();
   char text[48];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.fields.tm_mon + 1,
-                now.fields.tm_mday, now.fields.tm_year + 1900);
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.fields.tm_mon + 1, now.fields.tm_mday,
+                now.fields.tm_year + 1900);
   return text;
 }
 
 std::string TimeText() {
   LocalNow now = Now();
   char text[48];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.fields.tm_hour,
-                now.fields.tm_min, now.fields.tm_sec);
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.fields.tm_hour, now.fields.tm_min,
+                now.fields.tm_sec);
   return text;
 }
 
@@ -50,8 +50,8 @@ double DosTimeOfDay() {
   // Whole seconds decide whether anything changed since the previous poll.
   host::Poll(host::PollKind::TimeOfDay, TimeText);
   LocalNow now = Now();
-  return now.fields.tm_hour * 3600.0 + now.fields.tm_min * 60.0 +
-         now.fields.tm_sec + static_cast<double>(now.nanoseconds) / 1e9;
+  return now.fields.tm_hour * 3600.0 + now.fields.tm_min * 60.0 + now.fields.tm_sec +
+         static_cast<double>(now.nanoseconds) / 1e9;
 }
 
 }  // namespace machine

@@ -53,7 +53,9 @@ void WaitForInput(int timeout_ms) {
   }
   HideWindowIfPending();
   int fd = TerminalInputFd();
-  struct pollfd p{fd, POLLIN, 0};
+  struct pollfd p {
+    fd, POLLIN, 0
+  };
   poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, timeout_ms);
 }
 

@@ -49,8 +49,8 @@ int DosCreateTextFile(const std::string& dosPath, FileHandle* handle) {
   return code;
 }
 
-int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
-              std::size_t length, std::size_t* bytesRead) {
+int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer, std::size_t length,
+              std::size_t* bytesRead) {
   return DosFilesReadAt(&host::Files(), handle, offset, buffer, length, bytesRead);
 }
 

@@ -10,9 +10,8 @@ namespace machine::host {
 namespace {
 
 // Scan codes of the letter keys, 'a' to 'z', as Alt+letter reports them.
-constexpr std::uint8_t kLetterScanCodes[26] = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr std::uint8_t kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 // Scan codes of the editing keys: plain and with Ctrl (0: none).
 struct EditingKey {
@@ -22,11 +21,11 @@ struct EditingKey {
   int ctrlScanCode;
 };
 constexpr EditingKey kEditingKeys[] = {
-    {SDLK_HOME, SDLK_KP_7, 71, 119},     {SDLK_UP, SDLK_KP_8, 72, 141},
-    {SDLK_PAGEUP, SDLK_KP_9, 73, 132},   {SDLK_LEFT, SDLK_KP_4, 75, 115},
-    {SDLK_RIGHT, SDLK_KP_6, 77, 116},    {SDLK_END, SDLK_KP_1, 79, 117},
-    {SDLK_DOWN, SDLK_KP_2, 80, 145},     {SDLK_PAGEDOWN, SDLK_KP_3, 81, 118},
-    {SDLK_INSERT, SDLK_KP_0, 82, 146},   {SDLK_DELETE, SDLK_KP_PERIOD, 83, 147},
+    {SDLK_HOME, SDLK_KP_7, 71, 119},   {SDLK_UP, SDLK_KP_8, 72, 141},
+    {SDLK_PAGEUP, SDLK_KP_9, 73, 132}, {SDLK_LEFT, SDLK_KP_4, 75, 115},
+    {SDLK_RIGHT, SDLK_KP_6, 77, 116},  {SDLK_END, SDLK_KP_1, 79, 117},
+    {SDLK_DOWN, SDLK_KP_2, 80, 145},   {SDLK_PAGEDOWN, SDLK_KP_3, 81, 118},
+    {SDLK_INSERT, SDLK_KP_0, 82, 146}, {SDLK_DELETE, SDLK_KP_PERIOD, 83, 147},
 };
 
 bool Alt(Uint16 modifiers) { return (modifiers & KMOD_LALT) != 0; }
@@ -45,23 +44,17 @@ std::string FunctionKey(int n, Uint16 modifiers) {  // n = 1..12
 }  // namespace
 
 bool IsFullScreenToggle(SDL_Keycode key, Uint16 modifiers) {
-  return (key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
-         (modifiers & KMOD_ALT) != 0;
+  return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
 }
 
 std::string DosKeyForKeyDown(SDL_Keycode key, Uint16 modifiers) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return "\r";
-    case SDLK_BACKSPACE:
-      return "\b";
-    case SDLK_TAB:
-      return Shift(modifiers) ? ExtendedKey(15) : "\t";
-    case SDLK_ESCAPE:
-      return "\x1b";
-    default:
-      break;
+    case SDLK_KP_ENTER: return "\r";
+    case SDLK_BACKSPACE: return "\b";
+    case SDLK_TAB: return Shift(modifiers) ? ExtendedKey(15) : "\t";
+    case SDLK_ESCAPE: return "\x1b";
+    default: break;
   }
   if (key >= SDLK_F1 && key <= SDLK_F12)
     return FunctionKey(static_cast<int>(key - SDLK_F1) + 1, modifiers);
@@ -69,8 +62,7 @@ std::string DosKeyForKeyDown(SDL_Keycode key, Uint16 modifiers) {
   bool numLock = (modifiers & KMOD_NUM) != 0;
   for (const EditingKey& k : kEditingKeys) {
     bool keypad = key == k.keypadKey && (!numLock || Shift(modifiers));
-    if (key == k.key || keypad)
-      return ExtendedKey(Ctrl(modifiers) ? k.ctrlScanCode : k.scanCode);
+    if (key == k.key || keypad) return ExtendedKey(Ctrl(modifiers) ? k.ctrlScanCode : k.scanCode);
   }
 
   if (key >= SDLK_a && key <= SDLK_z) {
@@ -97,7 +89,10 @@ std::vector<std::string> DosKeysForText(const char* utf8) {
     if (extra > 0) c &= 0x3Fu >> extra;
     bool broken = false;
     for (int i = 0; i < extra; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) { broken = true; break; }
+      if ((*p & 0xC0) != 0x80) {
+        broken = true;
+        break;
+      }
       c = (c << 6) | (*p & 0x3F);
     }
     std::uint8_t byte = 0;

@@ -4,11 +4,10 @@
 namespace machine::host {
 
 const char* const kPointerShape[kPointerHeight] = {
-    "X...........", "XX..........", "XOX.........", "XOOX........",
-    "XOOOX.......", "XOOOOX......", "XOOOOOX.....", "XOOOOOOX....",
-    "XOOOOOOOX...", "XOOOOOOOOX..", "XOOOOOOOOOX.", "XOOOOOOXXXXX",
-    "XOOOXOOX....", "XOOXXOOX....", "XOX..XOOX...", "XX...XOOX...",
-    "X.....XOOX..", "......XOOX..", ".......XX...",
+    "X...........", "XX..........", "XOX.........", "XOOX........", "XOOOX.......",
+    "XOOOOX......", "XOOOOOX.....", "XOOOOOOX....", "XOOOOOOOX...", "XOOOOOOOOX..",
+    "XOOOOOOOOOX.", "XOOOOOOXXXXX", "XOOOXOOX....", "XOOXXOOX....", "XOX..XOOX...",
+    "XX...XOOX...", "X.....XOOX..", "......XOOX..", ".......XX...",
 };
 
 }  // namespace machine::host

@@ -53,8 +53,7 @@ void SayEndedBy(int signo, bool crash) {
   number[n] = static_cast<char>('0' + signo % 10);
   Say(crash ? "zymmenu: the menu crashed (signal " : "zymmenu: ended by signal ");
   Say(number);
-  Say(crash ? "); the rest of ZYMMENU.BAT is not run\n"
-            : "; the rest of ZYMMENU.BAT is not run\n");
+  Say(crash ? "); the rest of ZYMMENU.BAT is not run\n" : "; the rest of ZYMMENU.BAT is not run\n");
 }
 
 bool IsCrash(int signo) {

@@ -31,7 +31,7 @@ constexpr double kBackToBack_s = 0.05;
 struct Audio {
   bool tried = false;
   SDL_AudioDeviceID device = 0;
-  double phase = 0.0;      // position in the wave, in periods
+  double phase = 0.0;        // position in the wave, in periods
   double queuedUntil_s = 0;  // monotonic time at which the queue runs dry
 };
 Audio g_audio;
@@ -107,8 +107,7 @@ namespace machine {
 
 void SpeakerTone(int frequency_hz, double ticks) {
   double end = host::QueueTone(frequency_hz, ticks / kTicksPerSecond);
-  for (double now = host::MonotonicSeconds(); now < end;
-       now = host::MonotonicSeconds())
+  for (double now = host::MonotonicSeconds(); now < end; now = host::MonotonicSeconds())
     host::SleepUntilInputOr(end - now);
   // The launcher is busy sounding: its next polls must not idle-sleep.
   host::NoteBusy();

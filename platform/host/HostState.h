@@ -29,7 +29,7 @@ struct HostState {
   FrameBuffer frame;
   MouseDriver mouse;
   std::uint32_t mousePressedAt_ms = 0;  // the latest press, MonotonicMilliseconds
-  std::deque<std::string> keys;  // DOS key codes, oldest first
+  std::deque<std::string> keys;         // DOS key codes, oldest first
   CloseRequest close;
   std::uint64_t presentedChange = ~std::uint64_t{0};
   int presentedPointerX = -1;

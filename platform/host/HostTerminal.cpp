@@ -77,7 +77,9 @@ void ReadAvailable() {
   if (g_terminal.inputFd < 0) return;
   EnterRaw();
   for (;;) {
-    struct pollfd p{g_terminal.inputFd, POLLIN, 0};
+    struct pollfd p {
+      g_terminal.inputFd, POLLIN, 0
+    };
     if (poll(&p, 1, 0) <= 0) return;
     char buffer[64];
     ssize_t n = read(g_terminal.inputFd, buffer, sizeof buffer);
@@ -111,15 +113,24 @@ std::string LetterSequenceKey(char letter) {
 // "ESC [ n ~" sequences.
 std::string NumberSequenceKey(int n) {
   switch (n) {
-    case 1: case 7: return ExtendedKey(71);
+    case 1:
+    case 7: return ExtendedKey(71);
     case 2: return ExtendedKey(82);
     case 3: return ExtendedKey(83);
-    case 4: case 8: return ExtendedKey(79);
+    case 4:
+    case 8: return ExtendedKey(79);
     case 5: return ExtendedKey(73);
     case 6: return ExtendedKey(81);
-    case 11: case 12: case 13: case 14: return ExtendedKey(59 + n - 11);
+    case 11:
+    case 12:
+    case 13:
+    case 14: return ExtendedKey(59 + n - 11);
     case 15: return ExtendedKey(63);
-    case 17: case 18: case 19: case 20: case 21: return ExtendedKey(64 + n - 17);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return ExtendedKey(64 + n - 17);
     case 23: return ExtendedKey(133);
     case 24: return ExtendedKey(134);
     default: return "";
@@ -224,8 +235,7 @@ std::string DecodeTerminalKey(std::string* pending, bool final) {
       }
       char last = p[i];
       p.erase(0, i + 1);
-      return last == '~' && hasNumber ? NumberSequenceKey(number)
-                                      : LetterSequenceKey(last);
+      return last == '~' && hasNumber ? NumberSequenceKey(number) : LetterSequenceKey(last);
     }
     p.erase(0, 1);  // Alt+key or a lone Esc: the Esc key
     return "\x1b";
@@ -255,7 +265,9 @@ std::string TerminalReadKey() {
   ReadAvailable();
   std::string key = DecodeTerminalKey(&g_terminal.pending, false);
   if (key.empty() && !g_terminal.pending.empty() && g_terminal.inputFd >= 0) {
-    struct pollfd p{g_terminal.inputFd, POLLIN, 0};
+    struct pollfd p {
+      g_terminal.inputFd, POLLIN, 0
+    };
     poll(&p, 1, kEscapeSequenceWait_ms);
     ReadAvailable();
     key = DecodeTerminalKey(&g_terminal.pending, true);

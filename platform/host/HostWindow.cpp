@@ -243,8 +243,7 @@ bool ChangedRows(const FrameBuffer& fb, int* first, int* last) {
   *last = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
     const std::uint8_t* row = &fb.pixels[PixelIndex(0, y)];
-    if (std::memcmp(row, &g_window.shownPixels[PixelIndex(0, y)], kScreenWidth) == 0)
-      continue;
+    if (std::memcmp(row, &g_window.shownPixels[PixelIndex(0, y)], kScreenWidth) == 0) continue;
     *first = std::min(*first, y);
     *last = y;
   }
@@ -285,9 +284,9 @@ void PresentIfChanged(bool now) {
   WindowSystem* w = Shown();
   if (s.mode != DisplayMode::Graphics || !w) return;
   bool pointerVisible = s.mouse.showCounter >= 0;
-  bool pointerChanged = pointerVisible != s.presentedPointerVisible ||
-                        (pointerVisible && (s.mouse.x != s.presentedPointerX ||
-                                            s.mouse.y != s.presentedPointerY));
+  bool pointerChanged =
+      pointerVisible != s.presentedPointerVisible ||
+      (pointerVisible && (s.mouse.x != s.presentedPointerX || s.mouse.y != s.presentedPointerY));
   if (!g_window.dirty && s.frame.changeCount == s.presentedChange && !pointerChanged) {
     g_window.changeHeld = false;
     return;

@@ -15,35 +15,35 @@
 #include <xkbcommon/xkbcommon.h>
 
 // Every xkbcommon, xkbcommon-x11 and xcb-xkb function the host back end calls.
-#define ZYM_XKB_FUNCTIONS(F)                \
-  F(xcb_xkb_select_events_aux)              \
-  F(xkb_compose_state_feed)                 \
-  F(xkb_compose_state_get_status)           \
-  F(xkb_compose_state_get_utf8)             \
-  F(xkb_compose_state_new)                  \
-  F(xkb_compose_state_reset)                \
-  F(xkb_compose_state_unref)                \
-  F(xkb_compose_table_new_from_locale)      \
-  F(xkb_compose_table_unref)                \
-  F(xkb_context_new)                        \
-  F(xkb_context_unref)                      \
-  F(xkb_keymap_key_get_name)                \
-  F(xkb_keymap_key_get_syms_by_level)       \
-  F(xkb_keymap_new_from_names)              \
-  F(xkb_keymap_unref)                       \
-  F(xkb_state_key_get_layout)               \
-  F(xkb_state_key_get_one_sym)              \
-  F(xkb_state_key_get_utf8)                 \
-  F(xkb_state_mod_name_is_active)           \
-  F(xkb_state_new)                          \
-  F(xkb_state_serialize_layout)             \
-  F(xkb_state_serialize_mods)               \
-  F(xkb_state_unref)                        \
-  F(xkb_state_update_key)                   \
-  F(xkb_state_update_mask)                  \
-  F(xkb_x11_get_core_keyboard_device_id)    \
-  F(xkb_x11_keymap_new_from_device)         \
-  F(xkb_x11_setup_xkb_extension)            \
+#define ZYM_XKB_FUNCTIONS(F)             \
+  F(xcb_xkb_select_events_aux)           \
+  F(xkb_compose_state_feed)              \
+  F(xkb_compose_state_get_status)        \
+  F(xkb_compose_state_get_utf8)          \
+  F(xkb_compose_state_new)               \
+  F(xkb_compose_state_reset)             \
+  F(xkb_compose_state_unref)             \
+  F(xkb_compose_table_new_from_locale)   \
+  F(xkb_compose_table_unref)             \
+  F(xkb_context_new)                     \
+  F(xkb_context_unref)                   \
+  F(xkb_keymap_key_get_name)             \
+  F(xkb_keymap_key_get_syms_by_level)    \
+  F(xkb_keymap_new_from_names)           \
+  F(xkb_keymap_unref)                    \
+  F(xkb_state_key_get_layout)            \
+  F(xkb_state_key_get_one_sym)           \
+  F(xkb_state_key_get_utf8)              \
+  F(xkb_state_mod_name_is_active)        \
+  F(xkb_state_new)                       \
+  F(xkb_state_serialize_layout)          \
+  F(xkb_state_serialize_mods)            \
+  F(xkb_state_unref)                     \
+  F(xkb_state_update_key)                \
+  F(xkb_state_update_mask)               \
+  F(xkb_x11_get_core_keyboard_device_id) \
+  F(xkb_x11_keymap_new_from_device)      \
+  F(xkb_x11_setup_xkb_extension)         \
   F(xkb_x11_state_new_from_device)
 
 namespace machine::host {

@@ -65,14 +65,19 @@ void SetVideo(SimBios& b, VideoKind kind) {
   b.herculesId = 0;
   switch (kind) {
     case VideoKind::None: b.videoMode = 0x06; break;  // a CGA's graphics mode
-    case VideoKind::Mono: b.videoMode = 0x07; b.monochromePorts = true; break;
+    case VideoKind::Mono:
+      b.videoMode = 0x07;
+      b.monochromePorts = true;
+      break;
     case VideoKind::Hercules:
     case VideoKind::HerculesPlus:
     case VideoKind::HerculesColor:
       b.videoMode = 0x07;
       b.monochromePorts = true;
       b.retraceReadsPerChange = 1;
-      b.herculesId = kind == VideoKind::Hercules ? 0x00 : kind == VideoKind::HerculesPlus ? 0x10 : 0x50;
+      b.herculesId = kind == VideoKind::Hercules       ? 0x00
+                     : kind == VideoKind::HerculesPlus ? 0x10
+                                                       : 0x50;
       break;
     case VideoKind::Ega:
       b.ega = true;
@@ -82,10 +87,16 @@ void SetVideo(SimBios& b, VideoKind kind) {
     case VideoKind::EgaMonoSwitch:
       b.ega = true;
       b.egaMemoryCode = 3;
-      b.egaSwitches = 11;   // monochrome monitor
+      b.egaSwitches = 11;  // monochrome monitor
       break;
-    case VideoKind::Mcga: b.displayCombination = true; b.activeDisplayCode = 0x0C; break;
-    case VideoKind::Vga: b.displayCombination = true; b.activeDisplayCode = 0x08; break;
+    case VideoKind::Mcga:
+      b.displayCombination = true;
+      b.activeDisplayCode = 0x0C;
+      break;
+    case VideoKind::Vga:
+      b.displayCombination = true;
+      b.activeDisplayCode = 0x08;
+      break;
   }
 }
 
@@ -95,9 +106,13 @@ void SetDisk(SimMedium& m, DiskState state) {
 }
 
 template <typename T>
-bool Lookup(const std::string& value, std::initializer_list<std::pair<const char*, T>> table, T* out) {
+bool Lookup(const std::string& value, std::initializer_list<std::pair<const char*, T>> table,
+            T* out) {
   for (const auto& [name, v] : table)
-    if (value == name) { *out = v; return true; }
+    if (value == name) {
+      *out = v;
+      return true;
+    }
   return false;
 }
 
@@ -106,10 +121,13 @@ bool ParseFloppy(const std::string& v, int* type) {
 }
 
 bool ParseDisk(const std::string& v, DiskState* state) {
-  return Lookup<DiskState>(v, {{"ready", DiskState::Ready}, {"none", DiskState::None},
-                               {"protected", DiskState::Protected},
-                               {"unformatted", DiskState::Unformatted},
-                               {"changed", DiskState::Changed}}, state);
+  return Lookup<DiskState>(v,
+                           {{"ready", DiskState::Ready},
+                            {"none", DiskState::None},
+                            {"protected", DiskState::Protected},
+                            {"unformatted", DiskState::Unformatted},
+                            {"changed", DiskState::Changed}},
+                           state);
 }
 
 // "none" or a number up to max; *present tells which.
@@ -150,20 +168,33 @@ bool ApplyKey(SimBios& b, const std::string& key, const std::string& v, bool* kn
   int type = 0;
   DiskState state{};
   if (key == "cpu")
-    return Lookup<CpuKind>(v, {{"8086", CpuKind::i8086}, {"80186", CpuKind::i80186},
-                               {"80286", CpuKind::i80286}, {"80386", CpuKind::i80386},
-                               {"80486", CpuKind::i80486}}, &b.cpu);
+    return Lookup<CpuKind>(v,
+                           {{"8086", CpuKind::i8086},
+                            {"80186", CpuKind::i80186},
+                            {"80286", CpuKind::i80286},
+                            {"80386", CpuKind::i80386},
+                            {"80486", CpuKind::i80486}},
+                           &b.cpu);
   if (key == "fpu")
-    return Lookup<FpuKind>(v, {{"none", FpuKind::None}, {"8087", FpuKind::i8087},
-                               {"80287", FpuKind::i80287}, {"387", FpuKind::i387}}, &b.fpu);
+    return Lookup<FpuKind>(v,
+                           {{"none", FpuKind::None},
+                            {"8087", FpuKind::i8087},
+                            {"80287", FpuKind::i80287},
+                            {"387", FpuKind::i387}},
+                           &b.fpu);
   if (key == "video") {
     VideoKind kind{};
-    if (!Lookup<VideoKind>(v, {{"none", VideoKind::None}, {"mono", VideoKind::Mono},
-                               {"hercules", VideoKind::Hercules},
-                               {"hercules-plus", VideoKind::HerculesPlus},
-                               {"hercules-color", VideoKind::HerculesColor},
-                               {"ega", VideoKind::Ega}, {"ega-mono-switch", VideoKind::EgaMonoSwitch},
-                               {"mcga", VideoKind::Mcga}, {"vga", VideoKind::Vga}}, &kind))
+    if (!Lookup<VideoKind>(v,
+                           {{"none", VideoKind::None},
+                            {"mono", VideoKind::Mono},
+                            {"hercules", VideoKind::Hercules},
+                            {"hercules-plus", VideoKind::HerculesPlus},
+                            {"hercules-color", VideoKind::HerculesColor},
+                            {"ega", VideoKind::Ega},
+                            {"ega-mono-switch", VideoKind::EgaMonoSwitch},
+                            {"mcga", VideoKind::Mcga},
+                            {"vga", VideoKind::Vga}},
+                           &kind))
       return false;
     SetVideo(b, kind);
     return true;
@@ -290,8 +321,8 @@ void BiosDiskTransfer(CpuRegisters* r, std::uint8_t* sectorBuffer) {
   const std::uint8_t ah = High8(r->eax);
   const int drive = Low8(r->edx);
   b.calls.push_back({0x13, ah, drive});
-  const bool firstSector = Low8(r->eax) == 1 && High8(r->ecx) == 0 && Low8(r->ecx) == 1 &&
-                           High8(r->edx) == 0;
+  const bool firstSector =
+      Low8(r->eax) == 1 && High8(r->ecx) == 0 && Low8(r->ecx) == 1 && High8(r->edx) == 0;
   if (drive >= kFloppyDrives || !firstSector || (ah != 0x02 && ah != 0x03))
     return SetDiskStatus(r, kDiskBadCommand);
   sim::SimMedium& m = b.medium[static_cast<std::size_t>(drive)];  // a byte, below 2
@@ -336,7 +367,9 @@ std::string BiosReadMemory(std::uint16_t segment, std::uint16_t offset, std::siz
 
 std::uint8_t PortIn(std::uint16_t port) { return ReadPort(State(), &State().statusReads, port); }
 
-void PortOut(std::uint16_t port, std::uint8_t value) { WritePort(&State().herculesConfig, port, value); }
+void PortOut(std::uint16_t port, std::uint8_t value) {
+  WritePort(&State().herculesConfig, port, value);
+}
 
 std::uint16_t CpuLoadFlags16(std::uint16_t value) {
   constexpr std::uint16_t kArithmeticAndControl = 0x0FD5;  // CF PF AF ZF SF TF IF DF OF

@@ -15,7 +15,17 @@ namespace sim {
 
 enum class CpuKind { i8086, i80186, i80286, i80386, i80486 };
 enum class FpuKind { None, i8087, i80287, i387 };
-enum class VideoKind { None, Mono, Hercules, HerculesPlus, HerculesColor, Ega, EgaMonoSwitch, Mcga, Vga };
+enum class VideoKind {
+  None,
+  Mono,
+  Hercules,
+  HerculesPlus,
+  HerculesColor,
+  Ega,
+  EgaMonoSwitch,
+  Mcga,
+  Vga
+};
 enum class DiskState { Ready, None, Protected, Unformatted, Changed };
 
 constexpr std::uint32_t kSimClusterBytes = 32768;
@@ -23,7 +33,7 @@ constexpr std::uint32_t kSimClusterBytes = 32768;
 // The diskette in a drive: what reading and writing back sector 1 meets.
 struct SimMedium {
   DiskState state = DiskState::None;
-  int changedAnswersLeft = 0;      // reads still answering 06h
+  int changedAnswersLeft = 0;                                 // reads still answering 06h
   std::array<std::uint8_t, machine::kSector_bytes> sector{};  // cylinder 0, head 0, sector 1
 };
 
@@ -47,11 +57,11 @@ struct SimBios : machine::BiosFacts {
   FpuKind fpu = FpuKind::i387;
   VideoKind video = VideoKind::Ega;
   std::array<SimMedium, machine::kFloppyDrives> medium;
-  int statusReads = 0;                    // reads of 3BAh so far
-  std::uint8_t herculesConfig = 0;        // last write to 3BFh
+  int statusReads = 0;              // reads of 3BAh so far
+  std::uint8_t herculesConfig = 0;  // last write to 3BFh
   SimDriveSpace driveC{104857600, 52428800};
   SimDriveSpace driveD{104857600, 52428800};
-  std::vector<SimBiosCall> calls;         // int 13h and int 21h drive calls, in order
+  std::vector<SimBiosCall> calls;  // int 13h and int 21h drive calls, in order
 };
 
 // The simulated hardware of the machine running now.

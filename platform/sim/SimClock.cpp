@@ -42,8 +42,7 @@ int DaysInMonth(int y, int m) {
   return m == 2 && leap ? 29 : kDays[m - 1];
 }
 
-bool ReadDigits(const std::string& text, std::size_t pos, std::size_t count,
-                int* value) {
+bool ReadDigits(const std::string& text, std::size_t pos, std::size_t count, int* value) {
   *value = 0;
   for (std::size_t i = pos; i < pos + count; ++i) {
     if (text[i] < '0' || text[i] > '9') return false;
@@ -75,17 +74,16 @@ void AdvanceClock(std::int64_t ms) {
 
 bool ParseClockText(const std::string& text, std::int64_t* ms) {
   // MM-DD-YYYY HH:MM:SS
-  if (text.size() != 19 || text[2] != '-' || text[5] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':')
+  if (text.size() != 19 || text[2] != '-' || text[5] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
     return false;
   int month, day, year, hour, minute, second;
   if (!ReadDigits(text, 0, 2, &month) || !ReadDigits(text, 3, 2, &day) ||
       !ReadDigits(text, 6, 4, &year) || !ReadDigits(text, 11, 2, &hour) ||
       !ReadDigits(text, 14, 2, &minute) || !ReadDigits(text, 17, 2, &second))
     return false;
-  if (year < kFirstDosYear || year > kLastDosYear || month < 1 || month > 12 ||
-      day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-      second > 59)
+  if (year < kFirstDosYear || year > kLastDosYear || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
     return false;
   *ms = DaysFromCivil(year, month, day) * kMsPerDay +
         ((hour * 60 + minute) * 60 + second) * kMsPerSecond;
@@ -99,8 +97,7 @@ const std::string& ClockTimeText() {
     clock.textSecond = second;
     int s = static_cast<int>(second % 86400);
     char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60,
-                  s % 60);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
     clock.timeText.assign(text);
   }
   return clock.timeText;

@@ -55,32 +55,29 @@ void DosSetDefaultDrive(int drive) { DosSelectDrive(&sim::Sim().drives, drive); 
 
 int DosOpenRecordFile(const std::string& dosPath, FileHandle* handle) {
   *handle = -1;
-  if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath)))
-    return code;
+  if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath))) return code;
   if (Tracing()) NoteCreateIfNew(dosPath);
   return DosFilesOpenRecord(&sim::Sim().files, sim::Sim().drives, dosPath, handle);
 }
 
 int DosCreateTextFile(const std::string& dosPath, FileHandle* handle) {
   *handle = -1;
-  if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath)))
-    return code;
+  if (int code = TakeFault(sim::FileOp::Open, DosLastComponent(dosPath))) return code;
   int code = DosFilesCreateText(&sim::Sim().files, sim::Sim().drives, dosPath, handle);
   if (code == kOk && Tracing())
     sim::NoteCacheEvent(sim::CacheStep::Create, DosFilesFind(sim::Sim().files, *handle)->tempPath);
   return code;
 }
 
-int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
-              std::size_t length, std::size_t* bytesRead) {
+int DosReadAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer, std::size_t length,
+              std::size_t* bytesRead) {
   *bytesRead = 0;
   if (int code = TakeFault(sim::FileOp::Read, handle)) return code;
-  return DosFilesReadAt(&sim::Sim().files, handle, offset, buffer, length,
-                        bytesRead);
+  return DosFilesReadAt(&sim::Sim().files, handle, offset, buffer, length, bytesRead);
 }
 
-int DosWriteAt(FileHandle handle, std::uint64_t offset,
-               const std::uint8_t* buffer, std::size_t length) {
+int DosWriteAt(FileHandle handle, std::uint64_t offset, const std::uint8_t* buffer,
+               std::size_t length) {
   if (int code = TakeFault(sim::FileOp::Write, handle)) return code;
   const DosOpenFile* file = DosFilesFind(sim::Sim().files, handle);
   bool journaled = file != nullptr && DosWriteJournaled(*file, offset, length);

@@ -10,7 +10,6 @@ namespace sim {
 // Sets up a fresh machine from `keys` (empty: the default machine); missing
 // keys keep their defaults. False with a message naming the key for an
 // unknown key or value. Called at the start of every scenario.
-bool SimConfigureHardware(const std::map<std::string, std::string>& keys,
-                          std::string* error);
+bool SimConfigureHardware(const std::map<std::string, std::string>& keys, std::string* error);
 
 }  // namespace sim

@@ -1,8 +1,8 @@
 // Scenario scripts' key names turned into DOS key codes.
 #include "platform/sim/SimKeys.h"
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 #include "platform/common/ExtendedKey.h"
 
@@ -16,14 +16,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", false, 13}, {"Backspace", false, 8}, {"Tab", false, 9},
-    {"Esc", false, 27},   {"Del", true, 83},       {"Ins", true, 82},
-    {"Home", true, 71},   {"End", true, 79},       {"PgUp", true, 73},
-    {"PgDn", true, 81},   {"Left", true, 75},      {"Right", true, 77},
-    {"Up", true, 72},     {"Down", true, 80},      {"F1", true, 59},
-    {"F2", true, 60},     {"F3", true, 61},        {"F4", true, 62},
-    {"F5", true, 63},     {"F6", true, 64},        {"F7", true, 65},
-    {"F8", true, 66},     {"F9", true, 67},        {"F10", true, 68},
+    {"Enter", false, 13}, {"Backspace", false, 8}, {"Tab", false, 9},  {"Esc", false, 27},
+    {"Del", true, 83},    {"Ins", true, 82},       {"Home", true, 71}, {"End", true, 79},
+    {"PgUp", true, 73},   {"PgDn", true, 81},      {"Left", true, 75}, {"Right", true, 77},
+    {"Up", true, 72},     {"Down", true, 80},      {"F1", true, 59},   {"F2", true, 60},
+    {"F3", true, 61},     {"F4", true, 62},        {"F5", true, 63},   {"F6", true, 64},
+    {"F7", true, 65},     {"F8", true, 66},        {"F9", true, 67},   {"F10", true, 68},
 };
 
 constexpr int kMaxByte = 255;

@@ -138,8 +138,7 @@ void RemoveDrivesOfEndedRuns(const fs::path& temp) {
   }
 }
 
-bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps,
-                std::string* error) {
+bool SetUpDrive(int drive, const std::string& option, TemporaryDrives* temps, std::string* error) {
   machine::DosDrive& d = Sim().drives.Drive(drive);
   char letter = static_cast<char>('A' + drive);
   if (option == kNoDrive) return true;
@@ -180,8 +179,8 @@ void SetStartDirectory() {
   drives.current = 0;
 }
 
-bool SetUp(const Options& options, const std::string& script,
-           TemporaryDrives* temps, std::string* error) {
+bool SetUp(const Options& options, const std::string& script, TemporaryDrives* temps,
+           std::string* error) {
   SimMachineState& m = Sim();
   if (!ParseScript(script, &m.script.commands, error)) return false;
   if (!SimConfigureHardware(options.hardware, error)) return false;
@@ -227,8 +226,7 @@ int RunLauncher(const std::function<int()>& launcher, std::string* error) {
 void Collect(Result* result) {
   SimMachineState& m = Sim();
   if (m.consoleLineOpen) m.console.push_back(m.consoleLine);
-  for (const std::string& line : m.console)
-    result->console.push_back(machine::Cp437ToUtf8(line));
+  for (const std::string& line : m.console) result->console.push_back(machine::Cp437ToUtf8(line));
   result->events = m.events;
   result->shots = std::move(m.shots);
   if (m.outDir.empty()) return;

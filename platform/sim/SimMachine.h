@@ -50,9 +50,9 @@ constexpr int kStatusScriptUsedUp = 3;    // the script ran out first; the
 struct Result {
   int status = kStatusEnded;  // one of the kStatus values above (see error)
   std::string error;
-  std::vector<Shot> shots;            // in order; the last is "final"
-  std::vector<std::string> console;   // console.txt lines
-  std::vector<std::string> events;    // events.log lines
+  std::vector<Shot> shots;           // in order; the last is "final"
+  std::vector<std::string> console;  // console.txt lines
+  std::vector<std::string> events;   // events.log lines
   const Shot* Find(const std::string& name) const {
     for (const Shot& s : shots)
       if (s.name == name) return &s;

@@ -112,8 +112,9 @@ DiskFiles DiskAfterCut(const DiskFiles& durable, const std::vector<CacheEvent>& 
     } else if (loss != CutLoss::DropAll) {
       if (!content && f.created) content = std::string();
       for (const CacheEvent& w : f.pending)
-        if (content) Apply(&*content, SectorPart(w, loss == CutLoss::TornFirst).offset,
-                           SectorPart(w, loss == CutLoss::TornFirst).bytes);
+        if (content)
+          Apply(&*content, SectorPart(w, loss == CutLoss::TornFirst).offset,
+                SectorPart(w, loss == CutLoss::TornFirst).bytes);
     }
     if (content) disk[name] = *content;
   }

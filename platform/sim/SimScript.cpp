@@ -2,10 +2,10 @@
 // each command when the virtual clock reaches it.
 #include "platform/sim/SimScript.h"
 
+#include <strings.h>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
-#include <strings.h>
 
 #include "dos/CodePage437.h"
 #include "platform/sim/SimClock.h"
@@ -49,9 +49,12 @@ bool ParseInteger(const std::string& word, long low, long high, long* value) {
 bool ParseSeconds(const std::string& word, std::int64_t* ms) {
   int dots = 0, digits = 0;
   for (char c : word) {
-    if (c == '.') ++dots;
-    else if (c >= '0' && c <= '9') ++digits;
-    else return false;
+    if (c == '.')
+      ++dots;
+    else if (c >= '0' && c <= '9')
+      ++digits;
+    else
+      return false;
   }
   if (dots > 1 || digits == 0) return false;
   double seconds = std::strtod(word.c_str(), nullptr);
@@ -63,22 +66,24 @@ bool ParseSeconds(const std::string& word, std::int64_t* ms) {
 bool IsSafeShotName(const std::string& name) {
   if (name.empty() || name[0] == '.') return false;
   for (char c : name) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-              (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-' || c == '.';
     if (!ok) return false;
   }
   return true;
 }
 
 // UTF-8 to one code page 437 key per character.
-bool TextToKeys(const std::string& utf8, std::vector<std::string>* keys,
-                std::string* bad) {
+bool TextToKeys(const std::string& utf8, std::vector<std::string>* keys, std::string* bad) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
     constexpr std::size_t kNoLead = 4;  // a byte no sequence starts with
-    const std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2
-                              : (lead >> 3) == 30 ? 3 : kNoLead;
+    const std::size_t extra = lead < 0x80         ? 0
+                              : (lead >> 5) == 6  ? 1
+                              : (lead >> 4) == 14 ? 2
+                              : (lead >> 3) == 30 ? 3
+                                                  : kNoLead;
     if (extra == kNoLead || i + extra >= utf8.size()) {
       *bad = "a broken UTF-8 sequence";
       return false;
@@ -113,8 +118,7 @@ ScriptCommand Make(CommandKind kind, int line) {
 }
 
 // One non-blank, non-comment line; "" or the reason it is bad.
-std::string ParseLine(const std::string& text, int line,
-                      std::vector<ScriptCommand>* out) {
+std::string ParseLine(const std::string& text, int line, std::vector<ScriptCommand>* out) {
   std::vector<std::string> words = SplitWords(text);
   const std::string& verb = words[0];
   std::size_t args = words.size() - 1;
@@ -152,10 +156,14 @@ std::string ParseLine(const std::string& text, int line,
     if (args > 1) return Usage("press [left|right|both]");
     ScriptCommand c = Make(CommandKind::Press, line);
     std::string which = args == 0 ? "left" : words[1];
-    if (which == "left") c.a = kButtonLeft;
-    else if (which == "right") c.a = kButtonRight;
-    else if (which == "both") c.a = kButtonsBoth;
-    else return "unknown button '" + which + "'";
+    if (which == "left")
+      c.a = kButtonLeft;
+    else if (which == "right")
+      c.a = kButtonRight;
+    else if (which == "both")
+      c.a = kButtonsBoth;
+    else
+      return "unknown button '" + which + "'";
     out->push_back(c);
     return "";
   }
@@ -180,8 +188,7 @@ std::string ParseLine(const std::string& text, int line,
     if (afterVerb >= text.size()) return Usage("type TEXT");
     ScriptCommand c = Make(CommandKind::Keys, line);
     std::string bad;
-    if (!TextToKeys(text.substr(afterVerb + 1), &c.keys, &bad))
-      return "cannot type " + bad;
+    if (!TextToKeys(text.substr(afterVerb + 1), &c.keys, &bad)) return "cannot type " + bad;
     out->push_back(c);
     return "";
   }
@@ -196,10 +203,14 @@ std::string ParseLine(const std::string& text, int line,
   if (verb == "fail") {
     if (args != 3) return Usage("fail open|read|write NAME CODE");
     ScriptCommand c = Make(CommandKind::Fail, line);
-    if (words[1] == "open") c.op = FileOp::Open;
-    else if (words[1] == "read") c.op = FileOp::Read;
-    else if (words[1] == "write") c.op = FileOp::Write;
-    else return "unknown file operation '" + words[1] + "'";
+    if (words[1] == "open")
+      c.op = FileOp::Open;
+    else if (words[1] == "read")
+      c.op = FileOp::Read;
+    else if (words[1] == "write")
+      c.op = FileOp::Write;
+    else
+      return "unknown file operation '" + words[1] + "'";
     c.text = words[2];
     long code = 0;
     if (!ParseInteger(words[3], 1, kMaxErrorCode, &code))
@@ -230,31 +241,19 @@ std::string ParseLine(const std::string& text, int line,
 void Execute(const ScriptCommand& c) {
   SimMachineState& m = Sim();
   switch (c.kind) {
-    case CommandKind::Wait:
-      m.script.waitRemaining_ms = c.a;
-      break;
+    case CommandKind::Wait: m.script.waitRemaining_ms = c.a; break;
     case CommandKind::Move:
       machine::MouseMoveTo(&m.mouse, static_cast<int>(c.a), static_cast<int>(c.b));
       break;
-    case CommandKind::Press:
-      machine::MouseSetButtons(&m.mouse, static_cast<int>(c.a));
-      break;
-    case CommandKind::Release:
-      machine::MouseSetButtons(&m.mouse, 0);
-      break;
+    case CommandKind::Press: machine::MouseSetButtons(&m.mouse, static_cast<int>(c.a)); break;
+    case CommandKind::Release: machine::MouseSetButtons(&m.mouse, 0); break;
     case CommandKind::Keys:
       for (const std::string& key : c.keys) m.keys.push_back(key);
       break;
-    case CommandKind::Clock:
-      m.clock.now_ms = c.a;
-      break;
-    case CommandKind::Fail:
-      m.faults.push_back(Fault{c.op, c.text, static_cast<int>(c.a)});
-      break;
+    case CommandKind::Clock: m.clock.now_ms = c.a; break;
+    case CommandKind::Fail: m.faults.push_back(Fault{c.op, c.text, static_cast<int>(c.a)}); break;
     case CommandKind::Close: machine::CloseRequestArrived(&m.close); break;
-    case CommandKind::Shot:
-      TakeShot(c.text);
-      break;
+    case CommandKind::Shot: TakeShot(c.text); break;
   }
 }
 
@@ -284,8 +283,7 @@ void RunDueCommands() {
   ScriptRun& script = Sim().script;
   while (script.waitRemaining_ms == 0 && script.next < script.commands.size())
     Execute(script.commands[script.next++]);
-  if (script.waitRemaining_ms == 0 && script.next == script.commands.size())
-    script.usedUp = true;
+  if (script.waitRemaining_ms == 0 && script.next == script.commands.size()) script.usedUp = true;
 }
 
 }  // namespace sim

@@ -13,8 +13,7 @@ namespace sim {
 namespace {
 
 std::string CellsToUtf8(const std::uint8_t* cells, int columns) {
-  std::string bytes(reinterpret_cast<const char*>(cells),
-                    static_cast<std::size_t>(columns));
+  std::string bytes(reinterpret_cast<const char*>(cells), static_cast<std::size_t>(columns));
   for (char& c : bytes)
     if (c == '\0') c = ' ';
   return machine::Cp437ToUtf8(bytes);
@@ -41,8 +40,7 @@ Shot CaptureScreen(const std::string& name) {
     }
   } else {
     for (int r = 0; r < kTextModeRows; ++r)
-      shot.text.push_back(
-          CellsToUtf8(&m.text.cells[sim::TextCellIndex(r, 0)], kTextModeColumns));
+      shot.text.push_back(CellsToUtf8(&m.text.cells[sim::TextCellIndex(r, 0)], kTextModeColumns));
   }
   return shot;
 }
@@ -51,8 +49,7 @@ Shot CaptureScreen(const std::string& name) {
 bool WritePng(const std::string& path, const Shot& shot) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr,
-                                            nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (png == nullptr || info == nullptr) {
     png_destroy_write_struct(&png, &info);
@@ -66,9 +63,8 @@ bool WritePng(const std::string& path, const Shot& shot) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, machine::kScreenWidth, machine::kScreenHeight, 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, machine::kScreenWidth, machine::kScreenHeight, 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < machine::kScreenHeight; ++y) {
     png_byte* out = row.data();

@@ -9,10 +9,8 @@
 namespace machine {
 
 void SpeakerTone(int frequency_hz, double ticks) {
-  std::int64_t length_ms =
-      ticks > 0 ? std::llround(ticks * 1000.0 / kTicksPerSecond) : 0;
-  sim::LogEvent("tone " + std::to_string(frequency_hz) + " " +
-                std::to_string(length_ms));
+  std::int64_t length_ms = ticks > 0 ? std::llround(ticks * 1000.0 / kTicksPerSecond) : 0;
+  sim::LogEvent("tone " + std::to_string(frequency_hz) + " " + std::to_string(length_ms));
   sim::AdvanceClock(length_ms);
 }
 

@@ -30,9 +30,9 @@ SimMachineState& ResetSim() {
 void LogEvent(const std::string& what) {
   std::int64_t ms = Sim().clock.now_ms % kMsPerDay;
   char stamp[48];
-  std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d ",
-                static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
-                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
+  std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d ", static_cast<int>(ms / 3600000),
+                static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+                static_cast<int>(ms % 1000));
   Sim().events.push_back(stamp + what);
 }
 

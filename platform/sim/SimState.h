@@ -32,8 +32,8 @@ enum class FileOp { Open, Read, Write };
 
 struct ScriptCommand {
   CommandKind kind = CommandKind::Wait;
-  int line = 0;                   // script line number, from 1
-  std::int64_t a = 0, b = 0;      // wait ms, x/y, buttons, clock ms, fail code
+  int line = 0;               // script line number, from 1
+  std::int64_t a = 0, b = 0;  // wait ms, x/y, buttons, clock ms, fail code
   FileOp op = FileOp::Open;
   std::string text;               // shot name, fail name
   std::vector<std::string> keys;  // DOS key codes of key and type

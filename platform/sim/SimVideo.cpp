@@ -20,8 +20,10 @@ void TextScroll(sim::TextScreen* t) {
 
 void TextNextRow(sim::TextScreen* t) {
   t->column = 1;
-  if (t->row < kTextModeRows) ++t->row;
-  else TextScroll(t);
+  if (t->row < kTextModeRows)
+    ++t->row;
+  else
+    TextScroll(t);
 }
 
 void TextPut(sim::TextScreen* t, std::uint8_t c) {

@@ -12,12 +12,25 @@ TEST(ParseNumber, ReadsTheWayEveryFieldIsRead) {
     const char* text;
     std::int32_t value;
   } cases[] = {
-      {"", 0},          {"   ", 0},       {"1", 1},          {"0", 0},
-      {" 12", 12},      {"1 2", 12},      {"-5", -5},        {" - 7", -7},
-      {"00000000", 0},  {" 1", 1},        {"12abc", 12},     {"abc", 0},
-      {"2", 2},         {"-32768", -32768}, {" 32767", 32767},
-      {"99999999999999", 2147483647},   {"-99999999999999", -2147483647 - 1},
-      {"--1", 0},       {"1-2", 1},
+      {"", 0},
+      {"   ", 0},
+      {"1", 1},
+      {"0", 0},
+      {" 12", 12},
+      {"1 2", 12},
+      {"-5", -5},
+      {" - 7", -7},
+      {"00000000", 0},
+      {" 1", 1},
+      {"12abc", 12},
+      {"abc", 0},
+      {"2", 2},
+      {"-32768", -32768},
+      {" 32767", 32767},
+      {"99999999999999", 2147483647},
+      {"-99999999999999", -2147483647 - 1},
+      {"--1", 0},
+      {"1-2", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -47,10 +60,10 @@ TEST(Field, ReplacedInPlaceWithWhatFollowsKeptAsStored) {
     const char* replaced;
   } cases[] = {
       {"abcdefghij", {3, 2}, "XY", "abXYefghij"},
-      {"abcdefghij", {3, 2}, "X", "abX efghij"},      // padded to the field's width
-      {"abcdefghij", {3, 2}, "XYZ", "abXYefghij"},    // cut to it
+      {"abcdefghij", {3, 2}, "X", "abX efghij"},       // padded to the field's width
+      {"abcdefghij", {3, 2}, "XYZ", "abXYefghij"},     // cut to it
       {"abcdefghij", {9, 4}, "WXYZ", "abcdefghWXYZ"},  // the text grows by the field
-      {"ab", {5, 2}, "XY", "ab  XY"},                // missing positions before it blank
+      {"ab", {5, 2}, "XY", "ab  XY"},                  // missing positions before it blank
       {"", {1, 3}, "", "   "},
   };
   for (const Case& c : cases)

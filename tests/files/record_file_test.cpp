@@ -27,9 +27,9 @@ int ReadAll(std::vector<std::string>* seen) {
 
 TEST(RecordFile, ReadsEveryShapeOfRecordWithoutReadingPastIt) {
   zymtest::TempDrive c;
-  std::string bytes = zymtest::RecordBytes(10, "abc");        // record 1
-  bytes += std::string("\xFF\xFF", 2) + "12345678";            // record 2: huge length
-  bytes += std::string("\x05\x00", 2) + "xy";                  // record 3: cut short
+  std::string bytes = zymtest::RecordBytes(10, "abc");  // record 1
+  bytes += std::string("\xFF\xFF", 2) + "12345678";     // record 2: huge length
+  bytes += std::string("\x05\x00", 2) + "xy";           // record 3: cut short
   zymtest::WriteBytes(c.Menu("TEST.DAT"), bytes);
   std::vector<std::string> seen;
   RunOnDrive(c, [&] { return ReadAll(&seen); });
@@ -69,7 +69,7 @@ TEST(RecordFile, TheLengthWordIsJudgedByBothItsBytes) {
 // `error`.
 int WriteSome(int* error) {
   zym::RecordFile f = zym::OpenRecordFile("C:\\ZYM\\MENU\\test.dat", 10);
-  zym::WriteRecordText(f, 3, "12345678");   // beyond the end: the file grows
+  zym::WriteRecordText(f, 3, "12345678");  // beyond the end: the file grows
   zym::WriteRecordText(f, 1, "hi");
   try {
     zym::WriteRecordText(f, 2, "123456789");  // 9 > 10 - 2
@@ -85,8 +85,8 @@ TEST(RecordFile, WritesWholeRecordsAndRefusesTooLongTexts) {
   int error = 0;
   RunOnDrive(c, [&] { return WriteSome(&error); });
   EXPECT_EQ(error, 59);  // "Bad record length"
-  std::string expected = zymtest::RecordBytes(10, "hi") + std::string(10, '\0') +
-                         zymtest::RecordBytes(10, "12345678");
+  std::string expected =
+      zymtest::RecordBytes(10, "hi") + std::string(10, '\0') + zymtest::RecordBytes(10, "12345678");
   EXPECT_EQ(zymtest::ReadBytes(c.Menu("test.dat")), expected);  // created as named
 }
 

@@ -23,7 +23,10 @@ TEST(BiosModel, EquipmentWordPacksTheCountsAndClampsThemToTheirBits) {
   BiosFacts overridden;
   overridden.equipmentOverride = 0x1234;
 
-  const struct { const BiosFacts& facts; std::uint16_t word; } rows[] = {
+  const struct {
+    const BiosFacts& facts;
+    std::uint16_t word;
+  } rows[] = {
       {BiosFacts{}, 0x0020},  // colour display only
       {host, 0x0222},
       {full, 0xDE71},

@@ -16,9 +16,12 @@ class DriveProbe : public BiosTest {
 };
 
 TEST_F(DriveProbe, ExistsByLetterInEitherCaseAndKeepsTheCurrentDrive) {
-  const struct { const char* letter; int answer; } rows[] = {
+  const struct {
+    const char* letter;
+    int answer;
+  } rows[] = {
       {"c", zym::kProbeYes}, {"C", zym::kProbeYes}, {"C:\\", zym::kProbeYes},
-      {"d", zym::kProbeNo}, {"D", zym::kProbeNo}, {"a", zym::kProbeNo},
+      {"d", zym::kProbeNo},  {"D", zym::kProbeNo},  {"a", zym::kProbeNo},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(zym::ProbeDriveExists(row.letter), row.answer) << row.letter;

@@ -19,19 +19,18 @@ class FloppyProbe : public BiosTest {
 };
 
 TEST_F(FloppyProbe, ParametersGiveTheCmosTypeOrTheGeometry) {
-  const struct { int cmos; std::uint16_t geometry; int code; } rows[] = {
+  const struct {
+    int cmos;
+    std::uint16_t geometry;
+    int code;
+  } rows[] = {
       {0, 0x0000, zym::kFloppyNone},  // no drive, whatever the type
-      {4, 0x0000, zym::kFloppyNone},
-      {1, 0x2709, zym::kFloppy360},
-      {2, 0x4F0F, zym::kFloppy1200},
-      {3, 0x4F09, zym::kFloppy720},
-      {4, 0x4F12, zym::kFloppy1440},
-      {6, 0x4F24, 6},                 // other CMOS types pass through
-      {0, 0x4F12, zym::kFloppy1440},  // no CMOS type: the geometry decides
-      {0, 0x4F09, zym::kFloppy720},
-      {0, 0x4F0F, zym::kFloppy1200},
-      {0, 0x2709, zym::kFloppy360},
-      {0, 0x1234, zym::kFloppy360},
+      {4, 0x0000, zym::kFloppyNone}, {1, 0x2709, zym::kFloppy360},
+      {2, 0x4F0F, zym::kFloppy1200}, {3, 0x4F09, zym::kFloppy720},
+      {4, 0x4F12, zym::kFloppy1440}, {6, 0x4F24, 6},  // other CMOS types pass through
+      {0, 0x4F12, zym::kFloppy1440},                  // no CMOS type: the geometry decides
+      {0, 0x4F09, zym::kFloppy720},  {0, 0x4F0F, zym::kFloppy1200},
+      {0, 0x2709, zym::kFloppy360},  {0, 0x1234, zym::kFloppy360},
   };
   for (const auto& row : rows) {
     bios().floppy[1].cmosType = row.cmos;
@@ -58,7 +57,11 @@ TEST_F(FloppyProbe, DefaultMachineWithoutParametersReportsChangeLineDrivesAsType
 TEST_F(FloppyProbe, LastResortIsTheEquipmentWord) {
   bios().diskParameters = false;
   bios().diskType = false;
-  const struct { std::uint16_t equipment; int drive; int code; } rows[] = {
+  const struct {
+    std::uint16_t equipment;
+    int drive;
+    int code;
+  } rows[] = {
       {0x0000, 0, 0}, {0x0040, 0, 0},  // bit 0 clear: no diskettes
       {0x0001, 0, 1}, {0x0001, 1, 0},  // one drive
       {0x0041, 0, 1}, {0x0041, 1, 1},  // two drives
@@ -70,7 +73,11 @@ TEST_F(FloppyProbe, LastResortIsTheEquipmentWord) {
 }
 
 TEST_F(FloppyProbe, DriveStatusReadsWritesBackAndResetsAfterAFailure) {
-  const struct { DiskState state; int status; std::vector<int> functions; } rows[] = {
+  const struct {
+    DiskState state;
+    int status;
+    std::vector<int> functions;
+  } rows[] = {
       {DiskState::Ready, zym::kDiskReady, {0x02, 0x03}},
       {DiskState::Protected, zym::kDiskWriteProtected, {0x02, 0x03, 0x00}},
       {DiskState::None, zym::kDiskTimeOut, {0x02, 0x00}},

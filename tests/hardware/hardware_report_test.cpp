@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kOpenReport = "wait 1\nclick 400 67\nwait 1\nshot report\n";
-constexpr int kOkLampX = 262, kOkLampY = 329;         // inside the OK lamp
+constexpr int kOkLampX = 262, kOkLampY = 329;  // inside the OK lamp
 constexpr int kHardwareLampX = 330, kHardwareLampY = 65;
 
 sim::Result RunReport(const std::map<std::string, std::string>& machine,
@@ -87,11 +87,14 @@ TEST(HardwareReport, AttributesOfLabelsValuesAndNotDefined) {
 }
 
 TEST(HardwareReport, ProcessorsAndCoprocessors) {
-  const struct { const char* cpu; const char* fpu; const char* processor; const char* coprocessor; } rows[] = {
-      {"80486", "387", "80486", "Unknow"},
-      {"80386", "387", "80386", "80387"},
-      {"8086", "8087", "8088 ", "8087 "},
-      {"80186", "none", "80186", "Absent"},
+  const struct {
+    const char* cpu;
+    const char* fpu;
+    const char* processor;
+    const char* coprocessor;
+  } rows[] = {
+      {"80486", "387", "80486", "Unknow"},  {"80386", "387", "80386", "80387"},
+      {"8086", "8087", "8088 ", "8087 "},   {"80186", "none", "80186", "Absent"},
       {"80286", "80287", "80286", "80287"},
   };
   for (const auto& row : rows) {
@@ -104,9 +107,12 @@ TEST(HardwareReport, ProcessorsAndCoprocessors) {
 
 TEST(HardwareReport, VideoFloppiesAndPorts) {
   const sim::Result r = RunReport({{"video", "hercules-color"},
-                                   {"floppy.a", "360"}, {"disk.a", "protected"},
-                                   {"floppy.b", "1200"}, {"disk.b", "unformatted"},
-                                   {"parallel", "3"}, {"serial", "0"}});
+                                   {"floppy.a", "360"},
+                                   {"disk.a", "protected"},
+                                   {"floppy.b", "1200"},
+                                   {"disk.b", "unformatted"},
+                                   {"parallel", "3"},
+                                   {"serial", "0"}});
   const sim::Shot& s = zymtest::ShotNamed(r, "report");
   EXPECT_EQ(Cell(s, 21, 22, 4), " 208");
   EXPECT_EQ(Cell(s, 25, 22, 16), "(5¼) 360  Kbytes");
@@ -116,7 +122,8 @@ TEST(HardwareReport, VideoFloppiesAndPorts) {
   EXPECT_EQ(Cell(s, 23, 22, 2), " 3");
   EXPECT_EQ(Cell(s, 23, 58, 2), " 0");
 
-  const sim::Result changed = RunReport({{"floppy.b", "720"}, {"disk.a", "ready"}, {"disk.b", "changed"}});
+  const sim::Result changed =
+      RunReport({{"floppy.b", "720"}, {"disk.a", "ready"}, {"disk.b", "changed"}});
   const sim::Shot& c = zymtest::ShotNamed(changed, "report");
   EXPECT_EQ(Cell(c, 25, 58, 11), "Drive Ready");
   EXPECT_EQ(Cell(c, 27, 22, 16), "(3½) 720  Kbytes");
@@ -124,14 +131,14 @@ TEST(HardwareReport, VideoFloppiesAndPorts) {
 }
 
 TEST(HardwareReport, VideoAdapterCodesWithAndWithoutTexts) {
-  const struct { const char* video; const char* text; } rows[] = {
+  const struct {
+    const char* video;
+    const char* text;
+  } rows[] = {
       {"mono", "EGA "},  // the plain monochrome adapter shares the EGA's text
-      {"ega", "EGA "},
-      {"mcga", "MCGA"},
-      {"vga", "VGA "},
-      {"ega-mono-switch", "-1  "},
-      {"none", "-1  "},
-      {"hercules", " 128"},
+      {"ega", "EGA "},           {"mcga", "MCGA"},
+      {"vga", "VGA "},           {"ega-mono-switch", "-1  "},
+      {"none", "-1  "},          {"hercules", " 128"},
       {"hercules-plus", " 144"},
   };
   for (const auto& row : rows) {
@@ -212,9 +219,11 @@ TEST(HardwareReport, ExpandedMemory) {
 }
 
 TEST(HardwareReport, DosVersions) {
-  const struct { const char* dos; const char* text; } rows[] = {
-      {"5.0", "5.00"}, {"3.30", "3.30"}, {"6.22", "6.22"}, {"10.0", "%10.00"},
-      {"3.3", "3.30"}, {"6.2", "6.20"}, {"4.01", "4.01"}};
+  const struct {
+    const char* dos;
+    const char* text;
+  } rows[] = {{"5.0", "5.00"}, {"3.30", "3.30"}, {"6.22", "6.22"}, {"10.0", "%10.00"},
+              {"3.3", "3.30"}, {"6.2", "6.20"},  {"4.01", "4.01"}};
   for (const auto& row : rows) {
     const sim::Result r = RunReport({{"dos", row.dos}});
     EXPECT_EQ(Cell(zymtest::ShotNamed(r, "report"), 39, 22, Width(row.text)), row.text);
@@ -229,7 +238,8 @@ TEST(HardwareReport, ConventionalMemoryTooWideForItsFieldTakesAUnit) {
 }
 
 TEST(HardwareReport, LeftClickOnOkCloses) {
-  const sim::Result r = RunReport({}, std::string(kOpenReport) + "click 300 330\nwait 1\nshot after\n");
+  const sim::Result r =
+      RunReport({}, std::string(kOpenReport) + "click 300 330\nwait 1\nshot after\n");
   const sim::Shot& s = zymtest::ShotNamed(r, "after");
   EXPECT_FALSE(ReportOpen(s));
   EXPECT_EQ(s.ColourAt(kHardwareLampX, kHardwareLampY), 10);
@@ -260,9 +270,10 @@ TEST(HardwareReport, CursorIsHiddenWhileTheReportIsDrawnAndShownWhenComplete) {
 }
 
 TEST(HardwareReport, ClicksOnTheOkButtonsEdgeDoNotClose) {
-  const sim::Result r = RunReport({}, std::string(kOpenReport) +
-                                          "click 252 330\nclick 378 330\nclick 300 323\nclick 300 336\n"
-                                          "wait 1\nshot after\n");
+  const sim::Result r =
+      RunReport({}, std::string(kOpenReport) +
+                        "click 252 330\nclick 378 330\nclick 300 323\nclick 300 336\n"
+                        "wait 1\nshot after\n");
   EXPECT_TRUE(ReportOpen(zymtest::ShotNamed(r, "after")));
 }
 
@@ -277,8 +288,10 @@ TEST(HardwareReport, BothButtonsOrTheRightOneOnOkDoNotClose) {
 
 TEST(HardwareReport, ThePressThatOpenedTheReportIsNoClickOnOk) {
   // Held from the Hardware button onto OK: nothing until it is let go.
-  const sim::Result r = RunReport({}, "wait 1\nmove 400 67\npress\nwait 0.2\nmove 300 330\nwait 1\n"
-                                      "shot held\nrelease\nwait 0.2\nclick 300 330\nwait 1\nshot after\n");
+  const sim::Result r =
+      RunReport({},
+                "wait 1\nmove 400 67\npress\nwait 0.2\nmove 300 330\nwait 1\n"
+                "shot held\nrelease\nwait 0.2\nclick 300 330\nwait 1\nshot after\n");
   EXPECT_TRUE(ReportOpen(zymtest::ShotNamed(r, "held")));
   EXPECT_FALSE(ReportOpen(zymtest::ShotNamed(r, "after")));
 }
@@ -293,9 +306,10 @@ TEST(HardwareReport, KeyPressedWhileOpeningClosesOnceAllIsShown) {
   // the button stays down a while: the main screen does not take that same
   // press again. The key must have been taken by that report: a second
   // visit stays open.
-  const sim::Result r = RunReport({}, "wait 1\nmove 400 67\npress\ntype a\n"
-                                      "wait 1\nrelease\nwait 0.5\nshot after\n"
-                                      "click 400 67\nwait 1\nshot again\n");
+  const sim::Result r = RunReport({},
+                                  "wait 1\nmove 400 67\npress\ntype a\n"
+                                  "wait 1\nrelease\nwait 0.5\nshot after\n"
+                                  "click 400 67\nwait 1\nshot again\n");
   const sim::Shot& after = zymtest::ShotNamed(r, "after");
   EXPECT_FALSE(ReportOpen(after));
   EXPECT_EQ(after.ColourAt(kHardwareLampX, kHardwareLampY), 10);
@@ -303,14 +317,16 @@ TEST(HardwareReport, KeyPressedWhileOpeningClosesOnceAllIsShown) {
 }
 
 TEST(HardwareReport, ClosesByItselfSixtySecondsAfterCompletion) {
-  const sim::Result r = RunReport({}, std::string(kOpenReport) + "wait 57\nshot before\nwait 3\nshot after\n");
+  const sim::Result r =
+      RunReport({}, std::string(kOpenReport) + "wait 57\nshot before\nwait 3\nshot after\n");
   EXPECT_TRUE(ReportOpen(zymtest::ShotNamed(r, "before")));
   EXPECT_FALSE(ReportOpen(zymtest::ShotNamed(r, "after")));
 }
 
 TEST(HardwareReport, ClockKeepsRunningWhileOpen) {
   const sim::Result r = RunReport({}, std::string(kOpenReport) + "wait 5\nshot later\n");
-  EXPECT_NE(Cell(zymtest::ShotNamed(r, "report"), 2, 37, 8), Cell(zymtest::ShotNamed(r, "later"), 2, 37, 8));
+  EXPECT_NE(Cell(zymtest::ShotNamed(r, "report"), 2, 37, 8),
+            Cell(zymtest::ShotNamed(r, "later"), 2, 37, 8));
 }
 
 }  // namespace

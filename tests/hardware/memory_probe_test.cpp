@@ -12,9 +12,12 @@ TEST_F(MemoryProbe, BaseMemoryDosVersionAndEquipment) {
   EXPECT_EQ(major, 6);
   EXPECT_EQ(minor, 22);
 
-  const struct { std::uint16_t word; int parallel, serial, game; } rows[] = {
-      {0x0000, 0, 0, 0}, {0xC000, 3, 0, 0}, {0x0E00, 0, 7, 0}, {0x1000, 0, 0, 1},
-      {0x4443, 1, 2, 0}, {0xFFFF, 3, 7, 1},
+  const struct {
+    std::uint16_t word;
+    int parallel, serial, game;
+  } rows[] = {
+      {0x0000, 0, 0, 0}, {0xC000, 3, 0, 0}, {0x0E00, 0, 7, 0},
+      {0x1000, 0, 0, 1}, {0x4443, 1, 2, 0}, {0xFFFF, 3, 7, 1},
   };
   for (const auto& row : rows) {
     bios().equipmentOverride = row.word;
@@ -28,7 +31,8 @@ TEST_F(MemoryProbe, BaseMemoryDosVersionAndEquipment) {
 
 TEST_F(MemoryProbe, EquipmentOfTheMachineKeys) {
   std::string error;
-  ASSERT_TRUE(sim::SimConfigureHardware({{"parallel", "3"}, {"serial", "7"}, {"game", "1"}}, &error));
+  ASSERT_TRUE(
+      sim::SimConfigureHardware({{"parallel", "3"}, {"serial", "7"}, {"game", "1"}}, &error));
   int parallel = 0, serial = 0, game = 0;
   zym::ProbeEquipment(parallel, serial, game);
   EXPECT_EQ(parallel, 3);
@@ -67,7 +71,10 @@ TEST_F(MemoryProbe, ExtendedMemoryDriverEntryIsKept) {
 }
 
 TEST_F(MemoryProbe, ExtendedMemoryFreeInKilobytes) {
-  const struct { bool xms3; std::uint32_t largest, total, wantLargest, wantTotal; } rows[] = {
+  const struct {
+    bool xms3;
+    std::uint32_t largest, total, wantLargest, wantTotal;
+  } rows[] = {
       {true, 15360, 15360, 15360, 15360},  // 15 MB in one piece
       {false, 15360, 15360, 15360, 15360},
       {true, 16777216, 33554432, 16777216, 33554432},  // 16 and 32 GB: XMS 3.0

@@ -7,7 +7,11 @@
 namespace {
 
 TEST(NumberTemplate, RightAlignedWithSeparatorsOnlyBetweenDigits) {
-  const struct { const char* pattern; std::uint64_t value; const char* text; } rows[] = {
+  const struct {
+    const char* pattern;
+    std::uint64_t value;
+    const char* text;
+  } rows[] = {
       {"#,###,###,###", 0, "            0"},
       {"#,###,###,###", 999, "          999"},
       {"#,###,###,###", 1000, "        1,000"},
@@ -25,11 +29,16 @@ TEST(NumberTemplate, RightAlignedWithSeparatorsOnlyBetweenDigits) {
       {"#.##", 7, "0.07"},
   };
   for (const auto& row : rows)
-    EXPECT_EQ(zym::FormatWithTemplate(row.pattern, row.value), row.text) << row.pattern << " " << row.value;
+    EXPECT_EQ(zym::FormatWithTemplate(row.pattern, row.value), row.text)
+        << row.pattern << " " << row.value;
 }
 
 TEST(NumberTemplate, TooWideIsPrintedWholeAfterAPercentSign) {
-  const struct { const char* pattern; std::uint64_t value; const char* text; } rows[] = {
+  const struct {
+    const char* pattern;
+    std::uint64_t value;
+    const char* text;
+  } rows[] = {
       {"#,###,###,###", 10000000000, "%10,000,000,000"},
       {"#,###,###,###", 2199023255552, "%2,199,023,255,552"},
       {"###,###", 1000000, "%1,000,000"},
@@ -39,7 +48,8 @@ TEST(NumberTemplate, TooWideIsPrintedWholeAfterAPercentSign) {
       {"#.##", 25599, "%255.99"},
   };
   for (const auto& row : rows)
-    EXPECT_EQ(zym::FormatWithTemplate(row.pattern, row.value), row.text) << row.pattern << " " << row.value;
+    EXPECT_EQ(zym::FormatWithTemplate(row.pattern, row.value), row.text)
+        << row.pattern << " " << row.value;
 }
 
 TEST(SizeInField, AFigureThatFitsIsPrintedAsTheTemplatePrintsIt) {

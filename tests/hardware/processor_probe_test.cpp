@@ -9,11 +9,13 @@ using sim::FpuKind;
 class ProcessorProbe : public BiosTest {};
 
 TEST_F(ProcessorProbe, ClassFromFlagsShiftAndAlignmentCheck) {
-  const struct { CpuKind cpu; int code; } rows[] = {
-      {CpuKind::i8086, zym::kCpu8088},   // shifts 33 times: 0
+  const struct {
+    CpuKind cpu;
+    int code;
+  } rows[] = {
+      {CpuKind::i8086, zym::kCpu8088},    // shifts 33 times: 0
       {CpuKind::i80186, zym::kCpu80186},  // low five bits of the count: FFFEh
-      {CpuKind::i80286, zym::kCpu80286},
-      {CpuKind::i80386, zym::kCpu80386},
+      {CpuKind::i80286, zym::kCpu80286}, {CpuKind::i80386, zym::kCpu80386},
       {CpuKind::i80486, zym::kCpu80486},
   };
   for (const auto& row : rows) {
@@ -23,15 +25,19 @@ TEST_F(ProcessorProbe, ClassFromFlagsShiftAndAlignmentCheck) {
 }
 
 TEST_F(ProcessorProbe, CoprocessorByProcessorAndUnit) {
-  const struct { CpuKind cpu; FpuKind fpu; int code; } rows[] = {
-      {CpuKind::i8086, FpuKind::None, zym::kFpuNone},     // control word stays 0
+  const struct {
+    CpuKind cpu;
+    FpuKind fpu;
+    int code;
+  } rows[] = {
+      {CpuKind::i8086, FpuKind::None, zym::kFpuNone},  // control word stays 0
       {CpuKind::i8086, FpuKind::i8087, zym::kFpu8087},
       {CpuKind::i80186, FpuKind::i8087, zym::kFpu8087},
-      {CpuKind::i80286, FpuKind::None, zym::kFpuNone},    // equipment bit 1 clear
+      {CpuKind::i80286, FpuKind::None, zym::kFpuNone},     // equipment bit 1 clear
       {CpuKind::i80286, FpuKind::i80287, zym::kFpu80287},  // projective infinities equal
       {CpuKind::i80386, FpuKind::i80287, zym::kFpu80287},
       {CpuKind::i80386, FpuKind::i387, zym::kFpu80387},
-      {CpuKind::i80486, FpuKind::i387, zym::kCpu80486},    // the processor's class: 4
+      {CpuKind::i80486, FpuKind::i387, zym::kCpu80486},  // the processor's class: 4
       {CpuKind::i80486, FpuKind::None, zym::kFpuNone},
   };
   for (const auto& row : rows) {

@@ -34,9 +34,12 @@ TEST(ReportTexts, FloppyTypesAreSixteenCodePage437Bytes) {
 }
 
 TEST(ReportTexts, FloppyStatus) {
-  const struct { int code; const char* text; } rows[] = {
-      {0, "Drive Ready"}, {1, "Not Disponible"}, {2, "Not Formated"},
-      {3, "Write Protect"}, {128, "Not Disk in Drive"}, {6, " 6"}, {64, " 64"}};
+  const struct {
+    int code;
+    const char* text;
+  } rows[] = {{0, "Drive Ready"},   {1, "Not Disponible"},      {2, "Not Formated"},
+              {3, "Write Protect"}, {128, "Not Disk in Drive"}, {6, " 6"},
+              {64, " 64"}};
   for (const auto& row : rows) EXPECT_EQ(zym::FloppyStatusText(row.code), row.text);
 }
 

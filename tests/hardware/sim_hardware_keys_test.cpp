@@ -14,11 +14,15 @@ class SimHardwareKeys : public BiosTest {
 };
 
 TEST_F(SimHardwareKeys, EveryValueOfTheTableIsTaken) {
-  const struct { const char* key; std::vector<const char*> values; } rows[] = {
+  const struct {
+    const char* key;
+    std::vector<const char*> values;
+  } rows[] = {
       {"cpu", {"8086", "80186", "80286", "80386", "80486"}},
       {"fpu", {"none", "8087", "80287", "387"}},
-      {"video", {"none", "mono", "hercules", "hercules-plus", "hercules-color", "ega",
-                 "ega-mono-switch", "mcga", "vga"}},
+      {"video",
+       {"none", "mono", "hercules", "hercules-plus", "hercules-color", "ega", "ega-mono-switch",
+        "mcga", "vga"}},
       {"floppy.a", {"none", "360", "1200", "720", "1440"}},
       {"floppy.b", {"none", "360", "1200", "720", "1440"}},
       {"disk.a", {"ready", "none", "protected", "unformatted", "changed"}},
@@ -37,20 +41,28 @@ TEST_F(SimHardwareKeys, EveryValueOfTheTableIsTaken) {
       {"free.d", {"1/1"}},
   };
   for (const auto& row : rows)
-    for (const char* value : row.values) EXPECT_TRUE(Configure(row.key, value)) << row.key << " " << value;
+    for (const char* value : row.values)
+      EXPECT_TRUE(Configure(row.key, value)) << row.key << " " << value;
 }
 
 TEST_F(SimHardwareKeys, UnknownKeysAndValuesAreRefusedWithTheirName) {
   std::string error;
   EXPECT_FALSE(Configure("sound", "adlib", &error));
   EXPECT_NE(error.find("sound"), std::string::npos);
-  const struct { const char* key; const char* value; } bad[] = {
-      {"cpu", "80586"}, {"fpu", "80387"}, {"video", "cga"}, {"floppy.a", "2880"},
-      {"disk.b", "missing"}, {"parallel", "4"}, {"serial", "8"}, {"game", "2"},
-      {"memory.base", "65536"}, {"memory.base", "-1"}, {"memory.free", "lots"},
-      {"xms.total", "15 MB"}, {"ems.total", "65536"}, {"dos", "6"}, {"dos", "6.100"},
-      {"dos", "6."}, {"dos", "6.022"}, {"dos", ".5"},
-      {"free.c", "100"}, {"free.d", "1/x"},
+  const struct {
+    const char* key;
+    const char* value;
+  } bad[] = {
+      {"cpu", "80586"},         {"fpu", "80387"},
+      {"video", "cga"},         {"floppy.a", "2880"},
+      {"disk.b", "missing"},    {"parallel", "4"},
+      {"serial", "8"},          {"game", "2"},
+      {"memory.base", "65536"}, {"memory.base", "-1"},
+      {"memory.free", "lots"},  {"xms.total", "15 MB"},
+      {"ems.total", "65536"},   {"dos", "6"},
+      {"dos", "6.100"},         {"dos", "6."},
+      {"dos", "6.022"},         {"dos", ".5"},
+      {"free.c", "100"},        {"free.d", "1/x"},
   };
   for (const auto& row : bad) {
     EXPECT_FALSE(Configure(row.key, row.value, &error)) << row.key << " " << row.value;
@@ -73,8 +85,10 @@ TEST_F(SimHardwareKeys, DefaultsAreRestoredAtEveryConfiguration) {
 }
 
 TEST_F(SimHardwareKeys, FloppyKeysSetTheCmosTypeAndGeometry) {
-  const struct { const char* value; int code; } rows[] = {
-      {"none", 0}, {"360", 1}, {"1200", 2}, {"720", 3}, {"1440", 4}};
+  const struct {
+    const char* value;
+    int code;
+  } rows[] = {{"none", 0}, {"360", 1}, {"1200", 2}, {"720", 3}, {"1440", 4}};
   for (const auto& row : rows) {
     ASSERT_TRUE(Configure("floppy.b", row.value));
     EXPECT_EQ(zym::ProbeFloppyType(1), row.code);
@@ -84,9 +98,11 @@ TEST_F(SimHardwareKeys, FloppyKeysSetTheCmosTypeAndGeometry) {
 }
 
 TEST_F(SimHardwareKeys, DosVersionIsADecimalNumber) {
-  const struct { const char* value; int major, minor; } rows[] = {
-      {"6.22", 6, 22}, {"5.0", 5, 0}, {"3.30", 3, 30}, {"3.3", 3, 30},
-      {"6.2", 6, 20},  {"4.01", 4, 1}, {"4.00", 4, 0}, {"10.1", 10, 10}};
+  const struct {
+    const char* value;
+    int major, minor;
+  } rows[] = {{"6.22", 6, 22}, {"5.0", 5, 0},  {"3.30", 3, 30}, {"3.3", 3, 30},
+              {"6.2", 6, 20},  {"4.01", 4, 1}, {"4.00", 4, 0},  {"10.1", 10, 10}};
   for (const auto& row : rows) {
     ASSERT_TRUE(Configure("dos", row.value));
     int major = 0, minor = 0;

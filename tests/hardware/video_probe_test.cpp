@@ -26,7 +26,10 @@ class VideoProbe : public BiosTest {
 };
 
 TEST_F(VideoProbe, EachAdapterOfTheMachineKeys) {
-  const struct { VideoKind kind; int code; } rows[] = {
+  const struct {
+    VideoKind kind;
+    int code;
+  } rows[] = {
       {VideoKind::None, zym::kVideoNone},
       {VideoKind::Mono, zym::kVideoMonochrome},
       {VideoKind::Hercules, zym::kVideoHercules},

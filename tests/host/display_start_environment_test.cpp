@@ -34,7 +34,8 @@ TEST(DisplayStartSettings, TheLatinOneTableAndNoBusOfItsOwnUnlessTheUsersSayOthe
       {"a server among other modifiers", {"@foo=bar@im=kinput2", false, true, false}, ""},
       {"a compose file of the user's own", {"", true, false, false}, noBus},
   };
-  for (const StartCase& c : cases) EXPECT_EQ(Names(DisplayStartSettings(c.facts)), c.settings) << c.what;
+  for (const StartCase& c : cases)
+    EXPECT_EQ(Names(DisplayStartSettings(c.facts)), c.settings) << c.what;
 }
 
 TEST(ScopedEnvironment, PutsBackWhatWasSetAndUnsetsWhatWasNot) {

@@ -14,12 +14,24 @@ TEST(DecodeTerminalKey, TurnsTerminalSequencesIntoPcKeyCodes) {
     std::string code;
   };
   const Case cases[] = {
-      {"a", "a"},           {"\r", "\r"},          {"\n", "\r"},
-      {"\x7f", "\b"},       {"\x1b[A", Ext(72)},   {"\x1b[B", Ext(80)},
-      {"\x1b[C", Ext(77)},  {"\x1b[D", Ext(75)},   {"\x1bOH", Ext(71)},
-      {"\x1b[F", Ext(79)},  {"\x1b[3~", Ext(83)},  {"\x1b[2~", Ext(82)},
-      {"\x1b[5~", Ext(73)}, {"\x1b[6~", Ext(81)},  {"\x1bOP", Ext(59)},
-      {"\x1b[15~", Ext(63)}, {"\x1b[21~", Ext(68)}, {"\x1b[1;5C", Ext(77)},
+      {"a", "a"},
+      {"\r", "\r"},
+      {"\n", "\r"},
+      {"\x7f", "\b"},
+      {"\x1b[A", Ext(72)},
+      {"\x1b[B", Ext(80)},
+      {"\x1b[C", Ext(77)},
+      {"\x1b[D", Ext(75)},
+      {"\x1bOH", Ext(71)},
+      {"\x1b[F", Ext(79)},
+      {"\x1b[3~", Ext(83)},
+      {"\x1b[2~", Ext(82)},
+      {"\x1b[5~", Ext(73)},
+      {"\x1b[6~", Ext(81)},
+      {"\x1bOP", Ext(59)},
+      {"\x1b[15~", Ext(63)},
+      {"\x1b[21~", Ext(68)},
+      {"\x1b[1;5C", Ext(77)},
       {"\xc3\xa9", "\x82"},
   };
   for (const Case& c : cases) {
@@ -60,12 +72,9 @@ TEST(LineEndFor, LeavesTheLineFeedToATerminalThatMapsIt) {
     std::string end;
   };
   const Case cases[] = {
-      {true, OPOST | ONLCR, "\n"},
-      {true, OPOST | ONLCR | OCRNL, "\n"},
-      {true, OPOST, "\r\n"},
-      {true, ONLCR, "\r\n"},  // no output processing at all
-      {true, 0, "\r\n"},
-      {false, 0, "\n"},
+      {true, OPOST | ONLCR, "\n"}, {true, OPOST | ONLCR | OCRNL, "\n"},
+      {true, OPOST, "\r\n"},       {true, ONLCR, "\r\n"},  // no output processing at all
+      {true, 0, "\r\n"},           {false, 0, "\n"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LineEndFor(c.isTerminal, c.outputFlags), c.end)

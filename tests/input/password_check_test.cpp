@@ -41,8 +41,8 @@ void LayDownMenu(const zymtest::TempDrive& c, const Guards& g,
   while (groups.size() < 15) groups.push_back(zymtest::GroupRecord("", "0"));
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), kGroupDirectoryRecordLength, groups);
   zymtest::WriteRecords(c.Menu("ZYMMENU.CFG"), kSettingsRecordLength,
-                        {"", "OFF", "OFF", "DATE", "OFF", g.passwordConfig,
-                         g.passwordDos, g.dosPassword, g.configPassword});
+                        {"", "OFF", "OFF", "DATE", "OFF", g.passwordConfig, g.passwordDos,
+                         g.dosPassword, g.configPassword});
   zymtest::WriteRecords(
       c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength,
       {zymtest::ProgramRecord(
@@ -65,8 +65,7 @@ Alarm AlarmOf(const sim::Result& r) {
   std::int64_t first = -1;
   for (const std::string& line : r.events) {
     int f = 0, ms = 0;
-    if (line.size() < 13 || std::sscanf(line.c_str() + 13, "tone %d %d", &f, &ms) != 2)
-      continue;
+    if (line.size() < 13 || std::sscanf(line.c_str() + 13, "tone %d %d", &f, &ms) != 2) continue;
     std::int64_t at = zymtest::EventTime_ms(line);
     if (first < 0) first = at;
     a.sounding_ms += ms;
@@ -109,7 +108,7 @@ TEST(PasswordPanel, DosShellLightsItsLampThenShowsThePanel) {
   EXPECT_TRUE(zymtest::AreaIs(s, 401, 88, 639, 349, kBlue));
   EXPECT_EQ(s.ColourAt(200, 135), 0);  // the raised panel's black outline
   EXPECT_EQ(s.ColourAt(205, 140), kFace);
-  EXPECT_EQ(s.ColourAt(211, 148), 8);  // sunken caption strip: shadow edge
+  EXPECT_EQ(s.ColourAt(211, 148), 8);   // sunken caption strip: shadow edge
   EXPECT_EQ(s.ColourAt(389, 218), 15);  // sunken entry strip: highlight edge
   EXPECT_EQ(zymtest::Cells(s, 21, 28, 20), " Enter your Password");
   // The field: its first cell a yellow block at row 27, column 28.
@@ -123,8 +122,8 @@ TEST(PasswordCheck, GrantedDosShellStartsTheShellWithoutAlarm) {
   zymtest::TempDrive c;
   LayDownMenu(c, Guards{"OFF", "ON", PasswordDigest("Secret12"), ""});
   std::string before = zymtest::ReadBytes(c.Menu("ZYMMENU.CFG"));
-  sim::Result r = zymtest::Run(
-      c, "wait 1\n" + kDosShellClick + "wait 0.2\ntype SECRET12\nkey Enter\nwait 1\n");
+  sim::Result r =
+      zymtest::Run(c, "wait 1\n" + kDosShellClick + "wait 0.2\ntype SECRET12\nkey Enter\nwait 1\n");
   EXPECT_TRUE(zymtest::HasEvent(r, "shell"));
   EXPECT_EQ(ToneCount(r), 0);
   EXPECT_EQ(zymtest::ReadBytes(c.Menu("ZYMMENU.CFG")), before);
@@ -165,8 +164,7 @@ TEST(PasswordCheck, GuardNotExactlyOnAsksNothing) {
   for (const char* guard : {"OFF", "on", "", "ON "}) {
     zymtest::TempDrive c;
     LayDownMenu(c, Guards{"OFF", guard, "whatever", ""});
-    sim::Result r =
-        zymtest::Run(c, "wait 1\n" + kDosShellClick + "wait 0.2\nshot next\nwait 1\n");
+    sim::Result r = zymtest::Run(c, "wait 1\n" + kDosShellClick + "wait 0.2\nshot next\nwait 1\n");
     EXPECT_TRUE(zymtest::HasEvent(r, "shell")) << "'" << guard << "'";
     EXPECT_EQ(ToneCount(r), 0) << "'" << guard << "'";
   }
@@ -187,8 +185,8 @@ TEST_P(ConfigurationGuard, GrantsOrRefuses) {
   zymtest::TempDrive c;
   LayDownMenu(c, Guards{"ON", "OFF", "", k.stored});
   std::string before = zymtest::ReadBytes(c.Menu("ZYMMENU.CFG"));
-  sim::Result r = zymtest::Run(c, "wait 1\n" + kConfigurationClick + "wait 0.2\n" +
-                                      k.typedScript + "key Enter\nwait 12\nshot after\n");
+  sim::Result r = zymtest::Run(c, "wait 1\n" + kConfigurationClick + "wait 0.2\n" + k.typedScript +
+                                      "key Enter\nwait 12\nshot after\n");
   EXPECT_EQ(ToneCount(r), k.granted ? 0 : kChirps * kTonesPerChirp) << k.what;
   if (!k.granted) {
     EXPECT_EQ(ConfigurationLamp(zymtest::ShotNamed(r, "after")), kCyan) << k.what;
@@ -230,10 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasswordCheck, RefusedProgramPasswordWritesNoScript) {
   zymtest::TempDrive c;
   LayDownMenu(c, Guards{}, PasswordDigest("Launch01"));
-  sim::Result r = zymtest::Run(c, "wait 1\nclick 100 120\nwait 0.5\nclick 400 105\n"
-                                  "wait 0.2\nshot panel\ntype launch02\nkey Enter\nwait 12\n");
-  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20),
-            " Enter your Password");
+  sim::Result r = zymtest::Run(c,
+                               "wait 1\nclick 100 120\nwait 0.5\nclick 400 105\n"
+                               "wait 0.2\nshot panel\ntype launch02\nkey Enter\nwait 12\n");
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20), " Enter your Password");
   EXPECT_EQ(ToneCount(r), kChirps * kTonesPerChirp);
   EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);  // still running
@@ -243,15 +241,15 @@ TEST(PasswordCheck, RefusedProgramPasswordWritesNoScript) {
 TEST(PasswordCheck, GrantedProgramPasswordLaunches) {
   zymtest::TempDrive c;
   LayDownMenu(c, Guards{}, PasswordDigest("Launch01"));
-  sim::Result r = zymtest::Run(c, "wait 1\nclick 100 120\nwait 0.5\nclick 400 105\n"
-                                  "wait 0.2\ntype launch01\nkey Enter\nwait 2\n");
+  sim::Result r = zymtest::Run(c,
+                               "wait 1\nclick 100 120\nwait 0.5\nclick 400 105\n"
+                               "wait 0.2\ntype launch01\nkey Enter\nwait 2\n");
   EXPECT_EQ(ToneCount(r), 0);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));
   // The slot is written back as it was: the digest, never the typed text.
   std::string record = zymtest::ReadRecord(c.Menu("ZYMMENU.MN2"), kGroupFileRecordLength, 1);
-  EXPECT_EQ(FieldText(record, kPasswordField),
-            PasswordDigest("Launch01"));
+  EXPECT_EQ(FieldText(record, kPasswordField), PasswordDigest("Launch01"));
   ExpectNowhere(r, {"launch01", "LAUNCH01"});
 }
 
@@ -274,8 +272,7 @@ TEST(PasswordCheck, ConfirmSetsTheFlagSilently) {
   };
   for (const Case& k : {Case{PasswordDigest("Edit0001"), "type EDIT0001\n", true},
                         Case{PasswordDigest("Edit0001"), "type EDIT0002\n", false},
-                        Case{"Edit0001", "type eDIT0001\n", true},
-                        Case{"", "", false}}) {
+                        Case{"Edit0001", "type eDIT0001\n", true}, Case{"", "", false}}) {
     bool confirmed = !k.confirmed;
     sim::Result r = sim::RunScenario(sim::Options{},
                                      "wait 0.1\nshot panel\n" + k.script + "key Enter\nwait 1\n",
@@ -283,8 +280,7 @@ TEST(PasswordCheck, ConfirmSetsTheFlagSilently) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(confirmed, k.confirmed) << k.script;
     EXPECT_EQ(ToneCount(r), 0);
-    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20),
-              " Enter your Password");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "panel"), 21, 28, 20), " Enter your Password");
   }
 }
 

@@ -11,9 +11,8 @@ namespace {
 const std::string kBlanks(8, ' ');
 
 TEST(PasswordDigest, IsEightBytesAndNeverTheTypedText) {
-  for (const std::string& typed :
-       {std::string("SECRET12"), std::string("secret12"), kBlanks,
-        std::string("A       "), std::string(8, '\0')}) {
+  for (const std::string& typed : {std::string("SECRET12"), std::string("secret12"), kBlanks,
+                                   std::string("A       "), std::string(8, '\0')}) {
     std::string digest = PasswordDigest(typed);
     EXPECT_EQ(digest.size(), 8u);
     EXPECT_NE(digest, typed);
@@ -109,7 +108,8 @@ TEST(PasswordMatches, DigestsWithAnyBytesCompareWhole) {
 }
 
 TEST(PasswordDigest, CarriesTheMarkNoTypedTextCanHold) {
-  for (const std::string& typed : {std::string("SECRET12"), kBlanks, std::string("\x1b\x7f\0abcde", 8)}) {
+  for (const std::string& typed :
+       {std::string("SECRET12"), kBlanks, std::string("\x1b\x7f\0abcde", 8)}) {
     std::string digest = PasswordDigest(typed);
     EXPECT_EQ(digest[kDigestMarkIndex], '\r');
     EXPECT_EQ(StoredFormOf(digest), StoredForm::Digest);
@@ -142,8 +142,8 @@ TEST(StoredFormOf, JudgesAStoredValueByItsBytesAlone) {
 // Anyone who can read a group file sees its digests: typing those bytes
 // must not open the guard, while the password itself still does.
 TEST(PasswordMatches, TypingTheStoredDigestIsNeverAccepted) {
-  for (const std::string& password : {std::string("SECRET12"), std::string("Tango 42"),
-                                      std::string("abc     "), kBlanks}) {
+  for (const std::string& password :
+       {std::string("SECRET12"), std::string("Tango 42"), std::string("abc     "), kBlanks}) {
     std::string digest = PasswordDigest(password);
     EXPECT_TRUE(PasswordMatches(password, digest)) << password;
     EXPECT_FALSE(PasswordMatches(digest, digest)) << password;

@@ -37,15 +37,9 @@ int FieldProgram(FieldCall* call) {
   InitDisplay();
   std::string text = call->text;
   switch (call->kind) {
-    case Kind::New:
-      EnterNewText(call->length, kRow, kColumn, text);
-      break;
-    case Kind::Edit:
-      EditText(call->length, kRow, kColumn, text);
-      break;
-    case Kind::Secret:
-      EnterSecretText(call->length, kRow, kColumn, text);
-      break;
+    case Kind::New: EnterNewText(call->length, kRow, kColumn, text); break;
+    case Kind::Edit: EditText(call->length, kRow, kColumn, text); break;
+    case Kind::Secret: EnterSecretText(call->length, kRow, kColumn, text); break;
     case Kind::ScriptNew:
       EnterNewText(call->length, kRow, kColumn, text, FieldBytes::ScriptSafe);
       break;
@@ -64,8 +58,8 @@ sim::Result RunField(FieldCall* call, const std::string& script, const sim::Opti
 }
 
 // The same where only the screen matters.
-sim::Result RunField(Kind kind, const std::string& script,
-                     const std::string& editText = "", int length = 8) {
+sim::Result RunField(Kind kind, const std::string& script, const std::string& editText = "",
+                     int length = 8) {
   FieldCall call{kind, length, editText, "", false};
   return RunField(&call, script);
 }

@@ -62,8 +62,7 @@ TEST(DescriptorLimit, EveryDescriptorTakenIsToldAsWhatItIs) {
     DosResolvedPath path;
     DosDriveTable moved = table;
     MenuLock lock;
-    std::fprintf(stderr, "resolve %d\ncd %d\n%s\n%s\n",
-                 DosResolveFile(table, kScriptPath, &path),
+    std::fprintf(stderr, "resolve %d\ncd %d\n%s\n%s\n", DosResolveFile(table, kScriptPath, &path),
                  DosChangeDirectory(&moved, kMenuDirectory),
                  WriteProblem(table, kScriptPath, true).c_str(),
                  MenuLockMessage(LockMenu(table, &lock)).c_str());
@@ -72,8 +71,11 @@ TEST(DescriptorLimit, EveryDescriptorTakenIsToldAsWhatItIs) {
             "zymmenu: CD\\ZYM: too many open files\n"
             "zymmenu: C:\\ZYM\\MENU cannot be entered: too many open files; echo x is not run\n"
             "resolve 67\ncd 67\n"
-            "C:\\ZYM\\MENU (" + drives.c + ") cannot be written: too many open files\n"
-            "cannot lock the menu on drive C: (" + drives.c + "/ZYM/MENU): too many open files\n");
+            "C:\\ZYM\\MENU (" +
+                drives.c +
+                ") cannot be written: too many open files\n"
+                "cannot lock the menu on drive C: (" +
+                drives.c + "/ZYM/MENU): too many open files\n");
 }
 
 // The shell saves a descriptor above 9 for a redirection: under a limit of

@@ -29,17 +29,28 @@ TEST(DosBoxArguments, RunsAProgramOnTheSameDrivesAndDirectories) {
   DosBoxRun run;
   run.command = "/usr/bin/dosbox";
   run.shows.program = &keen;
-  EXPECT_EQ(Arguments(run, drives),
-            (Args{"/usr/bin/dosbox", "-conf", "/dev/null", "-noautoexec",
-                  "-c", "@ECHO OFF",
-                  "-c", "MOUNT C \"/home/u/C\" >NUL",
-                  "-c", "MOUNT D \"/home/u/100%% D\" >NUL",
-                  "-c", "CD C:\\ZYM\\MENU",
-                  "-c", "CD D:\\GAMES\\KEEN",
-                  "-c", "D:",
-                  "-c", "CLS",
-                  "-c", "D:\\GAMES\\KEEN\\KEEN1.EXE /nosound  x",
-                  "-c", "EXIT"}));
+  EXPECT_EQ(Arguments(run, drives), (Args{"/usr/bin/dosbox",
+                                          "-conf",
+                                          "/dev/null",
+                                          "-noautoexec",
+                                          "-c",
+                                          "@ECHO OFF",
+                                          "-c",
+                                          "MOUNT C \"/home/u/C\" >NUL",
+                                          "-c",
+                                          "MOUNT D \"/home/u/100%% D\" >NUL",
+                                          "-c",
+                                          "CD C:\\ZYM\\MENU",
+                                          "-c",
+                                          "CD D:\\GAMES\\KEEN",
+                                          "-c",
+                                          "D:",
+                                          "-c",
+                                          "CLS",
+                                          "-c",
+                                          "D:\\GAMES\\KEEN\\KEEN1.EXE /nosound  x",
+                                          "-c",
+                                          "EXIT"}));
 }
 
 TEST(DosBoxArguments, ABatchFileIsCalledSoThatDosBoxEndsAfterIt) {
@@ -51,15 +62,16 @@ TEST(DosBoxArguments, ABatchFileIsCalledSoThatDosBoxEndsAfterIt) {
   run.fullScreen = true;
   run.searchPath = {"C:\\DOS", "C:\\UTIL"};
   run.shows.program = &backup;
-  EXPECT_EQ(Arguments(run, drives),
-            (Args{"/opt/dosbox", "-userconf", "-conf", "/dev/null", "-noautoexec", "-fullscreen",
-                  "-c", "@ECHO OFF",
-                  "-c", "MOUNT C \"/c\" >NUL",
-                  "-c", "C:",
-                  "-c", "SET PATH=Z:\\;C:\\DOS;C:\\UTIL",
-                  "-c", "CLS",
-                  "-c", "CALL C:\\UTIL\\BACKUP.BAT",
-                  "-c", "EXIT"}));
+  EXPECT_EQ(Arguments(run, drives), (Args{"/opt/dosbox", "-userconf",
+                                          "-conf",       "/dev/null",
+                                          "-noautoexec", "-fullscreen",
+                                          "-c",          "@ECHO OFF",
+                                          "-c",          "MOUNT C \"/c\" >NUL",
+                                          "-c",          "C:",
+                                          "-c",          "SET PATH=Z:\\;C:\\DOS;C:\\UTIL",
+                                          "-c",          "CLS",
+                                          "-c",          "CALL C:\\UTIL\\BACKUP.BAT",
+                                          "-c",          "EXIT"}));
 }
 
 TEST(DosBoxArguments, ThePromptShowsTheBannerInItsColourAndEchoesAgain) {

@@ -34,7 +34,8 @@ void CopyProgram(const std::string& name, const std::string& to) {
 class DosBoxRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(FindCommand("dosbox").empty()) << "dosbox is not installed (Debian package dosbox)";
+    ASSERT_FALSE(FindCommand("dosbox").empty())
+        << "dosbox is not installed (Debian package dosbox)";
     ASSERT_TRUE(FileExists(DosProgramFile("TAIL.COM")))
         << "the DOS test programs were not assembled: nasm is not installed (Debian package nasm)";
     setenv("HOME", drives.root.c_str(), 1);
@@ -47,7 +48,7 @@ class DosBoxRun : public ::testing::Test {
 
 struct Case {
   const char* what;
-  std::string script;  // run from C:\ZYM\MENU
+  std::string script;   // run from C:\ZYM\MENU
   std::string written;  // the file the DOS program writes, below the drives' root
   std::string content;
 };
@@ -68,8 +69,7 @@ TEST_F(DosBoxRun, ADosProgramGetsTheDrivesTheDirectoryAndItsTailAsTyped) {
       {"blanks and switches", "CD\\PROG\r\ntail  Hello  /X /y:z \r\n", "C/PROG/OUT.TXT",
        "  Hello  /X /y:z|C:\\PROG\r\n"},
       // DOSBox's shell puts a blank before a switch that touches the name.
-      {"a switch against the name", "CD\\PROG\r\nTAIL/R\r\n", "C/PROG/OUT.TXT",
-       " /R|C:\\PROG\r\n"},
+      {"a switch against the name", "CD\\PROG\r\nTAIL/R\r\n", "C/PROG/OUT.TXT", " /R|C:\\PROG\r\n"},
       {"an MZ .EXE", "CD\\PROG\r\nEXE /sw\r\n", "C/PROG/EXE.TXT", "MZ /sw"},
       {"a .BAT that runs the .COM twice", "CD\\PROG\r\nTWICE\r\n", "C/PROG/OUT.TXT",
        " one|C:\\PROG\r\n two|C:\\PROG\r\n"},

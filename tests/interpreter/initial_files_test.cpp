@@ -71,8 +71,7 @@ TEST(InitialFiles, ADriveThatCannotHoldThemGivesAReason) {
   Interpreter in = testing::MakeInterpreter(drives);
   // A directory in which nobody, root included, can create anything.
   in.drives.drives[kDriveC].hostRoot = "/proc/self";
-  EXPECT_NE(LayDownInitialFiles(in.drives).find("cannot create /proc/self/ZYM"),
-            std::string::npos);
+  EXPECT_NE(LayDownInitialFiles(in.drives).find("cannot create /proc/self/ZYM"), std::string::npos);
   in.drives.drives[kDriveC].hostRoot = drives.root + "/missing";
   EXPECT_EQ(LayDownInitialFiles(in.drives),
             "drive C: directory " + drives.root + "/missing does not exist");

@@ -26,9 +26,9 @@ TEST(MenuLock, ASecondHolderIsToldWhoHoldsTheMenu) {
   EXPECT_EQ(refused.state, MenuLockState::InUse);
   EXPECT_EQ(refused.holder, getpid());
   EXPECT_EQ(second.fd, -1);
-  EXPECT_EQ(MenuLockMessage(refused),
-            "the menu on drive C: (" + drives.c + "/ZYM/MENU) is already in use by process " +
-                std::to_string(getpid()));
+  EXPECT_EQ(MenuLockMessage(refused), "the menu on drive C: (" + drives.c +
+                                          "/ZYM/MENU) is already in use by process " +
+                                          std::to_string(getpid()));
   // Programs the holder starts do not keep the menu locked after it.
   EXPECT_TRUE(fcntl(first.fd, F_GETFD) & FD_CLOEXEC);
 

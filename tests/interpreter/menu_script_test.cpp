@@ -216,9 +216,10 @@ TEST(MenuScript, ZymmenuStartsTheScriptAgainFromItsTop) {
   TempDrives drives;
   WriteFile(Script(drives), "ZYMSHELL\r\nZYMMENU\r\n");
   // The second start leaves the exit script behind.
-  Launcher launcher = ScriptLauncher("echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n"
-              "[ $(wc -l < \"$ZYM_DRIVE_C/runs.txt\") -ge 2 ] && " +
-                  Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n") + "\nexit 0");
+  Launcher launcher = ScriptLauncher(
+      "echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n"
+      "[ $(wc -l < \"$ZYM_DRIVE_C/runs.txt\") -ge 2 ] && " +
+      Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n") + "\nexit 0");
   Interpreter in = MakeInterpreter(drives, launcher);
   EXPECT_EQ(RunMenuScript(&in), 0);
   EXPECT_EQ(ReadFile(drives.c + "/runs.txt"), "run\nrun\n");
@@ -243,7 +244,7 @@ TEST(MenuScript, AMissingOrEmptyScriptStartsTheMenuAndGoesOnAfterItsFirstLine) {
     TempDrives drives;
     if (empty) WriteFile(Script(drives), "");
     Launcher launcher = ScriptLauncher("echo run >> \"$ZYM_DRIVE_C/runs.txt\"\n" +
-                    Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n"));
+                                       Rewrites("ZYMSHELL\\r\\nC:\\r\\nCD\\\\\\r\\n"));
     Interpreter in = MakeInterpreter(drives, launcher);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunMenuScript(&in), 0);
@@ -323,10 +324,10 @@ TEST(MenuScript, AMissingDirectoryOrDriveIsReportedAndTheScriptGoesOn) {
 TEST(MenuScript, TheMenusProgramLineDoesNotRunWhenItsDriveOrDirectoryFailed) {
   struct Case {
     const char* name;
-    bool driveD;          // the machine has drive D:
-    bool temp;            // D:\TEMP exists
-    bool fromTheMenu;     // the lines follow a ZYMSHELL line
-    const char* ranIn;    // where the program ran, below the root; "" = nowhere
+    bool driveD;        // the machine has drive D:
+    bool temp;          // D:\TEMP exists
+    bool fromTheMenu;   // the lines follow a ZYMSHELL line
+    const char* ranIn;  // where the program ran, below the root; "" = nowhere
     const char* said;
   };
   const Case cases[] = {
@@ -458,7 +459,8 @@ TEST(MenuScript, TheLaunchScriptNamedWithArgumentsOrAPathRunsAgainFromItsTop) {
     Interpreter in = MakeInterpreter(
         drives, ScriptLauncher("n=$(cat \"$ZYM_DRIVE_C/starts\" 2>/dev/null || echo 0); "
                                "echo $((n + 1)) > \"$ZYM_DRIVE_C/starts\"; "
-                               "[ \"$n\" = 0 ] || " + Rewrites("ZYMSHELL\\r\\n")));
+                               "[ \"$n\" = 0 ] || " +
+                               Rewrites("ZYMSHELL\\r\\n")));
     in.dos.dosboxCommand = "/bin/true";
     EXPECT_EQ(RunMenuScript(&in), 0) << line;
     EXPECT_EQ(ReadFile(drives.c + "/starts"), "2\n") << line;

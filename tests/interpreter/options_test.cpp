@@ -50,9 +50,8 @@ TEST(ParseOptions, TakesTheDisplayChoicesFromOptionsOverTheEnvironment) {
       {nullptr, nullptr, {"--aspect"}, false, false, "--aspect needs 4:3 or 1:1"},
   };
   for (const DisplayCase& c : cases) {
-    Options o = ParseWith({{kAspectVariable, c.aspectVariable},
-                           {kFullScreenVariable, c.fullScreenVariable}},
-                          c.args);
+    Options o = ParseWith(
+        {{kAspectVariable, c.aspectVariable}, {kFullScreenVariable, c.fullScreenVariable}}, c.args);
     std::string what = std::string("aspect ") + (c.aspectVariable ? c.aspectVariable : "unset") +
                        ", full screen " + (c.fullScreenVariable ? c.fullScreenVariable : "unset") +
                        ", " + std::to_string(c.args.size()) + " arguments";
@@ -81,17 +80,47 @@ TEST(ParseOptions, TakesTheDosSettingsFromOptionsOverTheEnvironment) {
   using Path = std::vector<std::string>;
   const DosCase cases[] = {
       {nullptr, nullptr, nullptr, {}, "dosbox", {}, false, ""},
-      {nullptr, nullptr, nullptr,
+      {nullptr,
+       nullptr,
+       nullptr,
        {"--dosbox", "/opt/dosbox-x", "--dos-path", "C:\\DOS;C:\\UTIL", "--dos-shell", "dosbox"},
-       "/opt/dosbox-x", Path{"C:\\DOS", "C:\\UTIL"}, true, ""},
+       "/opt/dosbox-x",
+       Path{"C:\\DOS", "C:\\UTIL"},
+       true,
+       ""},
       {"dosbox-staging", "D:\\BIN", "dosbox", {}, "dosbox-staging", Path{"D:\\BIN"}, true, ""},
-      {"dosbox-staging", "D:\\BIN", "dosbox", {"--dosbox=dosbox", "--dos-path=", "--dos-shell=host"},
-       "dosbox", {}, false, ""},
-      {nullptr, "/usr/bin", nullptr, {}, "", {}, false,
+      {"dosbox-staging",
+       "D:\\BIN",
+       "dosbox",
+       {"--dosbox=dosbox", "--dos-path=", "--dos-shell=host"},
+       "dosbox",
+       {},
+       false,
+       ""},
+      {nullptr,
+       "/usr/bin",
+       nullptr,
+       {},
+       "",
+       {},
+       false,
        "ZYM_DOS_PATH takes DOS directories such as C:\\DOS;C:\\UTIL, not \"/usr/bin\""},
-      {nullptr, nullptr, "dos", {}, "", {}, false, "ZYM_DOS_SHELL takes dosbox or host, not \"dos\""},
+      {nullptr,
+       nullptr,
+       "dos",
+       {},
+       "",
+       {},
+       false,
+       "ZYM_DOS_SHELL takes dosbox or host, not \"dos\""},
       {nullptr, nullptr, nullptr, {"--dosbox"}, "", {}, false, "--dosbox needs a command"},
-      {nullptr, nullptr, nullptr, {"--dos-shell", "yes"}, "", {}, false,
+      {nullptr,
+       nullptr,
+       nullptr,
+       {"--dos-shell", "yes"},
+       "",
+       {},
+       false,
        "--dos-shell takes dosbox or host, not \"yes\""},
   };
   for (const DosCase& c : cases) {

@@ -54,9 +54,9 @@ const std::string kGames = zymtest::ProgramRecord(
 
 // Launches slot `row` of group 12 after `before` (script lines).
 sim::Result Launch(const LaunchMenu& m, int row = 3, const std::string& before = "") {
-  return zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + before +
-                               ClickProgramRow(row) + "wait 1\n",
-                      kOnToday);
+  return zymtest::Run(
+      m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + before + ClickProgramRow(row) + "wait 1\n",
+      kOnToday);
 }
 
 std::string ScriptFor(const std::string& drive, const std::string& directory,
@@ -121,8 +121,10 @@ TEST(Launch, CountsAsASigned16BitNumber) {
   struct Case {
     std::string stored, next;
   };
-  for (const Case& c : std::vector<Case>{{"00000000", " 1"}, {" 41", " 42"},
-                                         {" 32767", "-32768"}, {"-32768", "-32767"},
+  for (const Case& c : std::vector<Case>{{"00000000", " 1"},
+                                         {" 41", " 42"},
+                                         {" 32767", "-32768"},
+                                         {"-32768", "-32767"},
                                          {"-1", " 0"}}) {
     LaunchMenu m(zymtest::ProgramRecord({.title = "Games",
                                          .drive = "D:",
@@ -148,8 +150,7 @@ TEST(Launch, StampsTheDateWhateverAutoDateSays) {
                  s);
     sim::Result r = Launch(m);
     EXPECT_EQ(r.status, 0) << autoDate;
-    EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1")
-        << autoDate;
+    EXPECT_EQ(m.Record(3), kGames.substr(0, 66) + kToday + kGames.substr(76, 9) + " 1") << autoDate;
     EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << autoDate;
   }
 }
@@ -201,7 +202,8 @@ TEST(Launch, EndsInClearedTextModeAfterClosingEverything) {
   EXPECT_EQ(events.back(), "end");
   const sim::Shot& final = zymtest::FinalShot(r);
   EXPECT_FALSE(final.graphics);
-  for (const std::string& line : final.text) EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
+  for (const std::string& line : final.text)
+    EXPECT_EQ(line.find_first_not_of(' '), std::string::npos);
 }
 
 TEST(Launch, FreeSlotAsksNothingAndWritesNothing) {
@@ -251,12 +253,12 @@ const std::string kGuarded = zymtest::ProgramRecord({.title = "Games",
 TEST(LaunchPassword, RightPasswordInAnyCaseLaunches) {
   for (const std::string typed : {"secret", "SECRET", "SeCrEt"}) {
     LaunchMenu m(kGuarded);
-    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
-                                         "shot prompt\ntype " + typed + "\nkey Enter\nwait 1\n",
+    sim::Result r = zymtest::Run(m.c,
+                                 "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                     "shot prompt\ntype " + typed + "\nkey Enter\nwait 1\n",
                                  kOnToday);
     EXPECT_EQ(r.status, 0) << typed;
-    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "prompt"), 21, 28, 20),
-              " Enter your Password");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "prompt"), 21, 28, 20), " Enter your Password");
     EXPECT_EQ(m.Script(), ScriptFor("D:", "GAME", "PLAY")) << typed;
     EXPECT_EQ(m.Record(3), kGuarded.substr(0, 66) + kToday + kGuarded.substr(76, 9) + " 1");
   }
@@ -310,15 +312,16 @@ TEST(LaunchPassword, TypingTheStoredDigestLaunchesNothing) {
                                                         .password = slot});
     LaunchMenu refused(guarded);
     LaunchFiles before = FilesOf(refused);
-    zymtest::Run(refused.c, "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
-                                KeysFor(slot) + "key Enter\nwait 12\n",
+    zymtest::Run(refused.c,
+                 "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) + KeysFor(slot) +
+                     "key Enter\nwait 12\n",
                  kOnToday);
     ExpectUnchanged(refused, before, "the digest typed");
 
     LaunchMenu granted(guarded);
-    sim::Result r = zymtest::Run(granted.c, "wait 0.5\n" + ClickGroupRow(kGroup) +
-                                                ClickProgramRow(3) + "type " + password +
-                                                "\nkey Enter\nwait 1\n",
+    sim::Result r = zymtest::Run(granted.c,
+                                 "wait 0.5\n" + ClickGroupRow(kGroup) + ClickProgramRow(3) +
+                                     "type " + password + "\nkey Enter\nwait 1\n",
                                  kOnToday);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(granted.Script(), ScriptFor("D:", "GAME", "PLAY"));
@@ -375,15 +378,14 @@ TEST(LaunchFaults, AFailureAnywhereLeavesTheRecordAndTheOldScript) {
     LaunchMenu m(kGames, MemoryOn());
     WriteLastGroup(m.c, " 12");
     LaunchFiles before = FilesOf(m);
-    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + f.line + "\n" + ClickProgramRow(3) +
-                                         "wait 1\nkey Enter\nwait 2\n",
-                                 kOnToday);
+    sim::Result r = zymtest::Run(
+        m.c, "wait 0.5\n" + f.line + "\n" + ClickProgramRow(3) + "wait 1\nkey Enter\nwait 2\n",
+        kOnToday);
     EXPECT_EQ(r.status, sim::kStatusScriptUsedUp) << f.line;
     EXPECT_TRUE(ConsoleHas(r, "Error Number  " + std::to_string(f.code) + " ")) << f.line;
     // The launcher has started over: the loading line twice.
-    EXPECT_EQ(std::count(r.console.begin(), r.console.end(),
-                         "ZYM Menu Version 2.60f.....Loading..."),
-              2)
+    EXPECT_EQ(
+        std::count(r.console.begin(), r.console.end(), "ZYM Menu Version 2.60f.....Loading..."), 2)
         << f.line;
     ExpectUnchanged(m, before, f.line);
   }

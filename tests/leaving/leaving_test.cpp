@@ -125,8 +125,8 @@ TEST(ExitToDos, RightDosPasswordExits) {
 TEST(ExitToDos, RefusedDosPasswordWritesNothingAtAll) {
   ExitMenu m(DosGuarded());
   std::string before = m.LastGroup();
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickExitToDos +
-                                        "type nope\nkey Enter\nwait 12\n");
+  sim::Result r = zymtest::Run(
+      m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickExitToDos + "type nope\nkey Enter\nwait 12\n");
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 25);
   EXPECT_EQ(m.Script(), kOldScript);
@@ -154,8 +154,8 @@ TEST(ExitToDos, AFileThatCannotBeWrittenShowsItsErrorAndStartsOver) {
                         Case{"fail open Memory.zym 70\n", "Error Number  70 "},
                         Case{"fail write Memory.zym 61\n", "Error Number  61 "}}) {
     ExitMenu m(MemoryOn());
-    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + c.fault +
-                                          kClickExitToDos + "wait 1\nkey Enter\nwait 1\n");
+    sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + c.fault + kClickExitToDos +
+                                          "wait 1\nkey Enter\nwait 1\n");
     EXPECT_TRUE(ConsoleHas(r, c.shown)) << c.fault;
     EXPECT_EQ(std::count(r.console.begin(), r.console.end(), kLoadingLine), 2) << c.fault;
     EXPECT_FALSE(HasEvent(r, "end")) << c.fault;
@@ -176,16 +176,17 @@ TEST(EndOfSession, DrawsTheDialogAndBlocksTheOtherCommands) {
   const sim::Shot& d = zymtest::ShotNamed(r, "dialog");
   EXPECT_TRUE(zymtest::AreaIs(d, 0, 88, 639, 116, 1));
   EXPECT_TRUE(zymtest::AreaIs(d, 0, 204, 639, 349, 1));
-  EXPECT_EQ(d.ColourAt(233, 117), 0);   // the panel's black outline
+  EXPECT_EQ(d.ColourAt(233, 117), 0);  // the panel's black outline
   EXPECT_EQ(d.ColourAt(405, 203), 0);
-  EXPECT_EQ(d.ColourAt(236, 200), 7);   // its face
+  EXPECT_EQ(d.ColourAt(236, 200), 7);  // its face
   EXPECT_EQ(zymtest::Cells(d, 17, 34, 14), "End of Session");
   EXPECT_EQ(zymtest::Cells(d, 20, 37, 8), "Turn OFF");
   EXPECT_EQ(zymtest::Cells(d, 24, 37, 7), "Cancel ");
   EXPECT_TRUE(LampIs(d, 252, 147, 10));
   EXPECT_TRUE(LampIs(d, 252, 179, 10));
   EXPECT_TRUE(LampIs(d, 10, 27, 14));
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 43}, {10, 59}, {165, 27}, {165, 43}, {320, 59}})
+  for (auto [x, y] :
+       std::vector<std::pair<int, int>>{{10, 43}, {10, 59}, {165, 27}, {165, 43}, {320, 59}})
     EXPECT_TRUE(LampIs(d, x, y, 12)) << x << "," << y;
 }
 
@@ -207,8 +208,10 @@ TEST(EndOfSession, CancelRedrawsTheWorkAreaAsBefore) {
 TEST(EndOfSession, ThePressThatOpenedItChoosesNothing) {
   // Held from the command button onto "Cancel ": only a fresh press counts.
   ExitMenu m;
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\nmove 100 35\npress\nwait 0.3\nmove 330 187\n"
-                                    "wait 0.3\nrelease\nwait 0.3\nshot held\n" + kClickCancel);
+  sim::Result r = zymtest::Run(m.c,
+                               "wait 0.5\nmove 100 35\npress\nwait 0.3\nmove 330 187\n"
+                               "wait 0.3\nrelease\nwait 0.3\nshot held\n" +
+                                   kClickCancel);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "held"), 17, 34, 14), "End of Session");
   EXPECT_NE(zymtest::Cells(zymtest::FinalShot(r), 17, 34, 14), "End of Session");
 }
@@ -236,10 +239,11 @@ int Seconds(const std::string& hhmmss) {
 
 TEST(EndOfSession, TurnOffRemembersTheGroupAndThenOnlyTheClockRuns) {
   ExitMenu m(MemoryOn());
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickEndOfSession +
-                                        kClickTurnOff + "wait 1\nshot t1\nwait 1\nshot t2\n"
-                                        "click 330 187\nclick 100 35\nclick 400 108\n"
-                                        "key Enter\ntype hello\nwait 1\nshot t3\n");
+  sim::Result r =
+      zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickEndOfSession + kClickTurnOff +
+                            "wait 1\nshot t1\nwait 1\nshot t2\n"
+                            "click 330 187\nclick 100 35\nclick 400 108\n"
+                            "key Enter\ntype hello\nwait 1\nshot t3\n");
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(m.LastGroup(), zymtest::RecordBytes(zym::kLastGroupRecordLength, " 5"));
   EXPECT_EQ(m.Script(), kOldScript);
@@ -272,9 +276,9 @@ TEST(EndOfSession, TurnOffRemembersTheGroupAndThenOnlyTheClockRuns) {
 
 TEST(EndOfSession, TurnOffWritesTheLastGroupBeforeTheChirp) {
   ExitMenu m(MemoryOn());
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickEndOfSession +
-                                        "fail write Memory.zym 61\n" + kClickTurnOff +
-                                        "wait 1\nkey Enter\nwait 1\n");
+  sim::Result r =
+      zymtest::Run(m.c, "wait 0.5\n" + kClickEndOfSession + "fail write Memory.zym 61\n" +
+                            kClickTurnOff + "wait 1\nkey Enter\nwait 1\n");
   EXPECT_TRUE(ConsoleHas(r, "Error Number  61 "));
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 0);
 }
@@ -282,8 +286,8 @@ TEST(EndOfSession, TurnOffWritesTheLastGroupBeforeTheChirp) {
 TEST(EndOfSession, TurnOffWithMemoryOffWritesNothing) {
   ExitMenu m;
   std::string before = m.LastGroup();
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickEndOfSession +
-                                        kClickTurnOff + "wait 1\n");
+  sim::Result r = zymtest::Run(
+      m.c, "wait 0.5\n" + ClickGroupRow(5) + kClickEndOfSession + kClickTurnOff + "wait 1\n");
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_EQ(zymtest::CountEvents(r, "tone 600 5"), 1);
   EXPECT_EQ(m.LastGroup(), before);
@@ -321,8 +325,8 @@ TEST(DosShell, RunsTheInterpreterAndRebuildsTheWholeScreen) {
 
 TEST(DosShell, GuardedShellLightsItsLampBeforeThePrompt) {
   ExitMenu m(DosGuarded());
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickDosShell +
-                                        "shot prompt\ntype opendoor\nkey Enter\nwait 0.5\n");
+  sim::Result r = zymtest::Run(
+      m.c, "wait 0.5\n" + kClickDosShell + "shot prompt\ntype opendoor\nkey Enter\nwait 0.5\n");
   const sim::Shot& prompt = zymtest::ShotNamed(r, "prompt");
   EXPECT_TRUE(LampIs(prompt, 10, 59, 14));
   EXPECT_EQ(zymtest::Cells(prompt, 21, 28, 20), " Enter your Password");
@@ -331,8 +335,8 @@ TEST(DosShell, GuardedShellLightsItsLampBeforeThePrompt) {
 
 TEST(DosShell, RefusedPasswordStartsNoShell) {
   ExitMenu m(DosGuarded());
-  sim::Result r = zymtest::Run(m.c, "wait 0.5\n" + kClickDosShell +
-                                        "type wrong\nkey Enter\nwait 12\n");
+  sim::Result r =
+      zymtest::Run(m.c, "wait 0.5\n" + kClickDosShell + "type wrong\nkey Enter\nwait 12\n");
   EXPECT_EQ(zymtest::CountEvents(r, "shell"), 0);
   EXPECT_EQ(zymtest::CountEvents(r, "text"), 0);
   EXPECT_TRUE(LampIs(zymtest::FinalShot(r), 10, 59, 11));

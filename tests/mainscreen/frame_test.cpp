@@ -24,7 +24,7 @@ TEST(MainFrame, EmptyInstallationScreen) {
   EXPECT_EQ(s.ColourAt(300, 83), kBlue);  // the work area is cleared from y 83
   EXPECT_EQ(s.ColourAt(1, 1), kWhite);
   EXPECT_EQ(s.ColourAt(638, 82), kDarkGrey);
-  EXPECT_EQ(s.ColourAt(9, 4), kDarkGrey);     // sunken title strip's dark edge
+  EXPECT_EQ(s.ColourAt(9, 4), kDarkGrey);  // sunken title strip's dark edge
   EXPECT_EQ(s.ColourAt(630, 18), kWhite);
   EXPECT_EQ(Cells(s, 2, 3, 23), "ZYM Menu Version 2.60 E");
   // The clock in the strip: time, month and day, year.
@@ -38,7 +38,7 @@ TEST(MainFrame, EmptyInstallationScreen) {
   EXPECT_EQ(s.ColourAt(11, 28), kWhite);
   EXPECT_EQ(s.ColourAt(164, 42), kDarkGrey);
   EXPECT_TRUE(AreaIs(s, 20, 33, 33, 36, 10));
-  EXPECT_EQ(s.ColourAt(19, 32), kDarkGrey);   // the lamp's recess
+  EXPECT_EQ(s.ColourAt(19, 32), kDarkGrey);  // the lamp's recess
   EXPECT_EQ(s.ColourAt(34, 37), kWhite);
   EXPECT_EQ(Cells(s, 5, 7, 14), "End of Session");
   EXPECT_EQ(Cells(s, 7, 26, 11), "Maintenance");

@@ -33,7 +33,8 @@ TEST(GroupList, LampsNamesAndSelectionByClick) {
   zymtest::TempDrive c;
   LayDownGroups(c);
   WriteSettings(c, "OFF", "OFF", "DATE", "OFF", "OFF", "OFF");
-  sim::Result r = zymtest::Run(c, "wait 1\nshot before\n" + ClickRow(100, 5) + "wait 0.5\nshot after\n");
+  sim::Result r =
+      zymtest::Run(c, "wait 1\nshot before\n" + ClickRow(100, 5) + "wait 0.5\nshot after\n");
   const sim::Shot& before = zymtest::ShotNamed(r, "before");
   EXPECT_EQ(GroupLamp(before, 1), 10);
   EXPECT_EQ(GroupLamp(before, 2), 10);
@@ -74,10 +75,11 @@ TEST(GroupList, HeldButtonSweepsThroughTheInUseGroups) {
   zymtest::TempDrive c;
   LayDownGroups(c);
   WriteSettings(c, "OFF", "OFF", "DATE", "OFF", "OFF", "OFF");
-  sim::Result r = zymtest::Run(c,
-      "wait 1\nmove 100 117\npress\nwait 0.2\nshot two\n"
-      "move 100 133\nwait 0.2\nshot three\nmove 100 149\nwait 0.2\nshot four\n"
-      "move 100 165\nwait 0.2\nrelease\nwait 0.2\nshot five\n");
+  sim::Result r =
+      zymtest::Run(c,
+                   "wait 1\nmove 100 117\npress\nwait 0.2\nshot two\n"
+                   "move 100 133\nwait 0.2\nshot three\nmove 100 149\nwait 0.2\nshot four\n"
+                   "move 100 165\nwait 0.2\nrelease\nwait 0.2\nshot five\n");
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "two"), 2), 14);
   EXPECT_EQ(Cells(zymtest::ShotNamed(r, "two"), 14, 47, 12), "Pirate Quest");
   const sim::Shot& three = zymtest::ShotNamed(r, "three");
@@ -96,13 +98,13 @@ TEST(GroupList, HitRegionBoundsAreStrict) {
   struct Case {
     int x, y;
     bool selects;
-  } cases[] = {{35, 108, false}, {310, 108, false}, {36, 100, false},
-               {36, 101, true},  {309, 115, true}};
+  } cases[] = {
+      {35, 108, false}, {310, 108, false}, {36, 100, false}, {36, 101, true}, {309, 115, true}};
   for (const Case& k : cases) {
     zymtest::TempDrive c;
     LayDownGroups(c);
-    sim::Result r = zymtest::Run(c, "wait 0.5\nclick " + std::to_string(k.x) + " " +
-                                        std::to_string(k.y) + "\nwait 0.3\n");
+    sim::Result r = zymtest::Run(
+        c, "wait 0.5\nclick " + std::to_string(k.x) + " " + std::to_string(k.y) + "\nwait 0.3\n");
     EXPECT_EQ(GroupLamp(zymtest::FinalShot(r), 1), k.selects ? 14 : 10) << k.x << "," << k.y;
   }
   // The row formula at its boundaries: y 115 is row 1, 116 row 2, 337 row 15.
@@ -119,7 +121,8 @@ TEST(GroupList, HitRegionBoundsAreStrict) {
   std::vector<std::string> g = InstalledGroups();
   g[14] = zymtest::GroupRecord("Last");
   zymtest::WriteRecords(c.Menu("ZYMMENU.DAT"), zym::kGroupDirectoryRecordLength, g);
-  sim::Result r = zymtest::Run(c, "wait 0.5\nclick 100 337\nwait 0.3\nshot in\nclick 100 338\nwait 0.3\n");
+  sim::Result r =
+      zymtest::Run(c, "wait 0.5\nclick 100 337\nwait 0.3\nshot in\nclick 100 338\nwait 0.3\n");
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "in"), 15), 14);
 }
 
@@ -129,12 +132,15 @@ std::string CommandRunBy(int x, int y) {
   struct Lamped {
     const char* name;
     int x, y;
-  } lamps[] = {{"end of session", 10, 27}, {"exit", 10, 43},         {"configuration", 165, 27},
-               {"maintenance", 165, 43},   {"hardware", 320, 59}};
+  } lamps[] = {{"end of session", 10, 27},
+               {"exit", 10, 43},
+               {"configuration", 165, 27},
+               {"maintenance", 165, 43},
+               {"hardware", 320, 59}};
   zymtest::TempDrive c;
   WriteSettings(c, "OFF", "OFF", "DATE", "OFF", "OFF", "OFF");
-  sim::Result r = zymtest::Run(c, "wait 0.5\nclick " + std::to_string(x) + " " +
-                                      std::to_string(y) + "\nwait 0.3\n");
+  sim::Result r = zymtest::Run(
+      c, "wait 0.5\nclick " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.3\n");
   if (zymtest::HasEvent(r, "shell")) return "shell";
   for (const Lamped& l : lamps)
     if (Lamp(zymtest::FinalShot(r), l.x, l.y) == 14) return l.name;
@@ -147,8 +153,8 @@ TEST(MainLoop, CommandClickBoxesAreStrict) {
   struct Box {
     const char* command;
     int left, top, right, bottom;
-  } boxes[] = {{"exit", 30, 44, 164, 58},           {"end of session", 30, 28, 164, 42},
-               {"shell", 30, 60, 164, 74},          {"configuration", 190, 28, 319, 42},
+  } boxes[] = {{"exit", 30, 44, 164, 58},         {"end of session", 30, 28, 164, 42},
+               {"shell", 30, 60, 164, 74},        {"configuration", 190, 28, 319, 42},
                {"maintenance", 190, 44, 319, 58}, {"hardware", 326, 60, 474, 74}};
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.command);
@@ -174,7 +180,8 @@ TEST(GroupList, FreeSlotsAndTheCurrentGroupIgnoreClicks) {
   // Right button and both buttons are not clicks.
   zymtest::TempDrive d;
   LayDownGroups(d);
-  r = zymtest::Run(d, "move 100 124\npress right\nwait 0.2\nrelease\npress both\nwait 0.2\nrelease\nwait 0.2\n");
+  r = zymtest::Run(
+      d, "move 100 124\npress right\nwait 0.2\nrelease\npress both\nwait 0.2\nrelease\nwait 0.2\n");
   EXPECT_EQ(GroupLamp(zymtest::FinalShot(r), 2), 10);
 }
 
@@ -197,9 +204,12 @@ TEST(ProgramList, DateAndFrequencyColumnsAndLamps) {
     std::vector<std::string> cells;  // rows 1 to 6 at column 69
   } cases[] = {
       // A freed slot keeps its count from position 86 on, and shows it.
-      {"FREQ", {"         0", "     1,234", "    32,767", "   -32,768", "         0", "        12"}},
-      {"DATE", {"00-00-0000", "05-06-2024", "01-01-2025", "01-02-2025", "00-00-0000", "          "}},
-      {"date", {"          ", "          ", "          ", "          ", "          ", "          "}},
+      {"FREQ",
+       {"         0", "     1,234", "    32,767", "   -32,768", "         0", "        12"}},
+      {"DATE",
+       {"00-00-0000", "05-06-2024", "01-01-2025", "01-02-2025", "00-00-0000", "          "}},
+      {"date",
+       {"          ", "          ", "          ", "          ", "          ", "          "}},
   };
   for (const Case& k : cases) {
     WriteSettings(c, "OFF", "ON", k.column, "OFF", "OFF", "OFF");
@@ -221,8 +231,8 @@ TEST(StartUp, LastGroupComesBackOnlyWithMemoryOn) {
     const char* memory;
     const char* last;
     int current;  // 0: none
-  } cases[] = {{"ON", " 7", 7}, {"OFF", " 7", 0}, {"ON", "", 0},
-               {"ON", " 99", 0}, {"ON", "-3", 0}, {"ON", " 1", 1}};
+  } cases[] = {{"ON", " 7", 7},  {"OFF", " 7", 0}, {"ON", "", 0},
+               {"ON", " 99", 0}, {"ON", "-3", 0},  {"ON", " 1", 1}};
   for (const Case& k : cases) {
     zymtest::TempDrive c;
     std::vector<std::string> g = InstalledGroups();
@@ -235,8 +245,7 @@ TEST(StartUp, LastGroupComesBackOnlyWithMemoryOn) {
     sim::Result r = zymtest::Run(c, "wait 1\n");
     const sim::Shot& s = zymtest::FinalShot(r);
     SCOPED_TRACE(std::string(k.memory) + " '" + k.last + "'");
-    for (int n = 1; n <= 15; ++n)
-      EXPECT_EQ(GroupLamp(s, n) == 14, n == k.current) << n;
+    for (int n = 1; n <= 15; ++n) EXPECT_EQ(GroupLamp(s, n) == 14, n == k.current) << n;
     EXPECT_EQ(Cells(s, 14, 47, 7) == "Seventh", k.current == 7);
   }
 }
@@ -246,8 +255,8 @@ TEST(ProgramList, HitRegionBoundsAreStrict) {
   // the slot under it (count 1), or nothing (0 for no slot).
   struct Case {
     int x, y, slot;
-  } cases[] = {{350, 200, 0}, {351, 200, 7},  {630, 200, 0},  {629, 200, 7},
-               {400, 100, 0}, {400, 101, 1},  {400, 338, 0},  {400, 337, 15}};
+  } cases[] = {{350, 200, 0}, {351, 200, 7}, {630, 200, 0}, {629, 200, 7},
+               {400, 100, 0}, {400, 101, 1}, {400, 338, 0}, {400, 337, 15}};
   for (const Case& k : cases) {
     zymtest::TempDrive c;
     LayDownGroups(c);
@@ -255,8 +264,8 @@ TEST(ProgramList, HitRegionBoundsAreStrict) {
     zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
     zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength,
                           std::vector<std::string>(15, zymtest::ProgramRecord({.title = "Game"})));
-    zymtest::Run(c, "wait 0.5\nclick " + std::to_string(k.x) + " " + std::to_string(k.y) +
-                        "\nwait 0.3\n");
+    zymtest::Run(
+        c, "wait 0.5\nclick " + std::to_string(k.x) + " " + std::to_string(k.y) + "\nwait 0.3\n");
     int launched = 0;
     for (int n = 1; n <= 15; ++n) {
       std::string record =
@@ -309,7 +318,8 @@ TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
   zymtest::WriteRecords(c.Menu("ZYMMENU.MN2"), zym::kGroupFileRecordLength, programs);
   zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 2"});
   WriteSettings(c, "OFF", "ON", "DATE", "OFF", "OFF", "OFF");
-  sim::Result r = zymtest::Run(c,
+  sim::Result r = zymtest::Run(
+      c,
       "wait 0.5\nclick 400 66\nwait 1\nmove 360 330\npress\nwait 0.5\nrelease\nwait 0.5\n"
       "click 250 34\nwait 0.5\nmove 100 250\npress\nwait 0.5\nrelease\nwait 0.5\nshot back\n");
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);  // nothing was launched
@@ -317,7 +327,8 @@ TEST(MainLoop, ThePressThatClosesAScreenIsNoClickOnTheMainScreen) {
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 2), 14);
   EXPECT_EQ(GroupLamp(zymtest::ShotNamed(r, "back"), 10), 10);
   // A fresh press on the main screen works again.
-  r = zymtest::Run(c, "wait 0.5\nclick 400 66\nwait 1\nkey Esc\nwait 0.5\nclick 100 250\nwait 0.5\n");
+  r = zymtest::Run(c,
+                   "wait 0.5\nclick 400 66\nwait 1\nkey Esc\nwait 0.5\nclick 100 250\nwait 0.5\n");
   EXPECT_EQ(GroupLamp(zymtest::FinalShot(r), 10), 14);
 }
 

@@ -73,9 +73,7 @@ inline std::string PickSlot(int slot) {
 inline const std::string kCancel = "click 430 267\nwait 0.5\n";
 
 // The "Modifying a Program" dialog's buttons (0 "Program" .. 7 "Quit").
-inline std::string DialogButton(int k) {
-  return "click " + At(230, 155 + 16 * k) + "\nwait 0.5\n";
-}
+inline std::string DialogButton(int k) { return "click " + At(230, 155 + 16 * k) + "\nwait 0.5\n"; }
 
 // Typing into an entry field and ending it.
 inline std::string Type(const std::string& text) {

@@ -25,10 +25,9 @@ const std::string kNewRecord = zymtest::ProgramRecord({.title = "Pirate Quest",
 TEST(AddProgram, ToAGroupWithoutAFileCreatesItAndWritesSlotOne) {
   Menu m(Directory({2}));
   ASSERT_FALSE(zymtest::FileExists(m.GroupFile('2')));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + Shot("list") + PickSlot(2) +
-                        Shot("title") + AddFields("Pirate Quest", "d", "GAMES\\APOGEE",
-                                                  "PIRATE /APG1") +
-                        Shot("menu"));
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddProgram + Shot("list") + PickSlot(2) + Shot("title") +
+            AddFields("Pirate Quest", "d", "GAMES\\APOGEE", "PIRATE /APG1") + Shot("menu"));
   const sim::Shot& list = zymtest::ShotNamed(r, "list");
   EXPECT_EQ(zymtest::Cells(list, 15, 27, 28), "S\u00e9lection the propert group.");
   EXPECT_EQ(SlotLamp(list, 1), kRed);
@@ -95,8 +94,8 @@ TEST(AddProgram, AFullGroupShowsTheGroupListAgainAndIsNotWritten) {
   Menu m(Directory({2, 3}));
   m.WritePrograms('2', std::vector<std::string>(15, zymtest::ProgramRecord({.title = "Full"})));
   std::string fullBefore = zymtest::ReadBytes(m.GroupFile('2'));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Shot("again") +
-                        PickSlot(3) + AddFields("Other", "C", "X", "Y"));
+  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Shot("again") + PickSlot(3) +
+                        AddFields("Other", "C", "X", "Y"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "again"), 15, 27, 28),
             "S\u00e9lection the propert group.");
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), fullBefore);
@@ -129,10 +128,10 @@ TEST(AddProgram, WithNoGroupInUseDoesNothingAndGroupOneIsOutOfReach) {
 
 TEST(AddProgram, TheDriveKeyTakesOnlyCAndD) {
   Menu m(Directory({2}));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") +
-                        Shot("drive") + "key F1\nkey Enter\ntype xZ1\nkey 0x00\nwait 0.3\n" +
-                        "click 300 200\nwait 0.3\n" + Shot("still") + "type d\nwait 0.3\n" +
-                        Type("DIR") + Type("CMD") + Type(""));
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") + Shot("drive") +
+            "key F1\nkey Enter\ntype xZ1\nkey 0x00\nwait 0.3\n" + "click 300 200\nwait 0.3\n" +
+            Shot("still") + "type d\nwait 0.3\n" + Type("DIR") + Type("CMD") + Type(""));
   const sim::Shot& drive = zymtest::ShotNamed(r, "drive");
   EXPECT_EQ(zymtest::Cells(drive, 20, 31, 17), "Select the proper");
   EXPECT_EQ(zymtest::Cells(drive, 22, 33, 10), "EX: C or D");
@@ -144,11 +143,10 @@ TEST(AddProgram, TheDriveKeyTakesOnlyCAndD) {
 
 TEST(AddProgram, APasswordIsStoredAsItsDigest) {
   Menu m(Directory({2}));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) +
-                        Type("T") + "type c\nwait 0.3\n" + Type("DIR") + Type("CMD") +
-                        Shot("password") + Type("Key1"));
-  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "password"), 21, 28, 20),
-            " Enter your Password");
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") + "type c\nwait 0.3\n" +
+            Type("DIR") + Type("CMD") + Shot("password") + Type("Key1"));
+  EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "password"), 21, 28, 20), " Enter your Password");
   std::string digest = zym::PasswordDigest("KEY1    ");
   EXPECT_EQ(m.Program('2', 1),
             zymtest::ProgramRecord(
@@ -158,9 +156,9 @@ TEST(AddProgram, APasswordIsStoredAsItsDigest) {
 
 TEST(AddProgram, AFreshProgramShowsZeroInTheFreqColumn) {
   Menu m(Directory({2}), "FREQ");
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) +
-                        AddFields("Fresh", "c", "D", "P") + kReturnToMain +
-                        "click 100 124\nwait 0.5\n" + Shot("main"));
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + AddFields("Fresh", "c", "D", "P") +
+            kReturnToMain + "click 100 124\nwait 0.5\n" + Shot("main"));
   const sim::Shot& s = zymtest::ShotNamed(r, "main");
   EXPECT_EQ(zymtest::Cells(s, 14, 47, 5), "Fresh");
   EXPECT_EQ(zymtest::Cells(s, 14, 69, 10), "         0");
@@ -170,11 +168,12 @@ TEST(AddProgram, AFailedWriteShowsTheErrorAndWritesNoRecord) {
   Menu m(Directory({2}));
   m.WritePrograms('2', {zymtest::ProgramRecord({.title = "One"})});
   std::string before = zymtest::ReadBytes(m.GroupFile('2'));
-  sim::Result r = m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") +
-                        "type c\nwait 0.3\n" + Type("DIR") + Type("CMD") +
-                        "fail write ZYMMENU.MN2 61\n" + Type("") + "wait 1\n");
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddProgram + PickSlot(2) + Type("T") + "type c\nwait 0.3\n" +
+            Type("DIR") + Type("CMD") + "fail write ZYMMENU.MN2 61\n" + Type("") + "wait 1\n");
   bool shown = false;
-  for (const std::string& line : r.console) shown = shown || line.find("Error Number") != std::string::npos;
+  for (const std::string& line : r.console)
+    shown = shown || line.find("Error Number") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), before);
 }

@@ -33,8 +33,8 @@ TEST(DeleteProgram, DeletesProgramTwoOfGroupOneKeepingPositions81On) {
   EXPECT_EQ(zymtest::Cells(programs, 22, 18, 6), "Second");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");
 
-  std::string expected = std::string(21, ' ') + "0" + std::string(58, ' ') +
-                         kSecondOfGroupOne.substr(80);
+  std::string expected =
+      std::string(21, ' ') + "0" + std::string(58, ' ') + kSecondOfGroupOne.substr(80);
   EXPECT_EQ(expected.substr(80), "1234  321");  // password end, filler, count
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('1'))
                 .substr(zym::kGroupFileRecordLength, zym::kGroupFileRecordLength),
@@ -50,8 +50,8 @@ TEST(DeleteProgram, TheSlotShowsEmptyAndRedAndALaterAddOverwritesItWhole) {
   Menu m(Directory({2}));
   m.WritePrograms('2', {zymtest::ProgramRecord({.title = "Keep"}), kSecondOfGroupOne});
   sim::Result r = m.Run(kOpenMaintenance + kDeleteProgram + PickSlot(2) + PickSlot(2) +
-                        kDeleteProgram + PickSlot(2) + Shot("programs") + kCancel +
-                        kReturnToMain + "click 100 124\nwait 0.5\n" + Shot("main"));
+                        kDeleteProgram + PickSlot(2) + Shot("programs") + kCancel + kReturnToMain +
+                        "click 100 124\nwait 0.5\n" + Shot("main"));
   const sim::Shot& programs = zymtest::ShotNamed(r, "programs");
   EXPECT_EQ(SlotLamp(programs, 2), kRed);
   EXPECT_EQ(zymtest::Cells(programs, 22, 18, 21), std::string(21, ' '));

@@ -35,18 +35,36 @@ TEST(PromptDialogs, ShowTheirThreeLinesInPlace) {
   Menu m(Directory({2}));
   m.WritePrograms('2', {zymtest::ProgramRecord({.title = "P"})});
   const Case cases[] = {
-      {"new group", kAddGroup, {"Enter the new", 32}, {"Name for this group", 30},
+      {"new group",
+       kAddGroup,
+       {"Enter the new", 32},
+       {"Name for this group", 30},
        {"EX: DOS Utilities", 28}},
-      {"rename", kModifyGroup + PickSlot(2), {"Enter the New Name", 30}, {"for this Group", 32},
+      {"rename",
+       kModifyGroup + PickSlot(2),
+       {"Enter the New Name", 30},
+       {"for this Group", 32},
        {"EX: Disk Utilities", 28}},
-      {"title", kAddProgram + PickSlot(2), {"Enter of this", 30}, {"program.", 33},
+      {"title",
+       kAddProgram + PickSlot(2),
+       {"Enter of this", 30},
+       {"program.", 33},
        {"EX: Pirate Quest V2.1", 28}},
-      {"drive", kAddProgram + PickSlot(2) + Type("T"), {"Select the proper", 31},
-       {"Hard Drive", 33}, {"EX: C or D", 33}},
-      {"directory", kAddProgram + PickSlot(2) + Type("T") + "type c\nwait 0.3\n",
-       {"Enter the Name of", 30}, {"Directory", 33}, {"EX: GAMES\\APOGEE", 30}},
-      {"main program", kModifyProgram + PickSlot(2) + PickSlot(1) + DialogButton(3),
-       {"Enter the Name of", 30}, {"Main Program", 33}, {"EX: PIRATE /APG1", 30}},
+      {"drive",
+       kAddProgram + PickSlot(2) + Type("T"),
+       {"Select the proper", 31},
+       {"Hard Drive", 33},
+       {"EX: C or D", 33}},
+      {"directory",
+       kAddProgram + PickSlot(2) + Type("T") + "type c\nwait 0.3\n",
+       {"Enter the Name of", 30},
+       {"Directory", 33},
+       {"EX: GAMES\\APOGEE", 30}},
+      {"main program",
+       kModifyProgram + PickSlot(2) + PickSlot(1) + DialogButton(3),
+       {"Enter the Name of", 30},
+       {"Main Program", 33},
+       {"EX: PIRATE /APG1", 30}},
   };
   for (const Case& c : cases) {
     sim::Result r = m.Run(kOpenMaintenance + c.script + Shot("dialog"));
@@ -91,8 +109,8 @@ TEST(SelectionScreen, ShowsAllSixteenButtonsWhateverIsInUse) {
 TEST(ModifyDialog, ClearsTheScreenBelowTheTopFrame) {
   Menu m(Directory({2}));
   m.WritePrograms('2', {zymtest::ProgramRecord({.title = "P"})});
-  sim::Result r = m.Run(kOpenMaintenance + kModifyProgram + PickSlot(2) + PickSlot(1) +
-                        Shot("dialog"));
+  sim::Result r =
+      m.Run(kOpenMaintenance + kModifyProgram + PickSlot(2) + PickSlot(1) + Shot("dialog"));
   const sim::Shot& s = zymtest::ShotNamed(r, "dialog");
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 88, 139, 349, kShownBlue));
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 290, 639, 349, kShownBlue));

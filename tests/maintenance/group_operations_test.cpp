@@ -66,9 +66,8 @@ TEST(AddGroup, ANewGroupInADeletedSlotBringsItsOldProgramsBack) {
   records[8] += "tail";
   zymtest::WriteRecords(m.Dat(), zym::kGroupDirectoryRecordLength, records);
 
-  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + PickSlot(9) + Shot("menu") +
-                        kAddGroup + Type("Again") + kReturnToMain + "click 100 236\nwait 0.5\n" +
-                        Shot("main"));
+  sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + PickSlot(9) + Shot("menu") + kAddGroup +
+                        Type("Again") + kReturnToMain + "click 100 236\nwait 0.5\n" + Shot("main"));
   EXPECT_EQ(MenuLamp(zymtest::ShotNamed(r, "menu"), 0), kGreen);
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('9')), programsBefore);
   EXPECT_EQ(m.Group(9), zymtest::GroupRecord("Again"));
@@ -142,7 +141,8 @@ TEST(DeleteGroup, AFailedWriteShowsTheErrorAndLeavesTheRecordWhole) {
   sim::Result r = m.Run(kOpenMaintenance + kDeleteGroup + "fail write ZYMMENU.DAT 70\n" +
                         PickSlot(9) + "wait 1\n");
   bool shown = false;
-  for (const std::string& line : r.console) shown = shown || line.find("Error Number") != std::string::npos;
+  for (const std::string& line : r.console)
+    shown = shown || line.find("Error Number") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(zymtest::ReadBytes(m.Dat()), before);
 }
@@ -179,7 +179,7 @@ TEST(RenameGroup, WritesOnlyTheChosenRecordAndLeavesItsProgramsAlone) {
 
 TEST(RenameGroup, GroupOneIsNeverOfferedAndAShortRecordIsPadded) {
   std::vector<std::string> records = Directory({});
-  records[4] = "Ab";  // damaged: no flag
+  records[4] = "Ab";       // damaged: no flag
   records[5] = "Cd    1";  // damaged: "1" at position 7, not 22
   records[6] = zymtest::GroupRecord("Seven");
   Menu m(records);
@@ -202,7 +202,7 @@ TEST(ListScreens, TheOpeningPressOfAGroupListPicksNothing) {
     int button;
     const char* prompt;
   } cases[] = {
-      {1, "Select the group for modifying"}, {2, "Select the group for deleting."},
+      {1, "Select the group for modifying"},    {2, "Select the group for deleting."},
       {3, "S\u00e9lection the propert group."}, {4, "Selectionnez le groupe cible."},
       {5, "Select the proper group."},
   };
@@ -213,14 +213,15 @@ TEST(ListScreens, TheOpeningPressOfAGroupListPicksNothing) {
           d, {zymtest::ProgramRecord({.title = "P"}), zymtest::ProgramRecord({.title = "Q"})});
     std::string groupsBefore = zymtest::ReadBytes(m.Dat());
     std::string programsBefore = zymtest::ReadBytes(m.GroupFile('6'));
-    std::string hold = "move " + At(300, 155 + 16 * c.button) + "\npress\nwait 0.5\nrelease\n" +
-                       "wait 0.5\n";
+    std::string hold =
+        "move " + At(300, 155 + 16 * c.button) + "\npress\nwait 0.5\nrelease\n" + "wait 0.5\n";
     sim::Result r = m.Run(kOpenMaintenance + hold + Shot("list"));
     const sim::Shot& list = zymtest::ShotNamed(r, "list");
     int column = c.button <= 2 ? 25 : 27;
-    EXPECT_EQ(zymtest::Cells(list, 15, column, static_cast<int>(std::string(c.prompt).size()) -
-                                                   (c.button == 3 ? 1 : 0)),
-              c.prompt)
+    EXPECT_EQ(
+        zymtest::Cells(list, 15, column,
+                       static_cast<int>(std::string(c.prompt).size()) - (c.button == 3 ? 1 : 0)),
+        c.prompt)
         << c.button;
     EXPECT_EQ(zymtest::ReadBytes(m.Dat()), groupsBefore) << c.button;
     EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('6')), programsBefore) << c.button;

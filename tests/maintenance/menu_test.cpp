@@ -10,7 +10,7 @@ TEST(MaintenanceMenu, ShowsSevenButtonsAndLightsTheTopFrame) {
   Menu m(Directory({2, 5}));
   sim::Result r = m.Run(kOpenMaintenance + Shot("menu"));
   const sim::Shot& s = zymtest::ShotNamed(r, "menu");
-  const char* labels[] = {"Add a Group",   "Modify a Group", "Delete a Group", "Add a Program",
+  const char* labels[] = {"Add a Group",    "Modify a Group", "Delete a Group", "Add a Program",
                           "Modify Program", "Delete Program", "Return to Main"};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(zymtest::Cells(s, 20 + 2 * k, 34, static_cast<int>(strlen(labels[k]))), labels[k]);
@@ -28,8 +28,8 @@ TEST(MaintenanceMenu, ShowsSevenButtonsAndLightsTheTopFrame) {
 TEST(MaintenanceMenu, FullDirectoryTurnsAddAGroupRedAndRefusesIt) {
   Menu m(Directory({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   std::string before = zymtest::ReadBytes(m.Dat());
-  sim::Result r = m.Run(kOpenMaintenance + kAddGroup + "type X\nkey Enter\nwait 0.3\n" +
-                        Shot("after"));
+  sim::Result r =
+      m.Run(kOpenMaintenance + kAddGroup + "type X\nkey Enter\nwait 0.3\n" + Shot("after"));
   const sim::Shot& s = zymtest::ShotNamed(r, "after");
   EXPECT_EQ(MenuLamp(s, 0), kRed);
   EXPECT_EQ(MenuLamp(s, 1), kGreen);
@@ -56,8 +56,8 @@ TEST(MaintenanceMenu, NoGroupInUseTurnsModifyAndDeleteRed) {
 
 TEST(MaintenanceMenu, EmptyDirectoryHasNeitherFreeNorUsedSlots) {
   Menu m({});
-  sim::Result r = m.Run(kOpenMaintenance + Shot("menu") + kAddGroup + "type X\nkey Enter\n" +
-                        "wait 0.3\n");
+  sim::Result r =
+      m.Run(kOpenMaintenance + Shot("menu") + kAddGroup + "type X\nkey Enter\n" + "wait 0.3\n");
   const sim::Shot& menu = zymtest::ShotNamed(r, "menu");
   EXPECT_EQ(MenuLamp(menu, 0), kRed);
   EXPECT_EQ(MenuLamp(menu, 1), kRed);
@@ -89,8 +89,8 @@ TEST(MaintenanceMenu, ReturnToMainRestoresTheLampsAndTheMainScreen) {
 TEST(MaintenanceMenu, TheReturnPressDoesNotSelectTheGroupUnderIt) {
   // "Return to Main" lies over group row 10 of the main screen.
   Menu m(Directory({2, 10}));
-  sim::Result r = m.Run(kOpenMaintenance + "move 300 251\npress\nwait 0.5\nrelease\nwait 0.5\n" +
-                        Shot("main"));
+  sim::Result r =
+      m.Run(kOpenMaintenance + "move 300 251\npress\nwait 0.5\nrelease\nwait 0.5\n" + Shot("main"));
   const sim::Shot& s = zymtest::ShotNamed(r, "main");
   EXPECT_EQ(zymtest::Cells(s, 32, 7, 8), "Group 10");
   EXPECT_EQ(s.ColourAt(10 + 15, 243 + 7), kGreen);  // not the current group
@@ -115,9 +115,8 @@ TEST(MaintenanceMenu, AListScreenKeepsTheClockRunningAndNeverBlanks) {
 TEST(MaintenanceMenu, WithNoGroupInUseTheModifyListAnswersOnlyCancel) {
   Menu m(Directory({}));
   std::string before = zymtest::ReadBytes(m.Dat());
-  sim::Result r = m.Run(kOpenMaintenance + kModifyGroup + PickSlot(1) + PickSlot(2) +
-                        PickSlot(8) + PickSlot(9) + PickSlot(15) + Shot("list") + kCancel +
-                        Shot("menu"));
+  sim::Result r = m.Run(kOpenMaintenance + kModifyGroup + PickSlot(1) + PickSlot(2) + PickSlot(8) +
+                        PickSlot(9) + PickSlot(15) + Shot("list") + kCancel + Shot("menu"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "list"), 15, 25, 30),
             "Select the group for modifying");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "menu"), 20, 34, 11), "Add a Group");

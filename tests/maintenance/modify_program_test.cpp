@@ -15,8 +15,8 @@ const std::string kLaunched =
         .substr(0, 85) +
     " 7";
 
-const std::string kOpenProgramTwoOfGroupTwo = kOpenMaintenance + kModifyProgram + PickSlot(2) +
-                                              PickSlot(2);
+const std::string kOpenProgramTwoOfGroupTwo =
+    kOpenMaintenance + kModifyProgram + PickSlot(2) + PickSlot(2);
 
 const std::string kClickProgram = DialogButton(0);
 const std::string kClickDrive = DialogButton(1);
@@ -44,8 +44,8 @@ TEST(ModifyProgram, TheDialogShowsEveryStoredValue) {
   EXPECT_EQ(zymtest::Cells(s, 28, 41, 10), "12-25-1999");
   EXPECT_EQ(zymtest::Cells(s, 30, 41, 8), "        ");
   EXPECT_EQ(zymtest::Cells(s, 32, 41, 3), " 7 ");
-  const char* labels[] = {"Program",  "Hard Drive", "Directory",    "EXE or COM",
-                          "Last Access", "Password", "Freq. Access", "Quit"};
+  const char* labels[] = {"Program",     "Hard Drive", "Directory",    "EXE or COM",
+                          "Last Access", "Password",   "Freq. Access", "Quit"};
   const int lamps[] = {kGreen, kGreen, kGreen, kGreen, kRed, kCyan, kRed, kGreen};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(zymtest::Cells(s, 20 + 2 * k, 25, static_cast<int>(strlen(labels[k]))), labels[k]);
@@ -103,7 +103,7 @@ TEST(ModifyProgram, EachFieldIsWrittenAtItsOwnPositions) {
   };
   for (const Case& c : cases) {
     Menu m(Directory({2, 3}));
-  WriteGroupTwo(m, kLaunched);
+    WriteGroupTwo(m, kLaunched);
     sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + c.script + kClickQuit);
     EXPECT_EQ(m.Program('2', 2), c.expected) << c.what;
   }
@@ -132,14 +132,14 @@ TEST(ModifyProgram, APasswordIsSetShownAsAsterisksAndConfirmedInAnotherCase) {
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "set"), 30, 41, 8), PadRight(stars, 8));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20), " Enter your Password");
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "new"), 21, 28, 20), " Enter your Password");
-  std::string expected = kLaunched.substr(0, 76) + zym::PasswordDigest("OTHER   ") +
-                         kLaunched.substr(84);
+  std::string expected =
+      kLaunched.substr(0, 76) + zym::PasswordDigest("OTHER   ") + kLaunched.substr(84);
   EXPECT_EQ(m.Program('2', 2), expected);
 }
 
 TEST(ModifyProgram, AWrongCurrentPasswordChangesNothing) {
-  std::string guarded = kLaunched.substr(0, 76) + zym::PasswordDigest("SECRET  ") +
-                        kLaunched.substr(84);
+  std::string guarded =
+      kLaunched.substr(0, 76) + zym::PasswordDigest("SECRET  ") + kLaunched.substr(84);
   Menu m(Directory({2, 3}));
   WriteGroupTwo(m, guarded);
   std::string before = zymtest::ReadBytes(m.GroupFile('2'));
@@ -154,8 +154,8 @@ TEST(ModifyProgram, AClearPasswordFromAnOldFileIsAcceptedInAnyCase) {
   std::string old = kLaunched.substr(0, 76) + "abc     " + kLaunched.substr(84);
   Menu m(Directory({2, 3}));
   WriteGroupTwo(m, old);
-  sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickPassword +
-                        Type("ABC") + Type("") + kClickQuit);
+  sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickPassword + Type("ABC") +
+                        Type("") + kClickQuit);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "dialog"), 30, 41, 8), "***     ");
   // Confirmed, then removed: eight blanks again.
   EXPECT_EQ(m.Program('2', 2), kLaunched);
@@ -188,8 +188,8 @@ TEST(ModifyProgram, TheGroupListIgnoresClicksOutsideItsColumnsAndCancel) {
                         "click 320 171\nwait 0.3\nclick 337 155\nwait 0.3\n"
                         "click 535 155\nwait 0.3\nclick 200 274\nwait 0.3\n"
                         "click 430 148\nwait 0.3\nclick 430 258\nwait 0.3\n"
-                        "click 430 274\nwait 0.3\n" + Shot("list") + PickSlot(9) +
-                        Shot("programs"));
+                        "click 430 274\nwait 0.3\n" +
+                        Shot("list") + PickSlot(9) + Shot("programs"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "list"), 15, 27, 29),
             "Selectionnez le groupe cible.");
   // Group 9 has no programs: the operation ends and the menu comes back.
@@ -199,9 +199,9 @@ TEST(ModifyProgram, TheGroupListIgnoresClicksOutsideItsColumnsAndCancel) {
 TEST(ModifyProgram, TheFreqColumnKeepsItsCountAfterAChange) {
   Menu m(Directory({2, 3}), "FREQ");
   WriteGroupTwo(m, kLaunched);
-  sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
-                        kClickDirectory + Type("APPS") + kClickQuit + kReturnToMain +
-                        "click 100 124\nwait 0.5\n" + Shot("main"));
+  sim::Result r =
+      m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") + kClickDirectory +
+            Type("APPS") + kClickQuit + kReturnToMain + "click 100 124\nwait 0.5\n" + Shot("main"));
   const sim::Shot& s = zymtest::ShotNamed(r, "main");
   EXPECT_EQ(zymtest::Cells(s, 16, 47, 12), "Pirate Quest");
   EXPECT_EQ(zymtest::Cells(s, 16, 69, 10), "         7");
@@ -234,7 +234,8 @@ TEST(ModifyProgram, TheLabelOnlyRowsAndClicksBesideTheButtonsAreIgnored) {
   std::string before = zymtest::ReadBytes(m.GroupFile('2'));
   sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + DialogButton(4) + DialogButton(6) +
                         "click 160 155\nwait 0.3\nclick 307 155\nwait 0.3\n"
-                        "click 230 148\nwait 0.3\nclick 230 162\nwait 0.3\n" + Shot("dialog"));
+                        "click 230 148\nwait 0.3\nclick 230 162\nwait 0.3\n" +
+                        Shot("dialog"));
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "dialog"), 17, 30, 19), "Modifying a Program");
   EXPECT_EQ(zymtest::ReadBytes(m.GroupFile('2')), before);
 }
@@ -258,8 +259,8 @@ TEST(ModifyProgram, TheOpeningPressesPickNoProgramAndPressNoButton) {
 TEST(ModifyProgram, AShortDamagedRecordIsPaddedUpToTheChangedField) {
   Menu m(Directory({2, 3}));
   WriteGroupTwo(m, PadRight("Stub", 21) + "1" + "C:GAM");
-  sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickCommand +
-                        Type("GO") + kClickQuit);
+  sim::Result r =
+      m.Run(kOpenProgramTwoOfGroupTwo + Shot("dialog") + kClickCommand + Type("GO") + kClickQuit);
   EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "dialog"), 24, 41, 3), "GAM");
   EXPECT_EQ(m.Program('2', 2),
             PadRight("Stub", 21) + "1" + "C:" + PadRight("GAM", 21) + PadRight("GO", 21));
@@ -284,14 +285,12 @@ TEST(ModifyProgram, ASlotCutShortStaysGuardedWhateverIsEdited) {
     const std::string& stub = k.stub;
     Menu m(Directory({2, 3}));
     WriteGroupTwo(m, stub);
-    sim::Result r = m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") +
-                          Shot("edited") + kClickPassword + Shot("confirm") + Type("") +
-                          Shot("refused") + kClickQuit);
+    sim::Result r =
+        m.Run(kOpenProgramTwoOfGroupTwo + kClickDirectory + Type("UTILS") + Shot("edited") +
+              kClickPassword + Shot("confirm") + Type("") + Shot("refused") + kClickQuit);
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "edited"), 30, 41, 8), k.stars);
-    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20),
-              " Enter your Password");
-    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "refused"), 17, 30, 19),
-              "Modifying a Program");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "confirm"), 21, 28, 20), " Enter your Password");
+    EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "refused"), 17, 30, 19), "Modifying a Program");
     std::string expected = stub;
     expected.replace(24, 21, PadRight("UTILS", 21));
     EXPECT_EQ(m.Program('2', 2), expected);

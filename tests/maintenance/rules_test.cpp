@@ -19,15 +19,16 @@ TEST(LeftSlotAt, FollowsEachVariantsFormula) {
     int y;
     int slot;
   } cases[] = {
-      {SlotVariant::ModifyGroup, 165, 2},         {SlotVariant::ModifyGroup, 179, 2},
-      {SlotVariant::ModifyGroup, 180, 3},         {SlotVariant::ModifyGroup, 273, 8},
-      {SlotVariant::ModifyProgramGroup, 149, 1},  {SlotVariant::ModifyProgramGroup, 163, 1},
-      {SlotVariant::ModifyProgramGroup, 164, 2},  {SlotVariant::DeleteProgramGroup, 149, 1},
-      {SlotVariant::DeleteProgramGroup, 164, 2},  {SlotVariant::DeleteProgramGroup, 273, 8},
+      {SlotVariant::ModifyGroup, 165, 2},          {SlotVariant::ModifyGroup, 179, 2},
+      {SlotVariant::ModifyGroup, 180, 3},          {SlotVariant::ModifyGroup, 273, 8},
+      {SlotVariant::ModifyProgramGroup, 149, 1},   {SlotVariant::ModifyProgramGroup, 163, 1},
+      {SlotVariant::ModifyProgramGroup, 164, 2},   {SlotVariant::DeleteProgramGroup, 149, 1},
+      {SlotVariant::DeleteProgramGroup, 164, 2},   {SlotVariant::DeleteProgramGroup, 273, 8},
       {SlotVariant::DeleteProgramProgram, 163, 1}, {SlotVariant::ModifyProgramProgram, 260, 8},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(LeftSlotAt(RowOf(c.variant), c.y), c.slot) << static_cast<int>(c.variant) << " " << c.y;
+    EXPECT_EQ(LeftSlotAt(RowOf(c.variant), c.y), c.slot)
+        << static_cast<int>(c.variant) << " " << c.y;
 }
 
 TEST(SlotVariants, OnlyDeleteProgramGroupOffersGroupOne) {
@@ -48,9 +49,13 @@ TEST(SlotInUseValue, IsTheDigitAtPosition22) {
     std::string record;
     int value;
   } cases[] = {
-      {zymtest::GroupRecord("A", "1"), 1}, {zymtest::GroupRecord("A", "0"), 0},
-      {zymtest::GroupRecord("A", "2"), 2}, {zymtest::GroupRecord("A", " "), 0},
-      {zymtest::GroupRecord("A", "x"), 0}, {"", 0}, {"short1", 0},
+      {zymtest::GroupRecord("A", "1"), 1},
+      {zymtest::GroupRecord("A", "0"), 0},
+      {zymtest::GroupRecord("A", "2"), 2},
+      {zymtest::GroupRecord("A", " "), 0},
+      {zymtest::GroupRecord("A", "x"), 0},
+      {"", 0},
+      {"short1", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(SlotInUseValue(c.record), c.value) << c.record;
 }
@@ -83,8 +88,8 @@ TEST(ProgramRecords, ANewRecordIsNinetyThreeCharacters) {
 }
 
 TEST(ProgramRecords, AChangedFieldKeepsEveryOtherPosition) {
-  const std::string stored = NewProgramRecord("T", "C:", "D", "P", "abcdefgh").substr(0, 85) +
-                             " 12";
+  const std::string stored =
+      NewProgramRecord("T", "C:", "D", "P", "abcdefgh").substr(0, 85) + " 12";
   struct Case {
     ProgramField field;
     std::string value;
@@ -116,8 +121,8 @@ TEST(ProgramRecords, ShortRecordsArePaddedOnlyUpToTheChangedField) {
   // What follows the changed field stays as stored: a slot cut short is
   // not filled with blanks.
   std::string cut = NewProgramRecord("T", "C:", "D", "P", "abcdefgh").substr(0, 80);
-  EXPECT_EQ(WithProgramField(cut, ProgramField::Drive, "D:"), cut.substr(0, 22) + "D:" +
-                                                                  cut.substr(24));
+  EXPECT_EQ(WithProgramField(cut, ProgramField::Drive, "D:"),
+            cut.substr(0, 22) + "D:" + cut.substr(24));
 }
 
 TEST(ProgramRecords, DeletionBlanksThroughPosition80) {

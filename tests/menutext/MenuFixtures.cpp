@@ -14,7 +14,8 @@ namespace {
 
 // Characters a person types into a name: ASCII and the accented letters.
 char TypedCharacter(std::mt19937* random) {
-  static const std::string kAccented = "\x80\x81\x82\x83\x84\x85\x87\x88\x8A\x8E\x90\x94\x99\x9A\xA0\xA4\xE1";
+  static const std::string kAccented =
+      "\x80\x81\x82\x83\x84\x85\x87\x88\x8A\x8E\x90\x94\x99\x9A\xA0\xA4\xE1";
   int pick = static_cast<int>((*random)() % 100);
   if (pick < 15) return kAccented[(*random)() % kAccented.size()];
   return static_cast<char>(0x20 + (*random)() % 95);
@@ -192,9 +193,9 @@ machine::DosDriveTable DrivesOf(const zymtest::TempDrive& c) {
 MenuImage ReadDrive(const zymtest::TempDrive& c) {
   MenuImage image;
   std::string cut;
-  EXPECT_EQ(zym::menutext::ReadMenuImage(DrivesOf(c), zym::menutext::kMenuDirectoryPath,
-                                         &image, &cut),
-            machine::kOk);
+  EXPECT_EQ(
+      zym::menutext::ReadMenuImage(DrivesOf(c), zym::menutext::kMenuDirectoryPath, &image, &cut),
+      machine::kOk);
   return image;
 }
 

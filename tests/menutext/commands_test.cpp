@@ -96,8 +96,7 @@ TEST(MenuCommands, RestoreOnADriveWithoutAMenuSaysThereIsNoBackup) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RestoreCommand(DrivesOf(drive), "", kNoon), 1) << gone;
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("there is no backup in C:\\ZYM\\MENU\\BACKUP"), std::string::npos)
-        << said;
+    EXPECT_NE(said.find("there is no backup in C:\\ZYM\\MENU\\BACKUP"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(drive.Path("ZYM/MENU"))) << "nothing is made";
   }
 }
@@ -168,9 +167,10 @@ TEST(MenuCommands, NoLinkLeadsOutOfTheDrive) {
 TEST(MenuCommands, ClearPasswordsAreHashedWithOneNotice) {
   zymtest::TempDrive drive;
   std::string file = drive.Path("menu.toml");
-  zymtest::WriteBytes(file, "format = 1\n[settings]\ndos_password = \"opendoor\"\n"
-                            "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\nslot = 1\n"
-                            "in_use = true\ndrive = \"C:\"\npassword = \"Secret\"\n");
+  zymtest::WriteBytes(file,
+                      "format = 1\n[settings]\ndos_password = \"opendoor\"\n"
+                      "[[group]]\nslot = 2\nin_use = true\n[[group.program]]\nslot = 1\n"
+                      "in_use = true\ndrive = \"C:\"\npassword = \"Secret\"\n");
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
   ASSERT_EQ(ImportCommand(DrivesOf(drive), file, kNoon), 0);

@@ -129,9 +129,9 @@ MenuImage DamagedMenu() {
       Record(zym::kGroupFileRecordLength,
              zymtest::ProgramRecord(
                  {.title = "Drive", .drive = "E:", .directory = "X", .command = "Y"})) +
-      std::string(zym::kGroupFileRecordLength, '\0') +            // a hole
-      Record(zym::kGroupFileRecordLength, added).substr(0, 60);   // the file cut short
-  image.File(GroupFileIndex(5)) = std::string();                  // an empty file
+      std::string(zym::kGroupFileRecordLength, '\0') +           // a hole
+      Record(zym::kGroupFileRecordLength, added).substr(0, 60);  // the file cut short
+  image.File(GroupFileIndex(5)) = std::string();                 // an empty file
   image.File(GroupFileIndex(9)) =
       Record(zym::kGroupFileRecordLength, added);  // a deleted group's file
   std::string settings = *image.files[kSettingsFile];
@@ -190,47 +190,39 @@ TEST_P(RoundTripTable, GivesBackTheSameFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, RoundTripTable,
-    testing::Values(MenuCase{"NoFilesAtAll", [] { return MenuImage{}; }, [] {
-                               // A missing directory or settings file comes back empty.
-                               MenuImage empty;
-                               empty.files[kDirectoryFile] = "";
-                               empty.files[kSettingsFile] = "";
-                               return empty;
-                             }},
-                    MenuCase{"FirstStart", InstalledMenu, nullptr},
-                    MenuCase{"FirstMainScreen",
-                             [] {
-                               // The main screen opens the group memory, empty until a way out.
-                               MenuImage image = InstalledMenu();
-                               image.files[kLastGroupFile] = "";
-                               return image;
-                             },
-                             nullptr},
-                    MenuCase{"Full225Programs", FullMenu, nullptr},
-                    MenuCase{"AccentedNames", AccentedMenu, nullptr},
-                    MenuCase{"DamagedRecords", DamagedMenu, nullptr},
-                    MenuCase{"PasswordDigests", DigestPasswords, nullptr},
-                    MenuCase{"PasswordsInClear", ClearPasswords, ClearPasswordsAsDigests},
-                    MenuCase{"MaintenanceGuardOn",
-                             [] {
-                               return WithMaintenanceGuard(
-                                   Record(zym::kSettingsRecordLength, "ON"));
-                             },
-                             nullptr},
-                    MenuCase{"MaintenanceGuardEmpty",
-                             [] {
-                               return WithMaintenanceGuard(
-                                   std::string(zym::kSettingsRecordLength, '\0'));
-                             },
-                             nullptr},
-                    MenuCase{"MaintenanceGuardRaw",
-                             [] {
-                               return WithMaintenanceGuard(
-                                   Record(zym::kSettingsRecordLength, "yes\x01"));
-                             },
-                             nullptr},
-                    MenuCase{"MaintenanceGuardCut",
-                             [] { return WithMaintenanceGuard("\x02\0O"); }, nullptr}),
+    testing::Values(
+        MenuCase{"NoFilesAtAll", [] { return MenuImage{}; },
+                 [] {
+                   // A missing directory or settings file comes back empty.
+                   MenuImage empty;
+                   empty.files[kDirectoryFile] = "";
+                   empty.files[kSettingsFile] = "";
+                   return empty;
+                 }},
+        MenuCase{"FirstStart", InstalledMenu, nullptr},
+        MenuCase{"FirstMainScreen",
+                 [] {
+                   // The main screen opens the group memory, empty until a way out.
+                   MenuImage image = InstalledMenu();
+                   image.files[kLastGroupFile] = "";
+                   return image;
+                 },
+                 nullptr},
+        MenuCase{"Full225Programs", FullMenu, nullptr},
+        MenuCase{"AccentedNames", AccentedMenu, nullptr},
+        MenuCase{"DamagedRecords", DamagedMenu, nullptr},
+        MenuCase{"PasswordDigests", DigestPasswords, nullptr},
+        MenuCase{"PasswordsInClear", ClearPasswords, ClearPasswordsAsDigests},
+        MenuCase{"MaintenanceGuardOn",
+                 [] { return WithMaintenanceGuard(Record(zym::kSettingsRecordLength, "ON")); },
+                 nullptr},
+        MenuCase{"MaintenanceGuardEmpty",
+                 [] { return WithMaintenanceGuard(std::string(zym::kSettingsRecordLength, '\0')); },
+                 nullptr},
+        MenuCase{"MaintenanceGuardRaw",
+                 [] { return WithMaintenanceGuard(Record(zym::kSettingsRecordLength, "yes\x01")); },
+                 nullptr},
+        MenuCase{"MaintenanceGuardCut", [] { return WithMaintenanceGuard("\x02\0O"); }, nullptr}),
     [](const testing::TestParamInfo<MenuCase>& test) { return std::string(test.param.name); });
 
 TEST(RoundTrip, NeverWritesAPasswordInClear) {

@@ -40,8 +40,8 @@ machine::DosDriveTable OuterDirectory::Table() const {
 
 bool OuterDirectory::InsideADrive(const std::string& hostPath) const {
   std::string path = Canonical(hostPath);
-  return StartsWith(path, Canonical(c)) || StartsWith(path, Canonical(d)) ||
-         path == Canonical(c) || path == Canonical(d);
+  return StartsWith(path, Canonical(c)) || StartsWith(path, Canonical(d)) || path == Canonical(c) ||
+         path == Canonical(d);
 }
 
 std::set<std::string> OuterDirectory::EntriesOutsideTheDrives() const {

@@ -78,8 +78,7 @@ DirectoryRaceCount RunDirectoryRace(double seconds, int minimumRuns) {
   std::thread swapper([&] {
     std::string temp = d + "/TEMP", swap = d + "/SWAP";
     while (!stop.load()) {
-      if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) == 0)
-        ++swaps;
+      if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE) == 0) ++swaps;
     }
   });
   {

@@ -35,8 +35,9 @@ std::size_t RecordCount(const std::string& bytes, int length) {
 std::string RecordText(const std::string& bytes, int length, std::size_t n) {
   std::string record(static_cast<std::size_t>(length), '\0');
   std::size_t start = (n - 1) * static_cast<std::size_t>(length);
-  if (start < bytes.size()) record.replace(0, std::min(record.size(), bytes.size() - start),
-                                           bytes, start, static_cast<std::size_t>(length));
+  if (start < bytes.size())
+    record.replace(0, std::min(record.size(), bytes.size() - start), bytes, start,
+                   static_cast<std::size_t>(length));
   std::size_t text = static_cast<unsigned char>(record[0]) |
                      (static_cast<std::size_t>(static_cast<unsigned char>(record[1])) << 8);
   text = std::min(text, record.size() - kLengthWord_bytes);
@@ -135,8 +136,8 @@ Verdict Compare(const MenuFiles& before, const MenuFiles& after, const MenuFiles
       bool same = (n == nullptr && (b == nullptr || a == nullptr)) ||
                   (n != nullptr && ((b != nullptr && *n == *b) || (a != nullptr && *n == *a)));
       if (!same)
-        v.damage.push_back(name + " is neither the old nor the new script: " +
-                           (n ? Printable(*n) : "missing"));
+        v.damage.push_back(
+            name + " is neither the old nor the new script: " + (n ? Printable(*n) : "missing"));
       continue;
     }
     if (length == 0) {

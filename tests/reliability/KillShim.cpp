@@ -17,12 +17,12 @@
 // removal.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -191,8 +191,8 @@ int open(const char* path, int flags, ...) {
     va_end(args);
   }
   static auto real = Real<int (*)(const char*, int, ...)>("open");
-  return static_cast<int>(OpenedAt(AT_FDCWD, path, flags & O_CREAT,
-                                   [&] { return long{real(path, flags, mode)}; }));
+  return static_cast<int>(
+      OpenedAt(AT_FDCWD, path, flags & O_CREAT, [&] { return long{real(path, flags, mode)}; }));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -217,8 +217,8 @@ int openat(int dirFd, const char* path, int flags, ...) {
     va_end(args);
   }
   static auto real = Real<int (*)(int, const char*, int, ...)>("openat");
-  return static_cast<int>(OpenedAt(dirFd, path, flags & O_CREAT,
-                                   [&] { return long{real(dirFd, path, flags, mode)}; }));
+  return static_cast<int>(
+      OpenedAt(dirFd, path, flags & O_CREAT, [&] { return long{real(dirFd, path, flags, mode)}; }));
 }
 
 int openat64(int dirFd, const char* path, int flags, ...) {
@@ -242,8 +242,8 @@ long syscall(long number, ...) {
   auto call = [&] { return real(number, a[0], a[1], a[2], a[3], a[4], a[5]); };
   if (number != SYS_openat2) return call();
   const open_how* how = reinterpret_cast<const open_how*>(a[2]);
-  return OpenedAt(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]),
-                  how->flags & O_CREAT, call);
+  return OpenedAt(static_cast<int>(a[0]), reinterpret_cast<const char*>(a[1]), how->flags & O_CREAT,
+                  call);
 }
 
 ssize_t write(int fd, const void* buffer, size_t length) {

@@ -34,8 +34,8 @@ Script SetupRow(int k) { return ClickAndWait(150, 155 + 16 * k, 1.2); }
 constexpr int kAddGroup = 0, kModifyGroup = 1, kDeleteGroup = 2, kAddProgram = 3,
               kModifyProgram = 4, kDeleteProgram = 5, kReturnToMain = 6;
 constexpr int kDialogName = 0, kDialogQuit = 7;
-constexpr int kSetupAutoDate = 0, kSetupMemory = 1, kSetupColumn = 2,
-              kSetupScreenSavers = 3, kSetupPasswordDos = 5, kSetupReturn = 6;
+constexpr int kSetupAutoDate = 0, kSetupMemory = 1, kSetupColumn = 2, kSetupScreenSavers = 3,
+              kSetupPasswordDos = 5, kSetupReturn = 6;
 
 Script Maintenance(const Script& operation) {
   return OpenMaintenance().Then(operation).Then(MenuButton(kReturnToMain)).Wait(1);
@@ -47,9 +47,8 @@ const std::string kOldLaunchScript = "ZYMSHELL\r\nOLDPROG\r\n";
 
 Script& Script::Wait(double seconds) {
   std::int64_t ms = std::llround(seconds * 1000);
-  steps.push_back({"wait " + std::to_string(ms / 1000) + "." +
-                       std::to_string(1000 + ms % 1000).substr(1),
-                   ms});
+  steps.push_back(
+      {"wait " + std::to_string(ms / 1000) + "." + std::to_string(1000 + ms % 1000).substr(1), ms});
   return *this;
 }
 
@@ -152,9 +151,14 @@ std::vector<Session> LongSessions() {
   for (int n = 1; n <= kFreeSlots; ++n) {
     std::string name = "Added " + std::to_string(n);
     groups.Then(MenuButton(kAddGroup)).Then(Enter(name));
-    programs.Then(MenuButton(kAddProgram)).Then(PickSlot(2)).Then(Enter(name))
-        .Type("d").Wait(0.3).Then(Enter("DIR" + std::to_string(n)))
-        .Then(Enter("RUN")).Then(Enter(""));
+    programs.Then(MenuButton(kAddProgram))
+        .Then(PickSlot(2))
+        .Then(Enter(name))
+        .Type("d")
+        .Wait(0.3)
+        .Then(Enter("DIR" + std::to_string(n)))
+        .Then(Enter("RUN"))
+        .Then(Enter(""));
   }
   return {{"AddTwelveGroups", Maintenance(groups), {"ZYMMENU.DAT"}},
           {"AddTwelvePrograms", Maintenance(programs), {"ZYMMENU.MN2"}}};
@@ -162,48 +166,61 @@ std::vector<Session> LongSessions() {
 
 std::vector<Session> AllSessions() {
   std::vector<Session> sessions;
-  sessions.push_back({"Launch", Script{}.Wait(0.5).Then(GroupRow(3)).Then(ProgramRow(1)).Wait(1),
+  sessions.push_back({"Launch",
+                      Script{}.Wait(0.5).Then(GroupRow(3)).Then(ProgramRow(1)).Wait(1),
                       {"ZYMMENU.MN3", "ZYMMENU.BAT", "MEMORY.ZYM"}});
-  sessions.push_back(
-      {"ExitToDos", Script{}.Wait(0.5).Then(GroupRow(3)).Then(ClickAndWait(100, 51, 2)),
-       {"ZYMMENU.BAT", "MEMORY.ZYM"}});
-  sessions.push_back({"TurnOff", Script{}.Wait(0.5).Then(GroupRow(3))
-                                     .Then(ClickAndWait(100, 35, 0.5))
-                                     .Then(ClickAndWait(330, 155, 2)),
+  sessions.push_back({"ExitToDos",
+                      Script{}.Wait(0.5).Then(GroupRow(3)).Then(ClickAndWait(100, 51, 2)),
+                      {"ZYMMENU.BAT", "MEMORY.ZYM"}});
+  sessions.push_back({"TurnOff",
+                      Script{}
+                          .Wait(0.5)
+                          .Then(GroupRow(3))
+                          .Then(ClickAndWait(100, 35, 0.5))
+                          .Then(ClickAndWait(330, 155, 2)),
                       {"MEMORY.ZYM"}});
-  sessions.push_back({"AddGroup", Maintenance(MenuButton(kAddGroup).Then(Enter("Disks"))),
+  sessions.push_back(
+      {"AddGroup", Maintenance(MenuButton(kAddGroup).Then(Enter("Disks"))), {"ZYMMENU.DAT"}});
+  sessions.push_back({"RenameGroup",
+                      Maintenance(MenuButton(kModifyGroup).Then(PickSlot(3)).Then(Enter("Tools"))),
                       {"ZYMMENU.DAT"}});
-  sessions.push_back({"RenameGroup", Maintenance(MenuButton(kModifyGroup).Then(PickSlot(3))
-                                                     .Then(Enter("Tools"))),
-                      {"ZYMMENU.DAT"}});
-  sessions.push_back({"DeleteGroup", Maintenance(MenuButton(kDeleteGroup).Then(PickSlot(3))),
-                      {"ZYMMENU.DAT"}});
-  sessions.push_back({"AddProgram", Maintenance(MenuButton(kAddProgram).Then(PickSlot(2))
-                                                    .Then(Enter("New"))
-                                                    .Type("c").Wait(0.3)
-                                                    .Then(Enter("DIR"))
-                                                    .Then(Enter("RUN"))
-                                                    .Then(Enter(""))),
+  sessions.push_back(
+      {"DeleteGroup", Maintenance(MenuButton(kDeleteGroup).Then(PickSlot(3))), {"ZYMMENU.DAT"}});
+  sessions.push_back({"AddProgram",
+                      Maintenance(MenuButton(kAddProgram)
+                                      .Then(PickSlot(2))
+                                      .Then(Enter("New"))
+                                      .Type("c")
+                                      .Wait(0.3)
+                                      .Then(Enter("DIR"))
+                                      .Then(Enter("RUN"))
+                                      .Then(Enter(""))),
                       {"ZYMMENU.MN2"}});
-  sessions.push_back({"ModifyProgram", Maintenance(MenuButton(kModifyProgram).Then(PickSlot(2))
-                                                       .Then(PickSlot(2))
-                                                       .Then(DialogButton(kDialogName))
-                                                       .Then(Enter("Renamed"))
-                                                       .Then(DialogButton(kDialogQuit))),
+  sessions.push_back({"ModifyProgram",
+                      Maintenance(MenuButton(kModifyProgram)
+                                      .Then(PickSlot(2))
+                                      .Then(PickSlot(2))
+                                      .Then(DialogButton(kDialogName))
+                                      .Then(Enter("Renamed"))
+                                      .Then(DialogButton(kDialogQuit))),
                       {"ZYMMENU.MN2"}});
-  sessions.push_back({"DeleteProgram", Maintenance(MenuButton(kDeleteProgram).Then(PickSlot(2))
-                                                       .Then(PickSlot(1))),
+  sessions.push_back({"DeleteProgram",
+                      Maintenance(MenuButton(kDeleteProgram).Then(PickSlot(2)).Then(PickSlot(1))),
                       {"ZYMMENU.MN2"}});
-  sessions.push_back({"Setup", Script{}.Wait(1)
-                                   .Then(ClickAndWait(250, 35, 0.5))
-                                   .Then(SetupRow(kSetupAutoDate))
-                                   .Then(SetupRow(kSetupMemory))
-                                   .Then(SetupRow(kSetupColumn))
-                                   .Then(SetupRow(kSetupScreenSavers))
-                                   .Then(ClickAndWait(150, 155 + 16 * kSetupPasswordDos, 0.3))
-                                   .Type("newpw").Key("Enter").Wait(1.2)
-                                   .Then(SetupRow(kSetupReturn))
-                                   .Wait(1),
+  sessions.push_back({"Setup",
+                      Script{}
+                          .Wait(1)
+                          .Then(ClickAndWait(250, 35, 0.5))
+                          .Then(SetupRow(kSetupAutoDate))
+                          .Then(SetupRow(kSetupMemory))
+                          .Then(SetupRow(kSetupColumn))
+                          .Then(SetupRow(kSetupScreenSavers))
+                          .Then(ClickAndWait(150, 155 + 16 * kSetupPasswordDos, 0.3))
+                          .Type("newpw")
+                          .Key("Enter")
+                          .Wait(1.2)
+                          .Then(SetupRow(kSetupReturn))
+                          .Wait(1),
                       {"ZYMMENU.CFG"}});
   return sessions;
 }

@@ -36,7 +36,8 @@ TEST(Containment, ChangedDirectoriesStayInsideTheirDrive) {
       table.current = drive;
       machine::DosResolvedPath here;
       ASSERT_EQ(machine::DosResolveFile(table, "X", &here), machine::kOk) << p.label;
-      EXPECT_TRUE(outer.InsideADrive(here.hostDirectory)) << p.label << " -> " << here.hostDirectory;
+      EXPECT_TRUE(outer.InsideADrive(here.hostDirectory))
+          << p.label << " -> " << here.hostDirectory;
     }
   }
 }

@@ -88,7 +88,8 @@ TEST_P(CrashConsistency, KilledFromOutsideAtSpreadMomentsLeavesOldOrNewRecords) 
   auto start = std::chrono::steady_clock::now();
   Child clean = RunZymsim(whole, out, script, {});
   std::int64_t length_us = std::chrono::duration_cast<std::chrono::microseconds>(
-                               std::chrono::steady_clock::now() - start).count();
+                               std::chrono::steady_clock::now() - start)
+                               .count();
   ASSERT_FALSE(clean.killed);
   MenuFiles after = Snapshot(whole.Menu(""));
 

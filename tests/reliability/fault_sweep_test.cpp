@@ -28,7 +28,8 @@ const sim::FileOp kOps[] = {sim::FileOp::Open, sim::FileOp::Read, sim::FileOp::W
 
 std::vector<std::string> FileNames() {
   std::vector<std::string> names = {"ZYMMENU.DAT", "ZYMMENU.CFG", "Memory.zym", "ZYMMENU.BAT"};
-  for (char digit : std::string("123456789ABCDEF")) names.push_back(std::string("ZYMMENU.MN") + digit);
+  for (char digit : std::string("123456789ABCDEF"))
+    names.push_back(std::string("ZYMMENU.MN") + digit);
   return names;
 }
 
@@ -98,8 +99,8 @@ bool ShowsErrorThenStartsOver(const sim::Result& r, int code) {
   for (std::size_t i = 0; i < r.console.size(); ++i) {
     if (r.console[i].rfind("Error Number", 0) != 0) continue;
     ++errors;
-    startsOver = r.console[i] == shown && i + 1 < r.console.size() &&
-                 r.console[i + 1] == kLoadingLine;
+    startsOver =
+        r.console[i] == shown && i + 1 < r.console.size() && r.console[i + 1] == kLoadingLine;
   }
   return errors == 1 && startsOver;
 }
@@ -153,10 +154,9 @@ TEST_P(FaultSweep, EveryFailedOperationLeavesOldOrNewRecords) {
   for (const auto& [op, n] : operations) total += n;
   EXPECT_GT(total, 0);
   std::cout << "[ figures  ] fault sweep " << session.name << ": " << total
-            << " file operations (open " << operations["open"] << ", read "
-            << operations["read"] << ", write " << operations["write"] << "), " << injected
-            << " faults injected, " << checked << " records checked, " << damaged
-            << " damaged\n";
+            << " file operations (open " << operations["open"] << ", read " << operations["read"]
+            << ", write " << operations["write"] << "), " << injected << " faults injected, "
+            << checked << " records checked, " << damaged << " damaged\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, FaultSweep, ::testing::ValuesIn(AllSessions()),

@@ -48,8 +48,7 @@ std::map<std::string, int> Replay(const std::string& folder) {
         continue;
       }
       std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      fuzzing::RunTarget(target, reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                         bytes.size());
+      fuzzing::RunTarget(target, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
       ++replayed[target];
     }
   }

@@ -29,9 +29,19 @@ zi::Interpreter InterpreterOver(const OuterDirectory& outer) {
 
 TEST(InterpreterContainment, CdAndDriveLinesStayInsideTheDrives) {
   OuterDirectory outer;
-  std::vector<std::string> lines = {"CD\\..\\..\\..", "CD ..\\..\\..\\..", "CD..", "CD ..",
-                                    "CD /", "CD /etc", "CD C:\\..\\..", "CD D:\\..\\..\\..",
-                                    "CD \\\\server\\share", "CD\\ZYM\x01", "E:", "A:", "Q:",
+  std::vector<std::string> lines = {"CD\\..\\..\\..",
+                                    "CD ..\\..\\..\\..",
+                                    "CD..",
+                                    "CD ..",
+                                    "CD /",
+                                    "CD /etc",
+                                    "CD C:\\..\\..",
+                                    "CD D:\\..\\..\\..",
+                                    "CD \\\\server\\share",
+                                    "CD\\ZYM\x01",
+                                    "E:",
+                                    "A:",
+                                    "Q:",
                                     "CHDIR ..\\..\\..\\..\\.."};
   for (const HostilePath& p : HostilePaths()) lines.push_back("CD " + p.dos);
   for (const std::string& line : lines) {
@@ -75,15 +85,15 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
     sim::Options options;
     options.driveC = outer.c;
     options.driveD = outer.d;
-    sim::Result r = sim::RunScenario(options, "wait 0.5\nclick 100 124\nwait 0.5\nclick 400 108\nwait 1\n",
-                                     &LaunchOnce);
+    sim::Result r = sim::RunScenario(
+        options, "wait 0.5\nclick 100 124\nwait 0.5\nclick 400 108\nwait 1\n", &LaunchOnce);
     ASSERT_EQ(r.status, 0) << f.directory << ": the program was not launched";
     ASSERT_NE(zymtest::ReadBytes(menu + "ZYMMENU.BAT").find(std::string("CD\\") + f.directory),
               std::string::npos);
 
     zi::Interpreter in = InterpreterOver(outer);
-    in.shell = "/bin/true";     // the program lines run nothing
-    in.insideLauncher = true;   // ZYMSHELL and ZYMMENU do not start anything
+    in.shell = "/bin/true";    // the program lines run nothing
+    in.insideLauncher = true;  // ZYMSHELL and ZYMMENU do not start anything
     zi::RunMenuScript(&in);
     for (int drive : {zi::kDriveC, zi::kDriveD}) {
       in.drives.current = drive;
@@ -96,8 +106,8 @@ TEST(InterpreterContainment, ALaunchScriptFromHostileRecordsStaysInsideTheDrives
 TEST(InterpreterContainment, NoStaleLineRunsAfterALauncherThatDidNotEndNormally) {
   // In-process, a crash or a kill of the launcher ends zymmenu with it (the
   // real-window tests show that); what comes back to the loop is one of these.
-  for (zi::LauncherEnd end : {zi::LauncherEnd::Ended, zi::LauncherEnd::Failed,
-                              zi::LauncherEnd::NoDisplay}) {
+  for (zi::LauncherEnd end :
+       {zi::LauncherEnd::Ended, zi::LauncherEnd::Failed, zi::LauncherEnd::NoDisplay}) {
     OuterDirectory outer;
     std::string menu = outer.c + "/ZYM/MENU/";
     zymtest::WriteBytes(menu + "ZYMMENU.BAT", "ZYMSHELL\r\ntouch STALE\r\n");

@@ -91,8 +91,8 @@ TEST(LinkContainment, OpenatTwoAndTheWalkAgreeOnEveryLink) {
 // opened and written, the script created and written.
 int LauncherFollowingTheLinks() {
   const std::uint8_t record[4] = {2, 0, 'H', 'I'};
-  const char* const kRecordFiles[] = {"ZYMMENU.MN2", "Memory.zym", "ZYMMENU.MN3",
-                                      "INSIDE.DAT", "C:\\OUT\\secret", "C:\\GAMES\\X.DAT"};
+  const char* const kRecordFiles[] = {"ZYMMENU.MN2", "Memory.zym",      "ZYMMENU.MN3",
+                                      "INSIDE.DAT",  "C:\\OUT\\secret", "C:\\GAMES\\X.DAT"};
   for (const char* name : kRecordFiles) {
     machine::FileHandle handle = -1;
     int code = machine::DosOpenRecordFile(name, &handle);
@@ -122,9 +122,9 @@ TEST(LinkContainment, TheLaunchersFilesNeverLeaveTheDriveThroughALink) {
   ASSERT_EQ(r.status, 0) << r.error;
   // A link out is the missing file (53) or, for a directory, the missing
   // path (76); links inside work.
-  const std::vector<std::string> expected = {
-      "ZYMMENU.MN2 53", "Memory.zym 53",    "ZYMMENU.MN3 53",
-      "INSIDE.DAT 0",   "C:\\OUT\\secret 76", "C:\\GAMES\\X.DAT 0"};
+  const std::vector<std::string> expected = {"ZYMMENU.MN2 53",     "Memory.zym 53",
+                                             "ZYMMENU.MN3 53",     "INSIDE.DAT 0",
+                                             "C:\\OUT\\secret 76", "C:\\GAMES\\X.DAT 0"};
   std::vector<std::string> printed(r.console.begin(), r.console.end());
   EXPECT_EQ(printed, expected);
   EXPECT_EQ(zymtest::ReadBytes(drive.outer.secret), kSecret);

@@ -87,9 +87,9 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
   MenuFiles before = AsMenuFiles(installed);
   MenuFiles after = Snapshot(menu);
   // The model's disk after the whole session, nothing lost, is the real one.
-  EXPECT_EQ(AsMenuFiles(sim::DiskAfterCut(installed, trace, trace.size(),
-                                          sim::CutLoss::KeepAll)).bytes,
-            after.bytes);
+  EXPECT_EQ(
+      AsMenuFiles(sim::DiskAfterCut(installed, trace, trace.size(), sim::CutLoss::KeepAll)).bytes,
+      after.bytes);
   const bool launches = after.bytes["ZYMMENU.BAT"].find("CD\\ZYM\\MENU") != std::string::npos;
 
   int cuts = 0, damaged = 0, checked = 0, unstamped = 0, newScripts = 0, settled = 0;
@@ -112,8 +112,8 @@ TEST_P(PowerCut, EveryCutLeavesOldOrNewRecordsAndAWholeScript) {
         if (!launches || RecordLengthOf(name) != zym::kGroupFileRecordLength) continue;
         if (now.bytes[name] != after.bytes[name]) {
           ++unstamped;
-          ADD_FAILURE() << "cut after step " << steps << ": the script is committed but "
-                        << name << " has no stamp";
+          ADD_FAILURE() << "cut after step " << steps << ": the script is committed but " << name
+                        << " has no stamp";
         }
       }
     }

@@ -55,7 +55,8 @@ bool SameApartFromTheTime(const sim::Shot& a, const sim::Shot& b) {
 
 TEST(ScreenSaver, BlanksAfterTwoIdleMinutesAndTheClockStops) {
   SaverMenu m("ON");
-  sim::Result r = zymtest::Run(m.c, "wait 119\nshot idle\nwait 2\nshot blank\nwait 2\nshot later\n");
+  sim::Result r =
+      zymtest::Run(m.c, "wait 119\nshot idle\nwait 2\nshot blank\nwait 2\nshot later\n");
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
   EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "idle")));
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
@@ -64,8 +65,9 @@ TEST(ScreenSaver, BlanksAfterTwoIdleMinutesAndTheClockStops) {
 
 TEST(ScreenSaver, MovementEndsTheBlankScreenAndTheListsComeBackAsBefore) {
   SaverMenu m("ON");
-  sim::Result r = zymtest::Run(m.c, "wait 100\nshot before\nwait 21\nshot blank\n"
-                                    "move 321 175\nwait 0.5\nshot after\n");
+  sim::Result r = zymtest::Run(m.c,
+                               "wait 100\nshot before\nwait 21\nshot blank\n"
+                               "move 321 175\nwait 0.5\nshot after\n");
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
   const sim::Shot& after = zymtest::ShotNamed(r, "after");
   EXPECT_TRUE(IsMainScreen(after));
@@ -87,17 +89,19 @@ TEST(ScreenSaver, AMoveAlongOneAxisAloneEndsIt) {
 
 TEST(ScreenSaver, ButtonsWithoutMovementDoNotEndIt) {
   SaverMenu m("ON");
-  sim::Result r = zymtest::Run(m.c, "wait 121\npress\nwait 0.5\nrelease\nwait 0.5\n"
-                                    "press right\nwait 0.5\npress both\nwait 0.5\nrelease\n"
-                                    "wait 0.5\nshot clicked\n");
+  sim::Result r = zymtest::Run(m.c,
+                               "wait 121\npress\nwait 0.5\nrelease\nwait 0.5\n"
+                               "press right\nwait 0.5\npress both\nwait 0.5\nrelease\n"
+                               "wait 0.5\nshot clicked\n");
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "clicked")));
   EXPECT_EQ(zymtest::CountEvents(r, "graphics"), 1);
 }
 
 TEST(ScreenSaver, AKeyEndsItAndIsConsumed) {
   SaverMenu m("ON");
-  sim::Result r = zymtest::Run(m.c, "wait 121\nkey Enter\nwait 0.5\nshot after\n"
-                                    "wait 121\nshot again\n");
+  sim::Result r = zymtest::Run(m.c,
+                               "wait 121\nkey Enter\nwait 0.5\nshot after\n"
+                               "wait 121\nshot again\n");
   EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "after")));
   // Had the key stayed, the next blank screen would have ended at once.
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "again")));
@@ -105,8 +109,9 @@ TEST(ScreenSaver, AKeyEndsItAndIsConsumed) {
 
 TEST(ScreenSaver, AKeyLeftOnTheMainScreenEndsTheNextBlankScreenAtOnce) {
   SaverMenu m("ON");
-  sim::Result r = zymtest::Run(m.c, "wait 1\ntype x\nwait 121\nshot after\n"
-                                    "wait 121\nshot again\n");
+  sim::Result r = zymtest::Run(m.c,
+                               "wait 1\ntype x\nwait 121\nshot after\n"
+                               "wait 121\nshot again\n");
   EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "after")));
   EXPECT_EQ(zymtest::CountEvents(r, "graphics"), 2);
   EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "again")));
@@ -129,8 +134,9 @@ TEST(ScreenSaver, StartsOnlyFromTheMainScreen) {
   {
     // The setup screen closes itself after 60 seconds; 120 more follow.
     SaverMenu m("ON");
-    sim::Result r = zymtest::Run(m.c, "wait 1\nclick 250 35\nwait 30\nshot setup\n"
-                                      "wait 100\nshot main\nwait 55\nshot blank\n");
+    sim::Result r = zymtest::Run(m.c,
+                                 "wait 1\nclick 250 35\nwait 30\nshot setup\n"
+                                 "wait 100\nshot main\nwait 55\nshot blank\n");
     EXPECT_EQ(zymtest::Cells(zymtest::ShotNamed(r, "setup"), 17, 7, 13), "Program Setup");
     EXPECT_TRUE(IsMainScreen(zymtest::ShotNamed(r, "main")));
     EXPECT_TRUE(IsBlank(zymtest::ShotNamed(r, "blank")));
@@ -140,8 +146,9 @@ TEST(ScreenSaver, StartsOnlyFromTheMainScreen) {
 TEST(ScreenSaver, AnythingButOnNeverBlanks) {
   for (const std::string setting : {"OFF", "on", ""}) {
     SaverMenu m(setting);
-    sim::Result r = zymtest::Run(m.c, "wait 121\nshot idle\nmove 300 200\nwait 0.5\nshot moved\n"
-                                      "wait 121\nshot later\n");
+    sim::Result r = zymtest::Run(m.c,
+                                 "wait 121\nshot idle\nmove 300 200\nwait 0.5\nshot moved\n"
+                                 "wait 121\nshot later\n");
     const sim::Shot& idle = zymtest::ShotNamed(r, "idle");
     EXPECT_TRUE(IsMainScreen(idle)) << setting;
     EXPECT_TRUE(SameApartFromTheTime(idle, zymtest::ShotNamed(r, "moved"))) << setting;

@@ -44,8 +44,7 @@ std::string RecordOf(const std::string& fileBytes, int n) {
   return from >= fileBytes.size() ? "" : fileBytes.substr(from, zym::kSettingsRecordLength);
 }
 
-sim::Result RunMenu(const MenuDrive& drive, const std::string& script,
-                    const std::string& clock) {
+sim::Result RunMenu(const MenuDrive& drive, const std::string& script, const std::string& clock) {
   sim::Options options;
   options.clock = clock;
   return zymtest::Run(drive.c, script, options);

@@ -23,8 +23,9 @@ bool MaintenanceShown(const sim::Shot& shot) {
 }
 
 Settings WithGuards(const std::string& passwordConfig, const char* guard) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, passwordConfig},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, zym::PasswordDigest("CFGPASS ")}};
+  Settings settings = {
+      {2, "OFF"},          {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+      {6, passwordConfig}, {7, "OFF"}, {8, "DOSPASS "}, {9, zym::PasswordDigest("CFGPASS ")}};
   if (guard != nullptr) settings[10] = guard;
   return settings;
 }
@@ -46,8 +47,8 @@ TEST(MaintenanceGuard, AsksOnlyWhenItAndPasswordConfigAreOn) {
     SCOPED_TRACE(c.name);
     Settings settings = WithGuards(c.passwordConfig, c.guard);
     MenuDrive drive(&settings);
-    sim::Result r = RunMenu(drive, std::string("wait 1\nshot main\n") + kOpenMaintenance +
-                                       "shot clicked\n");
+    sim::Result r =
+        RunMenu(drive, std::string("wait 1\nshot main\n") + kOpenMaintenance + "shot clicked\n");
     ASSERT_EQ(r.status, 3) << r.error;
     EXPECT_EQ(CommandLampColours(zymtest::ShotNamed(r, "main")).maintenance,
               c.asks ? kLampCyan : kLampGreen);

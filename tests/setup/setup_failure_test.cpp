@@ -22,8 +22,8 @@ TEST_P(SetupFailure, GoesToTheErrorHandler) {
   const FailCase& c = GetParam();
   Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"}, {7, "OFF"}};
   MenuDrive drive(&settings);
-  sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + c.fault + "\n" +
-                                     ClickRow(0) + "wait 20\n");
+  sim::Result r = RunMenu(
+      drive, std::string("wait 1\n") + kOpenSetup + c.fault + "\n" + ClickRow(0) + "wait 20\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   bool shown = false;
   for (const std::string& line : r.console) shown = shown || line == c.message;

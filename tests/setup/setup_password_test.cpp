@@ -28,8 +28,8 @@ void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
 
 // Every setting off but the case's guard, which is on with `digest`.
 Settings GuardOnWith(const GuardCase& c, const std::string& digest) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+                       {6, "OFF"}, {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
   settings[c.settingRecord] = "ON";
   settings[c.passwordRecord] = digest;
   return settings;
@@ -93,21 +93,20 @@ TEST_P(SetupGuard, SwitchedOffTheOldPasswordStaysInItsRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothGuards, SetupGuard,
-    ::testing::Values(GuardCase{"Config", 4, 6, 9, "Password Config.  ON",
-                                "Password Config. OFF"},
-                      GuardCase{"Dos", 5, 7, 8, "Password DOS      ON",
-                                "Password DOS     OFF"}),
+    ::testing::Values(GuardCase{"Config", 4, 6, 9, "Password Config.  ON", "Password Config. OFF"},
+                      GuardCase{"Dos", 5, 7, 8, "Password DOS      ON", "Password DOS     OFF"}),
     [](const ::testing::TestParamInfo<GuardCase>& test) { return test.param.name; });
 
 // With the guard switched off the old password is never asked for: the
 // setup screen opens straight from "Configuration".
 TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, zym::PasswordDigest("OLDPASS ")}};
+  Settings settings = {
+      {2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+      {6, "ON"},  {7, "OFF"}, {8, "DOSPASS "}, {9, zym::PasswordDigest("OLDPASS ")}};
   MenuDrive drive(&settings);
-  sim::Result r = RunMenu(drive, "wait 1\n" + OpenSetupTyping("oldpass") + ClickRow(4) +
-                                 "wait 1.2\n" + ClickRow(6) + "wait 0.5\n" + kOpenSetup +
-                                 "shot again\n");
+  sim::Result r =
+      RunMenu(drive, "wait 1\n" + OpenSetupTyping("oldpass") + ClickRow(4) + "wait 1.2\n" +
+                         ClickRow(6) + "wait 0.5\n" + kOpenSetup + "shot again\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& again = zymtest::ShotNamed(r, "again");
   EXPECT_FALSE(PanelShown(again));
@@ -118,14 +117,13 @@ TEST(SetupGuardOff, TheConfigurationCommandNoLongerAsks) {
 // A password kept in clear form from an older installation still opens
 // the screen, typed in any case; set again, its record holds the digest.
 TEST(SetupGuardClearForm, AcceptedThenReplacedByItsDigest) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "ON"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CfgPass1"}};
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+                       {6, "ON"},  {7, "OFF"}, {8, "DOSPASS "}, {9, "CfgPass1"}};
   MenuDrive drive(&settings);
-  sim::Result r = RunMenu(drive, "wait 1\n" + OpenSetupTyping("cfgPASS1") + "shot opened\n" +
-                                 ClickRow(4) + "wait 1.2\n" + ClickRow(4) +
-                                 "wait 0.3\ntype CfgPass1\nkey Enter\nwait 0.5\n" +
-                                 ClickRow(6) + "wait 0.5\n" + OpenSetupTyping("CFGPASS1") +
-                                 "shot again\n");
+  sim::Result r = RunMenu(
+      drive, "wait 1\n" + OpenSetupTyping("cfgPASS1") + "shot opened\n" + ClickRow(4) +
+                 "wait 1.2\n" + ClickRow(4) + "wait 0.3\ntype CfgPass1\nkey Enter\nwait 0.5\n" +
+                 ClickRow(6) + "wait 0.5\n" + OpenSetupTyping("CFGPASS1") + "shot again\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "opened")));
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "again")));
@@ -184,8 +182,8 @@ namespace {
 // Enter at once sets eight blanks as the password; what is stored is still
 // a digest.
 TEST(SetupNewPassword, EnterAtOnceStoresTheDigestOfEightBlanks) {
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"},
-                       {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
+  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+                       {6, "OFF"}, {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(5) +
                                      "wait 0.3\nkey Enter\nwait 0.5\nshot on\n");

@@ -8,12 +8,12 @@ namespace setup_test {
 namespace {
 
 using namespace zymtest::lamp;  // kYellow, kGreen, kCyan, kRed
-constexpr int kFace = 7;   // light grey panel face
-constexpr int kBlack = 0;  // outlines as displayed
+constexpr int kFace = 7;        // light grey panel face
+constexpr int kBlack = 0;       // outlines as displayed
 
 Settings Mixed() {
-  return {{2, "ON"}, {3, "OFF"}, {4, "FREQ"}, {5, "ON"}, {6, "OFF"}, {7, "ON"},
-          {8, "DOSPASS "}, {9, "CFGPASS "}};
+  return {{2, "ON"},  {3, "OFF"}, {4, "FREQ"},     {5, "ON"},
+          {6, "OFF"}, {7, "ON"},  {8, "DOSPASS "}, {9, "CFGPASS "}};
 }
 
 TEST(SetupScreenDrawing, PanelButtonsLabelsAndLamps) {
@@ -24,15 +24,14 @@ TEST(SetupScreenDrawing, PanelButtonsLabelsAndLamps) {
   const sim::Shot& shot = zymtest::ShotNamed(r, "setup");
 
   EXPECT_TRUE(SetupIsOpen(shot));
-  const char* labels[] = {"AutoDate          ON", "Memory           OFF",
-                          "Program         FREQ", "Screen Savers     ON",
-                          "Password Config. OFF", "Password DOS      ON"};
+  const char* labels[] = {"AutoDate          ON", "Memory           OFF", "Program         FREQ",
+                          "Screen Savers     ON", "Password Config. OFF", "Password DOS      ON"};
   // The Program row shows green for FREQ as the screen opens.
   const int lamps[] = {kYellow, kGreen, kGreen, kYellow, kGreen, kYellow};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(RowLabel(shot, k), labels[k]) << k;
     EXPECT_EQ(RowLamp(shot, k), lamps[k]) << k;
-    EXPECT_EQ(shot.ColourAt(40, 147 + 16 * k), kBlack) << k;      // button outline
+    EXPECT_EQ(shot.ColourAt(40, 147 + 16 * k), kBlack) << k;  // button outline
     EXPECT_EQ(shot.ColourAt(250, 163 + 16 * k), kBlack) << k;
   }
   EXPECT_EQ(zymtest::Cells(shot, 32, 11, 15), "Menu Principale");
@@ -52,17 +51,17 @@ TEST(SetupScreenDrawing, PanelButtonsLabelsAndLamps) {
   // The top bar: every command red but the open one.
   CommandLamps top = CommandLampColours(shot);
   EXPECT_EQ(top.configuration, kYellow);
-  for (int lamp : {top.endOfSession, top.exitToDos, top.dosShell, top.maintenance,
-                   top.hardware})
+  for (int lamp : {top.endOfSession, top.exitToDos, top.dosShell, top.maintenance, top.hardware})
     EXPECT_EQ(lamp, kRed);
 }
 
 TEST(SetupScreenDrawing, EmptySettingsFileShowsOffAndNoPasswordRows) {
   Settings none;
   MenuDrive drive(&none);
-  sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + "shot setup\n" +
-                                 ClickRow(4) + "wait 0.3\ntype first\nkey Enter\n"
-                                 "wait 0.5\nshot after\n");
+  sim::Result r =
+      RunMenu(drive, std::string("wait 1\n") + kOpenSetup + "shot setup\n" + ClickRow(4) +
+                         "wait 0.3\ntype first\nkey Enter\n"
+                         "wait 0.5\nshot after\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "setup");
   EXPECT_EQ(RowLabel(shot, 0), "AutoDate         OFF");
@@ -92,8 +91,8 @@ TEST(SetupScreenDrawing, EmptySettingsFileShowsOffAndNoPasswordRows) {
 
 TEST(SetupScreenDrawing, MissingSettingsFileIsCreatedOnTheFirstToggle) {
   MenuDrive drive(nullptr);
-  sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(1) +
-                                 "wait 0.5\nshot after\n");
+  sim::Result r =
+      RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(1) + "wait 0.5\nshot after\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "after"), 1), "Memory            ON");
   // Records 1 and 2 were never written.
@@ -105,9 +104,9 @@ TEST(SetupScreenClicks, ThePressThatOpenedTheScreenDoesNotToggle) {
   MenuDrive drive(&settings);
   // Pressed on "Configuration" and dragged, still held, onto Memory.
   sim::Result r = RunMenu(drive,
-                      "wait 1\nmove 250 35\npress\nwait 0.3\nmove 150 171\nwait 2.5\n"
-                      "shot held\nrelease\nwait 0.2\npress\nwait 0.3\nshot pressed\n"
-                      "release\nwait 1\n");
+                          "wait 1\nmove 250 35\npress\nwait 0.3\nmove 150 171\nwait 2.5\n"
+                          "shot held\nrelease\nwait 0.2\npress\nwait 0.3\nshot pressed\n"
+                          "release\nwait 1\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "held"), 1), "Memory           OFF");
   EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "pressed"), 1), "Memory            ON");
@@ -118,10 +117,10 @@ TEST(SetupScreenClicks, RightOrBothButtonsAreIgnored) {
   Settings settings = Mixed();
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup +
-                                 "move 150 155\npress right\nwait 1.5\nrelease\nwait 0.2\n"
-                                 "press both\nwait 1.5\nrelease\nwait 0.2\n"
-                                 "move 150 251\npress right\nwait 0.5\nrelease\nwait 0.2\n"
-                                 "shot after\n");
+                                     "move 150 155\npress right\nwait 1.5\nrelease\nwait 0.2\n"
+                                     "press both\nwait 1.5\nrelease\nwait 0.2\n"
+                                     "move 150 251\npress right\nwait 0.5\nrelease\nwait 0.2\n"
+                                     "shot after\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "after");
   EXPECT_EQ(RowLabel(shot, 0), "AutoDate          ON");
@@ -134,9 +133,9 @@ TEST(SetupScreenClicks, ClicksBesideTheButtonsDoNothing) {
   MenuDrive drive(&settings);
   // Left of the click rectangles, between two rows, on a credit strip.
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup +
-                                 "click 47 155\nwait 0.2\nclick 150 163\nwait 0.2\n"
-                                 "click 400 155\nwait 0.2\nclick 150 140\nwait 0.2\n"
-                                 "shot after\n");
+                                     "click 47 155\nwait 0.2\nclick 150 163\nwait 0.2\n"
+                                     "click 400 155\nwait 0.2\nclick 150 140\nwait 0.2\n"
+                                     "shot after\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "after")));
   EXPECT_EQ(drive.SettingsBytes(), SettingsFileBytes(settings));
@@ -156,12 +155,11 @@ class SetupLeaving : public ::testing::TestWithParam<LampCase> {};
 
 TEST_P(SetupLeaving, MainScreenLampsFollowTheNewPasswordSettings) {
   const LampCase& c = GetParam();
-  Settings settings = {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"},
-                       {6, c.configBefore}, {7, c.dosBefore}, {8, "DOSPASS "},
-                       {9, "CFGPASS "}};
+  Settings settings = {{2, "OFF"},          {3, "OFF"},       {4, "DATE"},     {5, "OFF"},
+                       {6, c.configBefore}, {7, c.dosBefore}, {8, "DOSPASS "}, {9, "CFGPASS "}};
   MenuDrive drive(&settings);
-  sim::Result r = RunMenu(drive, "wait 1\n" + c.opening + c.toggles + ClickRow(6) +
-                                 "wait 0.5\nshot main\n");
+  sim::Result r =
+      RunMenu(drive, "wait 1\n" + c.opening + c.toggles + ClickRow(6) + "wait 0.5\nshot main\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   const sim::Shot& shot = zymtest::ShotNamed(r, "main");
   CommandLamps top = CommandLampColours(shot);
@@ -180,14 +178,15 @@ const std::string kNewPassword = "wait 0.3\ntype abc\nkey Enter\nwait 0.5\n";
 
 INSTANTIATE_TEST_SUITE_P(
     AfterMenuPrincipale, SetupLeaving,
-    ::testing::Values(
-        LampCase{"NothingChanged", "OFF", "OFF", kOpenSetup, "", kGreen, kGreen},
-        LampCase{"BothSwitchedOn", "OFF", "OFF", kOpenSetup,
-                 ClickRow(5) + kNewPassword + ClickRow(4) + kNewPassword, kCyan, kCyan},
-        LampCase{"DosSwitchedOn", "OFF", "OFF", kOpenSetup, ClickRow(5) + kNewPassword,
-                 kCyan, kGreen},
-        LampCase{"BothSwitchedOff", "ON", "ON", OpenSetupTyping("cfgpass"),
-                 ClickRow(5) + "wait 1.2\n" + ClickRow(4) + "wait 1.2\n", kGreen, kGreen}),
+    ::testing::Values(LampCase{"NothingChanged", "OFF", "OFF", kOpenSetup, "", kGreen, kGreen},
+                      LampCase{"BothSwitchedOn", "OFF", "OFF", kOpenSetup,
+                               ClickRow(5) + kNewPassword + ClickRow(4) + kNewPassword, kCyan,
+                               kCyan},
+                      LampCase{"DosSwitchedOn", "OFF", "OFF", kOpenSetup,
+                               ClickRow(5) + kNewPassword, kCyan, kGreen},
+                      LampCase{"BothSwitchedOff", "ON", "ON", OpenSetupTyping("cfgpass"),
+                               ClickRow(5) + "wait 1.2\n" + ClickRow(4) + "wait 1.2\n", kGreen,
+                               kGreen}),
     [](const ::testing::TestParamInfo<LampCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -12,17 +12,16 @@ using zymtest::lamp::kGreen;
 using zymtest::lamp::kYellow;
 
 Settings AllOff() {
-  return {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"}, {7, "OFF"},
-          {8, "DOSPASS "}, {9, "CFGPASS "}};
+  return {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},     {5, "OFF"},
+          {6, "OFF"}, {7, "OFF"}, {8, "DOSPASS "}, {9, "CFGPASS "}};
 }
-
 
 TEST(SetupHeldButton, TogglesOnceASecond) {
   Settings settings = AllOff();
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup +
-                                 "move 150 155\npress\nwait 0.5\nshot t0\nwait 1\nshot t1\n"
-                                 "wait 1\nshot t2\nwait 0.2\nrelease\nwait 2\nshot released\n");
+                                     "move 150 155\npress\nwait 0.5\nshot t0\nwait 1\nshot t1\n"
+                                     "wait 1\nshot t2\nwait 0.2\nrelease\nwait 2\nshot released\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   struct Expect {
     const char* shot;
@@ -60,12 +59,11 @@ TEST_P(SetupToggleWait, AKeyEndsTheWait) {
   Settings settings = AllOff();
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive, std::string("wait 1\n") + kOpenSetup + ClickRow(0) + c.between +
-                                 ClickRow(0) + "wait 0.2\nshot after\n");
+                                     ClickRow(0) + "wait 0.2\nshot after\n");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_EQ(drive.Record(2), c.after);
-  EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "after"), 0), c.after == "ON"
-                                                      ? "AutoDate          ON"
-                                                      : "AutoDate         OFF");
+  EXPECT_EQ(RowLabel(zymtest::ShotNamed(r, "after"), 0),
+            c.after == "ON" ? "AutoDate          ON" : "AutoDate         OFF");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SetupTimeOut, SixtySecondsAfterOpeningEvenWhileToggling) {
   Settings settings = AllOff();
   MenuDrive drive(&settings);
-  std::string script = std::string("wait 1\n") + kOpenSetup;  // 08:00:01.6
+  std::string script = std::string("wait 1\n") + kOpenSetup;         // 08:00:01.6
   for (int i = 0; i < 5; ++i) script += ClickRow(1) + "wait 9.9\n";  // to 08:00:51.6
-  script += "wait 4.7\nmove 150 155\npress\n";  // held on AutoDate from 08:00:56.3
-  script += "wait 4.6\nshot before\n";          // 08:01:00.9
+  script += "wait 4.7\nmove 150 155\npress\n";            // held on AutoDate from 08:00:56.3
+  script += "wait 4.6\nshot before\n";                    // 08:01:00.9
   script += "wait 1.2\nshot after\nrelease\nwait 0.5\n";  // 08:01:02.1
   sim::Result r = RunMenu(drive, script);
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
@@ -104,9 +102,9 @@ TEST(SetupTimeOut, ANewPasswordStartsTheSixtySecondsAgain) {
   std::string script = std::string("wait 1\n") + kOpenSetup;  // opened 08:00:01
   script += "wait 29.5\n" + ClickRow(5);                      // 08:00:31.1
   script += "wait 0.5\ntype pass\nkey Enter\n";  // reopened 08:00:31.7, closes 08:01:32
-  script += "wait 40\nshot before\n";                         // 08:01:11.7
-  script += "wait 18.9\nshot still\n";                        // 08:01:30.6
-  script += "wait 2.5\nshot after\n";                         // 08:01:33.1
+  script += "wait 40\nshot before\n";            // 08:01:11.7
+  script += "wait 18.9\nshot still\n";           // 08:01:30.6
+  script += "wait 2.5\nshot after\n";            // 08:01:33.1
   sim::Result r = RunMenu(drive, script);
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "before")));
@@ -120,9 +118,9 @@ TEST(SetupTimeOut, NotWrappedAtMidnight) {
   Settings settings = AllOff();
   MenuDrive drive(&settings);
   sim::Result r = RunMenu(drive,
-                      std::string("wait 1\n") + kOpenSetup + "wait 90\nshot next_day\n" +
-                          ClickRow(6) + "wait 0.5\nshot closed\n",
-                      "12-31-1999 23:59:30");
+                          std::string("wait 1\n") + kOpenSetup + "wait 90\nshot next_day\n" +
+                              ClickRow(6) + "wait 0.5\nshot closed\n",
+                          "12-31-1999 23:59:30");
   ASSERT_EQ(r.status, sim::kStatusScriptUsedUp) << r.error;
   EXPECT_TRUE(SetupIsOpen(zymtest::ShotNamed(r, "next_day")));
   EXPECT_FALSE(SetupIsOpen(zymtest::ShotNamed(r, "closed")));

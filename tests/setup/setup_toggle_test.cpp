@@ -15,8 +15,8 @@ const std::string kDosPassword = "OLDDOSPW";
 const std::string kConfigPassword = "OLDCFGPW";
 
 Settings AllOff() {
-  return {{2, "OFF"}, {3, "OFF"}, {4, "DATE"}, {5, "OFF"}, {6, "OFF"}, {7, "OFF"},
-          {8, kDosPassword}, {9, kConfigPassword}};
+  return {{2, "OFF"}, {3, "OFF"}, {4, "DATE"},       {5, "OFF"},
+          {6, "OFF"}, {7, "OFF"}, {8, kDosPassword}, {9, kConfigPassword}};
 }
 
 struct ToggleCase {
@@ -25,7 +25,7 @@ struct ToggleCase {
   int record;
   std::string before;
   std::string after;
-  int lamp;          // the row's lamp after the toggle
+  int lamp;  // the row's lamp after the toggle
   std::string label;
   int passwordRecord;  // asked for and stored when switched on; 0 if not
 };

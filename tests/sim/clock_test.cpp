@@ -193,10 +193,10 @@ TEST(VirtualClock, UsedUpScriptStopsTheLauncherAtItsEnd) {
 }
 
 TEST(VirtualClock, ClockOptionIsChecked) {
-  for (const char* bad : {"13-01-2000 08:00:00", "02-30-2000 08:00:00",
-                          "01-01-1979 08:00:00", "01-01-2000 24:00:00",
-                          "1-1-2000 8:00:00", "01-01-2000"}) {
-    sim::Result r = RunSim("", [] { return 0; }, bad);
+  for (const char* bad : {"13-01-2000 08:00:00", "02-30-2000 08:00:00", "01-01-1979 08:00:00",
+                          "01-01-2000 24:00:00", "1-1-2000 8:00:00", "01-01-2000"}) {
+    sim::Result r = RunSim(
+        "", [] { return 0; }, bad);
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_NE(r.error.find("clock"), std::string::npos) << bad;
   }

@@ -23,8 +23,8 @@ Outcome Zymsim(const std::string& directory, const std::string& arguments,
   std::string errors = directory + "/stderr.txt";
   std::string in = directory + "/stdin.txt";
   zymtest::WriteBytes(in, input);
-  std::string command = "cd '" + directory + "' && '" + kZymsim + "' " + arguments +
-                        " <'" + in + "' 2>'" + errors + "' >/dev/null";
+  std::string command = "cd '" + directory + "' && '" + kZymsim + "' " + arguments + " <'" + in +
+                        "' 2>'" + errors + "' >/dev/null";
   int raw = std::system(command.c_str());
   Outcome outcome;
   outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -44,8 +44,8 @@ TEST_F(CommandLine, RunsAScriptAndWritesItsFilesToTheDefaultPlace) {
   zymtest::WriteBytes(work.Path("s.txt"), "wait 2\nshot up\nwait 1\n");
   Outcome o = Zymsim(work.root, "--drive C=" + c.root + " s.txt");
   EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
-  for (const char* name : {"up.png", "up.txt", "final.png", "final.txt",
-                           "console.txt", "events.log"})
+  for (const char* name :
+       {"up.png", "up.txt", "final.png", "final.txt", "console.txt", "events.log"})
     EXPECT_TRUE(zymtest::FileExists(work.Path(std::string("zymsim-out/") + name))) << name;
   EXPECT_NE(zymtest::ReadBytes(work.Path("zymsim-out/events.log")).find("08:00:00.000 graphics"),
             std::string::npos);
@@ -60,8 +60,7 @@ TEST_F(CommandLine, ScriptFromStandardInputAndOptionsWithEquals) {
 }
 
 TEST_F(CommandLine, NoMouseEndsByItself) {
-  Outcome o = Zymsim(work.root, "--drive C=none --drive D=none --no-mouse --out o -",
-                     "wait 20\n");
+  Outcome o = Zymsim(work.root, "--drive C=none --drive D=none --no-mouse --out o -", "wait 20\n");
   EXPECT_EQ(o.status, 0) << o.stderrText;
   std::string console = zymtest::ReadBytes(work.Path("o/console.txt"));
   EXPECT_NE(console.find("This Program Required an EGA Adapter\n"), std::string::npos);
@@ -104,23 +103,30 @@ TEST_F(CommandLine, BadOptionsAndLinesGiveStatusTwo) {
 }
 
 TEST_F(CommandLine, MachineFileSetsTheHardware) {
-  zymtest::WriteBytes(work.Path("m.txt"),
-                      "cpu = 80286\n\n# no coprocessor\nfpu = none\n  dos=5.0  \nxms.total = 15360\n");
+  zymtest::WriteBytes(
+      work.Path("m.txt"),
+      "cpu = 80286\n\n# no coprocessor\nfpu = none\n  dos=5.0  \nxms.total = 15360\n");
   // The final shot is the hardware report.
   zymtest::WriteBytes(work.Path("s.txt"), "wait 1\nclick 400 67\nwait 1\n");
-  Outcome o = Zymsim(work.root, "--drive C=" + c.root + " --drive D=none --out o --machine m.txt s.txt");
+  Outcome o =
+      Zymsim(work.root, "--drive C=" + c.root + " --drive D=none --out o --machine m.txt s.txt");
   EXPECT_EQ(o.status, sim::kStatusScriptUsedUp) << o.stderrText;
   const std::string report = zymtest::ReadBytes(work.Path("o/final.txt"));
-  for (const char* shown : {"Processor      | 80286", "Co-Processor   | Absent",
-                            "HardDrive D:   | Not Installed", "Version DOS    | 5.00",
-                            "XMS Memory     |          0 Bytes Continue         15,728,640 Bytes Free"})
+  for (const char* shown :
+       {"Processor      | 80286", "Co-Processor   | Absent", "HardDrive D:   | Not Installed",
+        "Version DOS    | 5.00",
+        "XMS Memory     |          0 Bytes Continue         15,728,640 Bytes Free"})
     EXPECT_NE(report.find(shown), std::string::npos) << shown << "\n" << report;
 }
 
 // A key given again takes its last value, and a driver is there when either
 // of its two keys ends up holding a number.
 TEST_F(CommandLine, MemoryDriversFollowTheLastValueOfTheirKeys) {
-  const struct { const char* machine; const char* xms; const char* ems; } rows[] = {
+  const struct {
+    const char* machine;
+    const char* xms;
+    const char* ems;
+  } rows[] = {
       {"xms.total = 1024\nxms.total = none\n"
        "ems.total = 64\nems.free = 10\nems.total = none\nems.free = none\n",
        "XMS Memory     | Not Installed ", "EMS Memory     | Not Installed "},

@@ -81,7 +81,9 @@ TEST_F(FileLayer, PathsResolveCaseInsensitivelyInsideTheDrive) {
       {"C:\\ZYM\\MENU\\", machine::kErrorBadFileName, nullptr},
       {"C:\\ZYM\\\\MENU\\a", machine::kErrorBadFileName, nullptr},
       {"C:\\ZYM\\..", machine::kErrorBadFileName, nullptr},
-      {"a\x01" "b", machine::kErrorBadFileName, nullptr},
+      {"a\x01"
+       "b",
+       machine::kErrorBadFileName, nullptr},
       {"a\nb", machine::kErrorBadFileName, nullptr},
       {"*.DAT", machine::kErrorBadFileName, nullptr},
       {"a:b", machine::kErrorPathNotFound, nullptr},
@@ -291,10 +293,9 @@ struct ErrnoCase {
 
 TEST(DosErrors, HostErrorsBecomeRunTimeCodes) {
   const ErrnoCase cases[] = {
-      {ENOSPC, 61}, {EDQUOT, 61}, {EROFS, 70}, {EACCES, 70}, {EPERM, 70},
-      {ENOENT, 53}, {ENOTDIR, 76}, {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},
-      {EISDIR, 75}, {ENAMETOOLONG, 64}, {ENOMEM, 7}, {ENXIO, 71},
-      {EPROTO, 57},
+      {ENOSPC, 61}, {EDQUOT, 61},       {EROFS, 70},  {EACCES, 70}, {EPERM, 70},
+      {ENOENT, 53}, {ENOTDIR, 76},      {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},
+      {EISDIR, 75}, {ENAMETOOLONG, 64}, {ENOMEM, 7},  {ENXIO, 71},  {EPROTO, 57},
   };
   for (const ErrnoCase& e : cases)
     EXPECT_EQ(machine::DosErrorFromErrno(e.error), e.code) << e.error;

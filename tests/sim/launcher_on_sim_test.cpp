@@ -28,8 +28,8 @@ TEST(LauncherOnSim, FindsMenuFilesInAnyCaseFromItsStartDirectory) {
     std::string name = entry.path().filename().string();
     // The directory and the group's program file are made as the launcher
     // spells them; the existing two are used as they are.
-    EXPECT_TRUE(name == "zymmenu.cfg" || name == "memory.ZYM" ||
-                name == "ZYMMENU.DAT" || name == "ZYMMENU.MN1")
+    EXPECT_TRUE(name == "zymmenu.cfg" || name == "memory.ZYM" || name == "ZYMMENU.DAT" ||
+                name == "ZYMMENU.MN1")
         << name;
     ++entries;
   }

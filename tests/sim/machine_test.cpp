@@ -98,7 +98,7 @@ TEST(SimScreen, ShotShowsColoursThroughThePaletteAndTheTextShadow) {
   const sim::Shot& s = zymtest::ShotNamed(r, "drawn");
   ASSERT_TRUE(s.graphics);
   EXPECT_TRUE(zymtest::AreaIs(s, 0, 0, 639, 7, 1));
-  EXPECT_EQ(s.ColourAt(0, 8), 7);    // attribute 0 through the palette
+  EXPECT_EQ(s.ColourAt(0, 8), 7);  // attribute 0 through the palette
   EXPECT_EQ(s.ColourAt(16, 8), 12);
   ASSERT_EQ(s.text.size(), 43u);
   EXPECT_EQ(zymtest::Cells(s, 2, 1, 6), "   i \xc3\xa9");  // 'H' lost to the box
@@ -158,8 +158,8 @@ TEST(SimScreen, TextModeKeepsTheConsoleAndTheTextScreen) {
   sim::Options options;
   options.outDir = out.root;
   sim::Result r = RunSim("wait 0.5\nshot text\nwait 1\n", PrintsInTextMode, options);
-  EXPECT_EQ(r.console, (std::vector<std::string>{"Loading...  ", "Error Number  71 ",
-                                                 "\xc3\xa9t\xce\x98"}));
+  EXPECT_EQ(r.console,
+            (std::vector<std::string>{"Loading...  ", "Error Number  71 ", "\xc3\xa9t\xce\x98"}));
   const sim::Shot& s = zymtest::ShotNamed(r, "text");
   EXPECT_FALSE(s.graphics);
   EXPECT_TRUE(s.colours.empty());
@@ -214,13 +214,12 @@ TEST(SimEvents, EveryKindIsLoggedWithItsTime) {
       },
       options);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.events, (std::vector<std::string>{
-                          "08:00:00.000 graphics", "08:00:01.250 bell",
-                          "08:00:01.250 tone 2000 110", "08:00:01.360 text",
-                          "08:00:01.360 run C:", "08:00:01.360 run CD\\GAMES",
-                          "08:00:01.360 run TETRIS.EXE  ",
-                          "08:00:01.360 run CD \\ZYM\\MENU", "08:00:01.360 shell",
-                          "08:00:01.360 end"}));
+  EXPECT_EQ(r.events,
+            (std::vector<std::string>{
+                "08:00:00.000 graphics", "08:00:01.250 bell", "08:00:01.250 tone 2000 110",
+                "08:00:01.360 text", "08:00:01.360 run C:", "08:00:01.360 run CD\\GAMES",
+                "08:00:01.360 run TETRIS.EXE  ", "08:00:01.360 run CD \\ZYM\\MENU",
+                "08:00:01.360 shell", "08:00:01.360 end"}));
   EXPECT_EQ(seen, (std::vector<std::string>{"0"}));
   EXPECT_TRUE(zymtest::FileExists(c.root + "/games/HI.DAT"));
   EXPECT_FALSE(machine::DosCloseRequested());
@@ -246,7 +245,8 @@ TEST(SimDrives, MissingOrNamedDrives) {
   EXPECT_TRUE(zymtest::FileExists(d.root + "/X"));
 
   options.driveD = d.root + "/missing";
-  sim::Result bad = RunSim("wait 1\n", [] { return 0; }, options);
+  sim::Result bad = RunSim(
+      "wait 1\n", [] { return 0; }, options);
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.error.find("not a directory"), std::string::npos);
 }

@@ -31,8 +31,7 @@ std::string MouseState() {
   machine::RegisterBlock in, out;
   in.ax = 3;
   machine::MouseInterrupt(in, &out);
-  return std::to_string(out.bx) + " " + std::to_string(out.cx) + " " +
-         std::to_string(out.dx);
+  return std::to_string(out.bx) + " " + std::to_string(out.cx) + " " + std::to_string(out.dx);
 }
 
 // Records every change of the mouse state with its time.
@@ -60,14 +59,12 @@ struct KeyCase {
 TEST(ScriptKeys, NamesGiveDosKeyCodes) {
   const std::string x = std::string(1, '\0');
   const KeyCase cases[] = {
-      {"Enter", "\r"},        {"Backspace", "\b"},     {"Tab", "\t"},
-      {"Esc", "\x1b"},        {"Del", x + "\x53"},     {"Ins", x + "\x52"},
-      {"Home", x + "\x47"},   {"End", x + "\x4f"},     {"PgUp", x + "\x49"},
-      {"PgDn", x + "\x51"},   {"Left", x + "\x4b"},    {"Right", x + "\x4d"},
-      {"Up", x + "\x48"},     {"Down", x + "\x50"},    {"F1", x + "\x3b"},
-      {"F10", x + "\x44"},    {"0x41", "A"},           {"0xff", "\xff"},
-      {"0x00", x},            {"0,59", x + "\x3b"},    {"0,132", x + "\x84"},
-      {"enter", "\r"},        {"f5", x + "\x3f"},
+      {"Enter", "\r"},       {"Backspace", "\b"},  {"Tab", "\t"},        {"Esc", "\x1b"},
+      {"Del", x + "\x53"},   {"Ins", x + "\x52"},  {"Home", x + "\x47"}, {"End", x + "\x4f"},
+      {"PgUp", x + "\x49"},  {"PgDn", x + "\x51"}, {"Left", x + "\x4b"}, {"Right", x + "\x4d"},
+      {"Up", x + "\x48"},    {"Down", x + "\x50"}, {"F1", x + "\x3b"},   {"F10", x + "\x44"},
+      {"0x41", "A"},         {"0xff", "\xff"},     {"0x00", x},          {"0,59", x + "\x3b"},
+      {"0,132", x + "\x84"}, {"enter", "\r"},      {"f5", x + "\x3f"},
   };
   for (const KeyCase& c : cases) {
     std::string code;
@@ -77,8 +74,8 @@ TEST(ScriptKeys, NamesGiveDosKeyCodes) {
 }
 
 TEST(ScriptKeys, UnknownNamesAreRefused) {
-  for (const char* name : {"F11", "0x", "0x100", "0xG1", "0,", "0,256", "0,-1",
-                           "0,5a", "Space", "", "1,59"}) {
+  for (const char* name :
+       {"F11", "0x", "0x100", "0xG1", "0,", "0,256", "0,-1", "0,5a", "Space", "", "1,59"}) {
     std::string code;
     EXPECT_FALSE(sim::KeyCodeFromName(name, &code)) << name;
   }
@@ -130,8 +127,7 @@ TEST(ScriptParsing, BadLinesNameTheirLineNumber) {
 TEST(ScriptParsing, CommentsBlankLinesAndCarriageReturnsAreIgnored) {
   std::vector<sim::ScriptCommand> commands;
   std::string error;
-  ASSERT_TRUE(sim::ParseScript("# start\r\n\r\n   \n  # indented\nwait 0.5\r\n",
-                               &commands, &error))
+  ASSERT_TRUE(sim::ParseScript("# start\r\n\r\n   \n  # indented\nwait 0.5\r\n", &commands, &error))
       << error;
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, sim::CommandKind::Wait);
@@ -156,21 +152,21 @@ TEST(ScriptInput, TypeKeepsTheRestOfTheLineWithItsBlanks) {
 
 TEST(ScriptInput, ClickIsMovePressWaitReleaseWait) {
   std::vector<std::string> changes;
-  sim::Result r = RunSim("wait 1\nclick 100 200\nwait 1\n",
-                         [&] { return WatchesTheMouse(&changes); });
+  sim::Result r =
+      RunSim("wait 1\nclick 100 200\nwait 1\n", [&] { return WatchesTheMouse(&changes); });
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
-  EXPECT_EQ(changes, (std::vector<std::string>{
-                         "0 320 175 @1", "1 100 200 @1000", "0 100 200 @1050"}));
+  EXPECT_EQ(changes,
+            (std::vector<std::string>{"0 320 175 @1", "1 100 200 @1000", "0 100 200 @1050"}));
 }
 
 TEST(ScriptInput, PressButtonsAndClampedPositions) {
   std::vector<std::string> changes;
-  sim::Result r = RunSim("move 700 -5\npress right\nwait 1\npress both\nwait 1\n"
-                         "release\nwait 1\n",
-                         [&] { return WatchesTheMouse(&changes); });
+  sim::Result r = RunSim(
+      "move 700 -5\npress right\nwait 1\npress both\nwait 1\n"
+      "release\nwait 1\n",
+      [&] { return WatchesTheMouse(&changes); });
   EXPECT_EQ(r.status, sim::kStatusScriptUsedUp);
-  EXPECT_EQ(changes, (std::vector<std::string>{
-                         "2 639 0 @1", "3 639 0 @1000", "0 639 0 @2000"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"2 639 0 @1", "3 639 0 @1000", "0 639 0 @2000"}));
 }
 
 TEST(ScriptStatus, LauncherThatEndsGivesZeroAndAFinalShot) {

@@ -11,9 +11,7 @@ namespace {
 
 constexpr const char* kLoading = "ZYM Menu Version 2.60f.....Loading...";
 
-bool DirectoryIsEmpty(const std::string& dir) {
-  return std::filesystem::is_empty(dir);
-}
+bool DirectoryIsEmpty(const std::string& dir) { return std::filesystem::is_empty(dir); }
 
 TEST(StartUp, WithoutAMouseShowsTheMessageWaitsAndEnds) {
   zymtest::TempDrive c;
@@ -74,7 +72,8 @@ TEST(StartUp, AnErrorAfterTheScreenIsUpRestartsCleanly) {
                           {"", "OFF", "ON", "DATE", "OFF", "OFF", "OFF"});
     zymtest::WriteRecords(c.Menu("Memory.zym"), zym::kLastGroupRecordLength, {" 3"});
     std::string before = zymtest::ReadBytes(c.Menu("ZYMMENU.CFG"));
-    sim::Result r = zymtest::Run(c, std::string(k.fail) + "\nwait 1\nkey Esc\nwait 1\nshot again\n");
+    sim::Result r =
+        zymtest::Run(c, std::string(k.fail) + "\nwait 1\nkey Esc\nwait 1\nshot again\n");
     SCOPED_TRACE(k.fail);
     std::vector<std::string> expected = {kLoading, k.message, kLoading};
     EXPECT_EQ(r.console, expected);
@@ -193,8 +192,7 @@ TEST(StartUp, CtrlCOrCtrlBreakAtTheErrorsWaitEndsTheSession) {
     sim::Result r = zymtest::Run(c, std::string("wait 1\nkey ") + k.key + "\nwait 1\n");
     EXPECT_EQ(r.status, k.ends ? 0 : 3);
     std::vector<std::string> ended = {kLoading, "Error Number  75 "};
-    std::vector<std::string> again = {kLoading, "Error Number  75 ", kLoading,
-                                      "Error Number  75 "};
+    std::vector<std::string> again = {kLoading, "Error Number  75 ", kLoading, "Error Number  75 "};
     EXPECT_EQ(r.console, k.ends ? ended : again);
     EXPECT_EQ(zymtest::HasEvent(r, "end"), k.ends);
     EXPECT_FALSE(zymtest::FileExists(c.Menu("ZYMMENU.BAT")));

@@ -34,13 +34,9 @@ TempDrive::~TempDrive() {
   if (!root.empty()) fs::remove_all(root, ignored);
 }
 
-std::string TempDrive::Menu(const std::string& name) const {
-  return root + "/ZYM/MENU/" + name;
-}
+std::string TempDrive::Menu(const std::string& name) const { return root + "/ZYM/MENU/" + name; }
 
-std::string TempDrive::Path(const std::string& relative) const {
-  return root + "/" + relative;
-}
+std::string TempDrive::Path(const std::string& relative) const { return root + "/" + relative; }
 
 std::string RecordBytes(int recordLength, const std::string& text) {
   std::string record(static_cast<std::size_t>(recordLength), '\0');
@@ -74,8 +70,7 @@ std::string ReadRecord(const std::string& hostPath, int recordLength, int n) {
   return record.substr(kLengthWord_bytes, length);
 }
 
-std::vector<std::string> ReadRecords(const std::string& hostPath,
-                                     int recordLength) {
+std::vector<std::string> ReadRecords(const std::string& hostPath, int recordLength) {
   std::size_t size = ReadBytes(hostPath).size();
   auto length = static_cast<std::size_t>(recordLength);
   std::size_t count = (size + length - 1) / length;
@@ -101,8 +96,7 @@ bool FileExists(const std::string& hostPath) {
   return fs::exists(hostPath, ec);
 }
 
-sim::Result Run(const TempDrive& drive, const std::string& script,
-                sim::Options options) {
+sim::Result Run(const TempDrive& drive, const std::string& script, sim::Options options) {
   options.driveC = drive.root;
   return RunWith(options, script);
 }
@@ -126,9 +120,7 @@ const sim::Shot& ShotNamed(const sim::Result& result, const std::string& name) {
   return *shot;
 }
 
-const sim::Shot& FinalShot(const sim::Result& result) {
-  return ShotNamed(result, "final");
-}
+const sim::Shot& FinalShot(const sim::Result& result) { return ShotNamed(result, "final"); }
 
 std::string Cells(const sim::Shot& shot, int row, int column, int count) {
   if (row < 1 || row > static_cast<int>(shot.text.size())) return "";

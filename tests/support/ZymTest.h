@@ -47,8 +47,7 @@ void WriteRecords(const std::string& hostPath, int recordLength,
 // end, a length word too large is cut at the record's end.
 std::string ReadRecord(const std::string& hostPath, int recordLength, int n);
 // Every record of the file (a partial last one counts).
-std::vector<std::string> ReadRecords(const std::string& hostPath,
-                                     int recordLength);
+std::vector<std::string> ReadRecords(const std::string& hostPath, int recordLength);
 void WriteBytes(const std::string& hostPath, const std::string& bytes);
 // The whole file; "" when missing (see FileExists).
 std::string ReadBytes(const std::string& hostPath);
@@ -59,8 +58,7 @@ bool FileExists(const std::string& hostPath);
 // Runs zym::RunLauncher on a fresh simulated machine under `script`, with
 // `drive` as C: (options.driveC is replaced). No output files are written
 // unless options.outDir is set.
-sim::Result Run(const TempDrive& drive, const std::string& script,
-                sim::Options options = {});
+sim::Result Run(const TempDrive& drive, const std::string& script, sim::Options options = {});
 // Runs with the options as given (drives included).
 sim::Result RunWith(const sim::Options& options, const std::string& script);
 

@@ -76,15 +76,15 @@ TEST(Toolkit, RaisedAndSunkenPanels) {
 }
 
 int CursorProgram() {
-  zym::InitDisplay();  // attribute 4 shows black
+  zym::InitDisplay();                     // attribute 4 shows black
   zym::MouseCall(zym::kMouseShowCursor);  // visible
   zym::MouseCall(zym::kMouseHideCursor);
   zym::FillRect(0, 0, 10, 10, zym::kAttrBlue);  // hides and shows inside
   zym::PutText(zym::kAttrBlack, 3, 5, "");      // same, with nothing to print
   zym::DrawLed(0, 0, zym::kLampRed);
-  machine::VideoPrint("AB");                     // continues behind the empty text
+  machine::VideoPrint("AB");  // continues behind the empty text
   zym::MouseCall(zym::kMouseShowCursor);
-  zym::MouseCall(zym::kMouseShowCursor);         // already visible: no effect
+  zym::MouseCall(zym::kMouseShowCursor);  // already visible: no effect
   return 0;
 }
 
