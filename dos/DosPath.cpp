@@ -251,30 +251,38 @@ int DosResolveFile(const DosDriveTable& table, const std::string& dosPath,
   return kOk;
 }
 
-int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDirectory) {
+namespace {
+
+// Opens the current drive's root into *root and finds its current
+// directory under it, as the host names it.
+int WalkCurrentDirectory(const DosDriveTable& table, Descriptor* root, std::string* directory) {
   const DosDrive& d = table.Drive(table.current);
   if (!d.present) return kErrorPathNotFound;
-  Descriptor root(OpenRoot(d));
-  if (root.fd < 0) return RootFailure(errno);
+  root->fd = OpenRoot(d);
+  if (root->fd < 0) return RootFailure(errno);
+  return WalkDirectories(root->fd, d.currentDir, d.currentDir.size(), directory);
+}
+
+}  // namespace
+
+int DosResolveCurrentDirectory(const DosDriveTable& table, std::string* hostDirectory) {
+  Descriptor root(-1);
   std::string directory;
-  int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
+  int code = WalkCurrentDirectory(table, &root, &directory);
   if (code != kOk) return code;
-  *hostDirectory = HostPathOf(d, directory);
+  *hostDirectory = HostPathOf(table.Drive(table.current), directory);
   return kOk;
 }
 
 int DosOpenCurrentDirectory(const DosDriveTable& table, int* fd, std::string* hostDirectory) {
   *fd = -1;
-  const DosDrive& d = table.Drive(table.current);
-  if (!d.present) return kErrorPathNotFound;
-  Descriptor root(OpenRoot(d));
-  if (root.fd < 0) return RootFailure(errno);
+  Descriptor root(-1);
   std::string directory;
-  int code = WalkDirectories(root.fd, d.currentDir, d.currentDir.size(), &directory);
+  int code = WalkCurrentDirectory(table, &root, &directory);
   if (code != kOk) return code;
   *fd = OpenBeneath(root.fd, directory, O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (*fd < 0) return IsAbsence(errno) ? kErrorPathNotFound : DosErrorFromErrno(errno, true);
-  *hostDirectory = HostPathOf(d, directory);
+  *hostDirectory = HostPathOf(table.Drive(table.current), directory);
   return kOk;
 }
 
