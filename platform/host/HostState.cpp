@@ -67,13 +67,17 @@
 // Beside the sections: this state (HostState.h), the event pump and the
 // rule that keeps polls cheap (HostEvents), the window (HostWindow,
 // HostScreenPlace, HostPointer, HostPrefault, HostDesktop, WindowIcon.h,
-// LostDisplay), the terminal (HostTerminal), the keys (HostKeys, and
+// LostDisplay) over a window system (WindowSystem.h, WindowInput and
+// WindowSystemChoice: X11's own in X11Window, X11WindowEvents,
+// X11WindowSystem, X11Atoms and X11Image; SDL's in SdlWindowSystem), the
+// terminal (HostTerminal), the keys (HostKeys, and
 // X11Keyboard for the X11 window), the
 // drives (HostDrives.h) and text files' temporaries (HostTemporaries), the
 // session's life around each run (HostSession: signals, display, runs),
 // what the host asks of the interpreter above it (SessionAbove: command
 // lines, the DOS shell, the drives), and the libraries loaded when the display opens
-// (DisplayLibraries, DisplayStartEnvironment, HostSdl.h, HostXlib.h, HostXkb.h).
+// (DisplayLibraries, DisplayStartEnvironment, HostSdl.h, HostXlib.h, HostXcb.h,
+// HostXkb.h).
 //
 // This file: the back end's one HostState and its keyboard buffer.
 #include "platform/host/HostState.h"
