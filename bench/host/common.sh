@@ -73,9 +73,7 @@ bench_menu() {
   source "$root/tests/host/menu_files.sh"
   c="$work/C"
   lay_down_menu "$c"
-  { record "" 30; for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done; } \
-    >"$c/ZYM/MENU/ZYMMENU.CFG"
-  record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+  remember_group_two "$c" OFF ON DATE OFF OFF OFF
   record "$(pad21 "$1")1C:$(pad21 "$2")$(pad21 "$3")00-00-0000         00000000" 125 \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
   export ZYM_DRIVE_C="$c" ZYM_DRIVE_D=""

@@ -28,3 +28,12 @@ lay_down_menu() {
   program_record Marker 'touch marker.txt' \
     >"$c/ZYM/MENU/ZYMMENU.MN2"
 }
+
+# remember_group_two C SETTING...: drive C's ZYMMENU.CFG with the settings
+# after its first record, and group 2 remembered (Memory.zym).
+remember_group_two() {
+  local c=$1 s
+  shift
+  { record "" 30; for s in "$@"; do record "$s" 30; done; } >"$c/ZYM/MENU/ZYMMENU.CFG"
+  record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+}

@@ -220,12 +220,10 @@ parity_more() {
 # test menu of menu_files.sh with these six settings, group 2 remembered
 # and the script that starts the menu (zymsim lays down nothing itself).
 parity_setup() {
-  local s
   start_x
   c="$work/C"
   lay_down_menu "$c"
-  { record "" 30; for s in "$@"; do record "$s" 30; done; } >"$c/ZYM/MENU/ZYMMENU.CFG"
-  record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+  remember_group_two "$c" "$@"
   printf 'ZYMSHELL\r\n' >"$c/ZYM/MENU/ZYMMENU.BAT"
 }
 

@@ -11,11 +11,7 @@ start_x
 c="$work/C"
 lay_down_menu "$c"
 # Memory on and group 2 remembered: the program list shows too.
-{
-  record "" 30
-  for s in OFF ON DATE OFF OFF OFF; do record "$s" 30; done
-} >"$c/ZYM/MENU/ZYMMENU.CFG"
-record " 2" 10 >"$c/ZYM/MENU/Memory.zym"
+remember_group_two "$c" OFF ON DATE OFF OFF OFF
 cp -r "$c" "$work/simC"
 
 start_menu zymmenu "$c"
