@@ -1,6 +1,5 @@
 #include "session/Launcher.h"
 
-#include <cmath>
 #include <exception>
 #include <new>
 #include <string>
@@ -60,8 +59,10 @@ struct LastingError {
 void NoteStartUpError(LastingError* lasting, const RunTimeError& error) {
   double now_s = machine::DosTimeOfDay();
   if (lasting->seenAt_s >= 0 && error.code == lasting->code && error.file == lasting->file) {
-    // The time of day starts again at midnight.
-    lasting->lasted_s += std::fmod(now_s - lasting->seenAt_s + kSecondsPerDay, kSecondsPerDay);
+    // The time of day starts again at midnight: an earlier time is the
+    // next day's.
+    double since_s = now_s - lasting->seenAt_s;
+    lasting->lasted_s += since_s < 0 ? since_s + kSecondsPerDay : since_s;
   } else {
     *lasting = LastingError{error.code, error.file, 0, 0};
   }

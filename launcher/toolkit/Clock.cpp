@@ -1,7 +1,6 @@
 #include "toolkit/Clock.h"
 
 #include <array>
-#include <cmath>
 
 #include "platform/Machine.h"
 #include "toolkit/Draw.h"
@@ -35,7 +34,9 @@ const char* MonthText(const std::string& month) {
 }  // namespace
 
 std::int32_t DeadlineAfter(int period_s) {
-  return static_cast<std::int32_t>(std::lround(machine::DosTimeOfDay() + period_s));
+  // Rounded half up, as lround does for a time of day, which is never
+  // negative (and without libm, which a start then does not map).
+  return static_cast<std::int32_t>(machine::DosTimeOfDay() + period_s + 0.5);
 }
 
 void UpdateClock(std::string& clockText) {

@@ -1,10 +1,19 @@
 // The password hash of the seam (platform/Machine.h), for both machines.
+// libsodium is loaded at the first password hashed, through
+// zymmenu-sodium.so (LibraryModules.h), so that a run which hashes none (a
+// listing, the export of a menu whose passwords are digests, a session
+// without passwords) never maps it.
+#include <dlfcn.h>
 #include <sodium.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
 
 #include "platform/Machine.h"
+#include "platform/common/LibraryModules.h"
 
 namespace machine {
 namespace {
@@ -29,28 +38,64 @@ static_assert(crypto_pwhash_SALTBYTES == 16);
 constexpr unsigned long long kOpsLimit = 2;
 constexpr std::size_t kMemLimit_bytes = std::size_t{32} << 20;
 
+const LibraryModule kSodiumModule{"zymmenu-sodium.so", "crypto_pwhash", {"libsodium.so.23"}};
+
+struct Sodium {
+  decltype(&sodium_init) init = nullptr;
+  decltype(&crypto_pwhash) pwhash = nullptr;
+};
+
+// The library's two functions, looked up once; null when it cannot be
+// loaded (said once on standard error).
+const Sodium* LoadedSodium() {
+  static Sodium sodium;
+  static bool loaded = false;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::string problem;
+    if (OpenLibraryModule(kSodiumModule, &problem)) {
+      sodium.init = reinterpret_cast<decltype(sodium.init)>(dlsym(RTLD_DEFAULT, "sodium_init"));
+      sodium.pwhash =
+          reinterpret_cast<decltype(sodium.pwhash)>(dlsym(RTLD_DEFAULT, "crypto_pwhash"));
+      if (sodium.init == nullptr || sodium.pwhash == nullptr) problem = "no crypto_pwhash in it";
+    }
+    loaded = problem.empty();
+    if (!loaded)
+      std::fprintf(stderr, "zymmenu: cannot load the password library: %s\n", problem.c_str());
+  });
+  return loaded ? &sodium : nullptr;
+}
+
 }  // namespace
 
 int HashPassword(const std::string& password, std::string* hash) {
   hash->clear();
-  // A library that cannot start has no memory to hash with either.
-  if (sodium_init() < 0) return kErrorOutOfMemory;
+  // A library that cannot be loaded or start has no memory to hash with
+  // either.
+  const Sodium* sodium = LoadedSodium();
+  if (sodium == nullptr || sodium->init() < 0) return kErrorOutOfMemory;
   std::array<unsigned char, kPasswordHash_bytes> out{};
-  if (crypto_pwhash(out.data(), out.size(), password.data(), password.size(), kSalt.data(),
-                    kOpsLimit, kMemLimit_bytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
+  if (sodium->pwhash(out.data(), out.size(), password.data(), password.size(), kSalt.data(),
+                     kOpsLimit, kMemLimit_bytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
     return kErrorOutOfMemory;
   hash->assign(out.begin(), out.end());
-  sodium_memzero(out.data(), out.size());
+  explicit_bzero(out.data(), out.size());
   return kOk;
 }
 
 bool SecretsEqual(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
-  return sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+  // Every byte is read whatever the ones before held: through a volatile
+  // the compiler can neither stop at the first difference nor skip any.
+  volatile unsigned char differ = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    differ = static_cast<unsigned char>(differ | (a[i] ^ b[i]));
+  return differ == 0;
 }
 
 void WipeSecret(std::string* secret) {
-  if (!secret->empty()) sodium_memzero(secret->data(), secret->size());
+  // explicit_bzero, unlike memset, is not dropped for memory about to go.
+  if (!secret->empty()) explicit_bzero(secret->data(), secret->size());
   secret->clear();
 }
 

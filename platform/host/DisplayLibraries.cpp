@@ -1,14 +1,12 @@
 #include "platform/host/DisplayLibraries.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
-#include <initializer_list>
 #include <mutex>
 #include <string>
 
+#include "platform/common/LibraryModules.h"
 #include "platform/host/WindowSystemChoice.h"
 
 #define ZYM_DISPLAY_LIBRARIES_LOADER
@@ -20,22 +18,11 @@
 namespace machine::host {
 namespace {
 
-// Where the installed modules lie, from zymmenu's own directory.
-constexpr const char* kInstalledModuleDirectory = "/../lib/zymmenu/modules/";
-
-struct Module {
-  const char* name;
-  // A function of its libraries: there already when a program links them.
-  const char* probe;
-  // What the module links, by the names the dynamic loader knows them by.
-  std::initializer_list<const char*> libraries;
-};
-
-const Module kX11Module{"zymmenu-x11.so",
-                        "xcb_connect",
-                        {"libxcb.so.1", "libxcb-shm.so.0", "libxcb-xkb.so.1", "libxkbcommon.so.0",
-                         "libxkbcommon-x11.so.0"}};
-const Module kSdlModule{"zymmenu-sdl.so", "SDL_Init", {"libSDL2-2.0.so.0", "libX11.so.6"}};
+const LibraryModule kX11Module{"zymmenu-x11.so",
+                               "xcb_connect",
+                               {"libxcb.so.1", "libxcb-shm.so.0", "libxcb-xkb.so.1",
+                                "libxkbcommon.so.0", "libxkbcommon-x11.so.0"}};
+const LibraryModule kSdlModule{"zymmenu-sdl.so", "SDL_Init", {"libSDL2-2.0.so.0", "libX11.so.6"}};
 
 struct X11Tables {
   bool loaded = false;
@@ -59,39 +46,6 @@ SdlTables& SdlLoaded() {
   return tables;
 }
 
-std::string OwnDirectory() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return ".";
-  std::string own(path, static_cast<std::size_t>(length));
-  return own.substr(0, own.rfind('/'));
-}
-
-// The libraries in the process's global scope: its own links (a test's),
-// else the module's, else (a zymmenu copied away from its module) the
-// libraries by their names. Looked up there, a function is found as a
-// linked program finds it, a preloaded library's first. Bound lazily, as
-// they were when linked.
-bool OpenLibraries(const Module& module, std::string* problem) {
-  constexpr int kScope = RTLD_LAZY | RTLD_GLOBAL;
-  if (dlsym(RTLD_DEFAULT, module.probe) != nullptr) return true;
-  std::string directory = OwnDirectory();
-  for (const std::string& path :
-       {directory + "/" + module.name, directory + kInstalledModuleDirectory + module.name}) {
-    if (access(path.c_str(), F_OK) != 0) continue;
-    if (dlopen(path.c_str(), kScope) != nullptr) return true;
-    *problem = dlerror();
-    return false;
-  }
-  for (const char* library : module.libraries) {
-    if (dlopen(library, kScope) == nullptr) {
-      *problem = dlerror();
-      return false;
-    }
-  }
-  return true;
-}
-
 #define ZYM_LOOK_UP(table, name)                                                                   \
   tables->table.name = reinterpret_cast<decltype(tables->table.name)>(dlsym(RTLD_DEFAULT, #name)); \
   if (tables->table.name == nullptr && problem.empty()) problem = "no " #name " in them";
@@ -104,7 +58,7 @@ bool Said(const std::string& problem) {
 
 bool LoadX11(X11Tables* tables) {
   std::string problem;
-  if (OpenLibraries(kX11Module, &problem)) {
+  if (OpenLibraryModule(kX11Module, &problem)) {
 #define ZYM_LOOK_UP_XCB(name) ZYM_LOOK_UP(xcb, name)
 #define ZYM_LOOK_UP_XKB(name) ZYM_LOOK_UP(xkb, name)
     ZYM_XCB_FUNCTIONS(ZYM_LOOK_UP_XCB)
@@ -117,7 +71,7 @@ bool LoadX11(X11Tables* tables) {
 
 bool LoadSdl(SdlTables* tables) {
   std::string problem;
-  if (OpenLibraries(kSdlModule, &problem)) {
+  if (OpenLibraryModule(kSdlModule, &problem)) {
 #define ZYM_LOOK_UP_SDL(name) ZYM_LOOK_UP(sdl, name)
 #define ZYM_LOOK_UP_XLIB(name) ZYM_LOOK_UP(xlib, name)
     ZYM_SDL_FUNCTIONS(ZYM_LOOK_UP_SDL)

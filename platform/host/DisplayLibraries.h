@@ -2,12 +2,8 @@
 // that a text command maps none of them, and only those of the window
 // system the session uses: on X11 our own window's (XCB, its shared-memory
 // and XKB extensions, xkbcommon) through zymmenu-x11.so; elsewhere, and on
-// X11 at the first tone for sound, SDL2 and Xlib through zymmenu-sdl.so.
-// Each module only links its libraries (and so names them for the
-// package's dependencies); they lie beside zymmenu in the build and in
-// ../lib/zymmenu/modules once installed; a zymmenu copied elsewhere loads
-// the libraries by name. A program that links them itself (a test) uses
-// its own.
+// X11 at the first tone for sound, SDL2 and Xlib through zymmenu-sdl.so
+// (modules that only link their libraries: platform/common/LibraryModules.h).
 #pragma once
 
 namespace machine::host {

@@ -31,6 +31,7 @@ expected=(
   share/zsh/vendor-completions/_zymmenu
   lib/zymmenu/modules/zymmenu-x11.so
   lib/zymmenu/modules/zymmenu-sdl.so
+  lib/zymmenu/modules/zymmenu-sodium.so
 )
 for p in "${programs[@]}"; do
   expected+=("bin/$p" "share/man/man1/$p.1.gz")

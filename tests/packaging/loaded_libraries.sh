@@ -4,7 +4,8 @@
 # (SDL2, Xlib, XCB, Wayland, PulseAudio, ALSA, D-Bus); a start on X11 loads
 # its own window's libraries (XCB, xkbcommon) through zymmenu-x11.so and
 # none of SDL2, Wayland, PulseAudio or D-Bus; a start through SDL
-# (ZYM_DISPLAY_BACKEND=sdl) loads SDL2 through zymmenu-sdl.so.
+# (ZYM_DISPLAY_BACKEND=sdl) loads SDL2 through zymmenu-sdl.so; libsodium
+# comes through zymmenu-sodium.so at the first password hashed.
 set -euo pipefail
 
 zymmenu="$1"
@@ -120,6 +121,16 @@ for command in "${commands[@]}"; do
   if grep -E "$display_libraries" <<<"$libraries" >&2; then
     fail "zymmenu $command loads a display or sound library"
   fi
+  if grep -E 'libsodium|zymmenu-sodium' <<<"$libraries" >&2; then
+    fail "zymmenu $command loads the password library, hashing nothing"
+  fi
 done
+# A password in clear is hashed on import: the password library comes then,
+# through its module.
+sed 's/^\[settings\]$/&\ndos_password = "opendoor"/' "$scratch/menu.toml" >"$scratch/clear.toml"
+grep -q '^dos_password = "opendoor"' "$scratch/clear.toml" || fail "no password to hash in the menu"
+libraries="$(loaded hash "$zymmenu" --import="$scratch/clear.toml" </dev/null)"
+grep -q 'zymmenu-sodium\.so' <<<"$libraries" || fail "the import does not load zymmenu-sodium.so"
+grep -q 'libsodium' <<<"$libraries" || fail "the import does not load libsodium"
 
 exit "$failed"
