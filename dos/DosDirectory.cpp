@@ -47,8 +47,8 @@ int OpenDirectory(const DosDriveTable& drives, const std::string& dosPath, int* 
 }
 
 // A file (flags 0) or an empty directory (AT_REMOVEDIR); one that is not
-// there is no error. The removal is flushed.
-int RemoveEntry(const DosDriveTable& drives, const std::string& dosPath, int flags) {
+// there is no error. The removal is flushed when `flush`.
+int RemoveEntry(const DosDriveTable& drives, const std::string& dosPath, int flags, bool flush) {
   DosResolvedPath path;
   int code = DosResolveFile(drives, dosPath, &path);
   if (code != kOk) return code;
@@ -57,7 +57,7 @@ int RemoveEntry(const DosDriveTable& drives, const std::string& dosPath, int fla
   if (holder < 0) return code;
   if (unlinkat(holder, HostName(path).c_str(), flags) != 0 && errno != ENOENT)
     code = DosErrorFromErrno(errno);
-  else
+  else if (flush)
     fsync(holder);
   close(holder);
   return code;
@@ -171,11 +171,11 @@ int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
 }
 
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath) {
-  return RemoveEntry(drives, dosPath, 0);
+  return RemoveEntry(drives, dosPath, 0, false);
 }
 
 int DosRemoveDirectory(const DosDriveTable& drives, const std::string& dosPath) {
-  return RemoveEntry(drives, dosPath, AT_REMOVEDIR);
+  return RemoveEntry(drives, dosPath, AT_REMOVEDIR, true);
 }
 
 int DosSettleRecordWrite(const DosDriveTable& drives, const std::string& dosPath) {

@@ -33,7 +33,10 @@ int DosReadWholeFile(const DosDriveTable& drives, const std::string& dosPath, st
 int DosRenameEntry(const DosDriveTable& drives, const std::string& fromDosPath,
                    const std::string& toDosPath);
 
-// Removes a file; a file that is not there is no error.
+// Removes a file; a file that is not there is no error. The removal is
+// not flushed: DosSyncDirectory, or the removal of the emptied directory,
+// makes the removals in one directory durable with one flush (a flush for
+// each file of a backup being removed took 8 ms of an import's 25).
 int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 
 // Flushes the directory `dosPath` itself: its entries (the renames and
@@ -41,6 +44,7 @@ int DosRemoveFile(const DosDriveTable& drives, const std::string& dosPath);
 int DosSyncDirectory(const DosDriveTable& drives, const std::string& dosPath);
 
 // Removes a directory that is empty; one that is not there is no error.
+// The removal is flushed.
 int DosRemoveDirectory(const DosDriveTable& drives, const std::string& dosPath);
 
 // Finishes a record write that a kill or a power cut broke off in a file

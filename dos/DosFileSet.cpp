@@ -42,14 +42,19 @@ std::string Sum(const std::string& text) {
 
 int Flush(int fd) { return fsync(fd) != 0 && errno != EINVAL ? DosErrorFromErrno(errno) : kOk; }
 
-int WriteWhole(int directoryFd, const std::string& name, const std::string& bytes) {
+// Writes `bytes` whole as the new file `name` and starts its writeback,
+// leaving it open in *fd for FlushAndClose: a set's files are all written
+// before the first is flushed, so that one commit of the file system's
+// journal carries them all, not one each (a set of 18 files flushed in
+// turn took 18).
+int WriteUnflushed(int directoryFd, const std::string& name, const std::string& bytes, int* fd) {
   unlinkat(directoryFd, name.c_str(), 0);
-  int fd = openat(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  kNewFileMode);
-  if (fd < 0) return DosErrorFromErrno(errno, true);
+  *fd = openat(directoryFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+               kNewFileMode);
+  if (*fd < 0) return DosErrorFromErrno(errno, true);
   int code = kOk;
   for (std::size_t done = 0; done < bytes.size() && code == kOk;) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = write(*fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0)
       code = DosErrorFromErrno(errno);
@@ -58,10 +63,30 @@ int WriteWhole(int directoryFd, const std::string& name, const std::string& byte
     else
       done += static_cast<std::size_t>(n);
   }
-  if (code == kOk) code = Flush(fd);
+  // Only a start: the flush below is what makes the file durable, and a
+  // file system without it flushes all there.
+  if (code == kOk) sync_file_range(*fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (code != kOk) {
+    close(*fd);
+    *fd = -1;
+    unlinkat(directoryFd, name.c_str(), 0);
+  }
+  return code;
+}
+
+// Flushes and closes a file WriteUnflushed left open; on a failure the
+// file is removed.
+int FlushAndClose(int directoryFd, const std::string& name, int fd) {
+  int code = Flush(fd);
   if (close(fd) != 0 && code == kOk && errno != EINTR) code = DosErrorFromErrno(errno);
   if (code != kOk) unlinkat(directoryFd, name.c_str(), 0);
   return code;
+}
+
+int WriteWhole(int directoryFd, const std::string& name, const std::string& bytes) {
+  int fd = -1;
+  int code = WriteUnflushed(directoryFd, name, bytes, &fd);
+  return code == kOk ? FlushAndClose(directoryFd, name, fd) : code;
 }
 
 // One line per file; control bytes of `what` would break the lines.
@@ -205,6 +230,12 @@ int DosReplaceFileSet(const DosDriveTable& drives, const std::string& dosDirecto
   DosSettled earlier;
   code = Settle(directoryFd, &earlier);
   std::vector<Entry> entries;
+  struct Unflushed {
+    std::string dosName;
+    std::string staging;
+    int fd;
+  };
+  std::vector<Unflushed> unflushed;
   for (const DosSetFile& f : files) {
     if (code != kOk) break;
     DosResolvedPath path;
@@ -213,8 +244,18 @@ int DosReplaceFileSet(const DosDriveTable& drives, const std::string& dosDirecto
     if (code != kOk) break;
     Entry e{path.hostPath.substr(path.hostPath.rfind('/') + 1), f.bytes.has_value()};
     if (!e.put && !path.exists) continue;
-    if (e.put) code = WriteWhole(directoryFd, Staging(e.hostName), *f.bytes);
+    int fd = -1;
+    if (e.put) code = WriteUnflushed(directoryFd, Staging(e.hostName), *f.bytes, &fd);
+    if (fd >= 0) unflushed.push_back({f.name, Staging(e.hostName), fd});
     entries.push_back(e);
+  }
+  for (const Unflushed& u : unflushed) {
+    if (code != kOk) {
+      close(u.fd);
+      continue;
+    }
+    *failed = u.dosName;
+    code = FlushAndClose(directoryFd, u.staging, u.fd);
   }
   if (code == kOk) {
     failed->clear();

@@ -14,8 +14,11 @@ constexpr int kMaxBackupsPerSecond = 100;
 constexpr std::size_t kMaxMarker_bytes = 4096;
 const std::string kMadeByLine = "made-by = zymmenu";
 // A backup being written or removed: it carries a backup's name only
-// while whole, so a kill in the middle never leaves a partial one.
-const std::string kPartialSuffix = ".part";
+// while whole, so a kill in the middle never leaves a partial one. In
+// capitals, as every DOS name is found at once (DosPath.h): a folder made
+// by an earlier zymmenu (".part") was looked up through a listing of
+// BACKUP for every file in it.
+const std::string kPartialSuffix = ".PART";
 
 bool Digits(const std::string& s, std::size_t from, std::size_t count) {
   if (from + count > s.size()) return false;
@@ -35,8 +38,12 @@ bool HasBackupName(const std::string& name) {
          n[0] != '0' && std::stoi(n) >= 2 && std::stoi(n) <= kMaxBackupsPerSecond;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+// Whether `name` is a partial folder's: the suffix in any case.
+bool IsPartialName(const std::string& name) {
+  std::size_t length = kPartialSuffix.size();
+  return name.size() > length &&
+         machine::SameDosName(name.substr(name.size() - length), kPartialSuffix) &&
+         HasBackupName(name.substr(0, name.size() - length));
 }
 
 std::string LocalTime(std::time_t now, const char* format) {
@@ -109,9 +116,7 @@ int ReadBackups(const machine::DosDriveTable& drives, BackupShelf* shelf) {
   if (code == machine::kErrorPathNotFound) return machine::kOk;
   if (code != machine::kOk) return code;
   for (const std::string& name : folders) {
-    if (EndsWith(name, kPartialSuffix) &&
-        HasBackupName(name.substr(0, name.size() - kPartialSuffix.size())))
-      continue;
+    if (IsPartialName(name)) continue;
     Backup b;
     if (HasBackupName(name) && ReadMarker(drives, name, &b))
       shelf->backups.push_back(b);
@@ -160,9 +165,7 @@ std::vector<std::string> KeepNewestBackups(const machine::DosDriveTable& drives,
   std::vector<std::string> removed, folders;
   machine::DosListDirectory(drives, kBackupPath, false, &folders);
   for (const std::string& name : folders)
-    if (EndsWith(name, kPartialSuffix) &&
-        HasBackupName(name.substr(0, name.size() - kPartialSuffix.size())))
-      RemoveFolder(drives, name);
+    if (IsPartialName(name)) RemoveFolder(drives, name);
   BackupShelf shelf;
   if (ReadBackups(drives, &shelf) != machine::kOk) return removed;
   std::size_t kept = static_cast<std::size_t>(std::max(keep, 1));

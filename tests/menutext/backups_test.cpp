@@ -136,7 +136,15 @@ TEST_F(Backups, AChangeThatChangesNothingMakesNoBackup) {
 
 TEST_F(Backups, TheOldestBeyondTheNumberKeptAreRemoved) {
   fs::create_directories(drive.Menu("BACKUP/notes"));
+  // Partial folders a kill left, in this zymmenu's spelling and an
+  // earlier one's: removed, never taken for backups or for "not a backup".
+  for (const char* partial : {"20251222-090000.PART", "20251222-100000.part"}) {
+    fs::create_directories(drive.Menu("BACKUP/") + partial);
+    zymtest::WriteBytes(drive.Menu("BACKUP/") + partial + "/ZYMMENU.DAT", "x");
+  }
   for (int i = 0; i < 5; ++i) ASSERT_EQ(Import(i % 2 ? other : only, kNoon + i, 3), 0) << said;
+  EXPECT_EQ(said.find("PART"), std::string::npos) << said;
+  EXPECT_EQ(said.find("part"), std::string::npos) << said;
   EXPECT_EQ(Folders(drive), (std::vector<std::string>{"20251223-120002", "20251223-120003",
                                                       "20251223-120004", "notes"}));
   EXPECT_NE(said.find("removed the backup C:\\ZYM\\MENU\\BACKUP\\20251223-120001, the "

@@ -195,7 +195,7 @@ TEST_P(ChangeKill, KilledAtEveryWritePointLeavesTheOldOrTheNewMenu) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(c.Menu("BACKUP"), ec)) {
       std::string name = entry.path().filename().string();
-      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0) continue;
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".PART") == 0) continue;
       if (!std::filesystem::exists(entry.path() / "BACKUP.ZYM")) continue;
       MenuFiles kept = MenuOnly(Snapshot(entry.path().string()));
       bool whole =
