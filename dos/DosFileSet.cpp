@@ -42,10 +42,10 @@ std::string Sum(const std::string& text) {
 
 int Flush(int fd) { return fsync(fd) != 0 && errno != EINVAL ? DosErrorFromErrno(errno) : kOk; }
 
-// Writes `bytes` whole as the new file `name` and starts its writeback,
-// leaving it open in *fd for FlushAndClose: a set's files are all written
-// before the first is flushed, so that one commit of the file system's
-// journal carries them all, not one each (a set of 18 files flushed in
+// Writes `bytes` whole as the new file `name` and starts its writeback
+// (DosStartWriteback), leaving it open in *fd for FlushAndClose: a set's
+// files are all written before the first is flushed, so that one commit
+// of the disk's journal carries them all (a set of 18 files flushed in
 // turn took 18).
 int WriteUnflushed(int directoryFd, const std::string& name, const std::string& bytes, int* fd) {
   unlinkat(directoryFd, name.c_str(), 0);
@@ -63,9 +63,7 @@ int WriteUnflushed(int directoryFd, const std::string& name, const std::string& 
     else
       done += static_cast<std::size_t>(n);
   }
-  // Only a start: the flush below is what makes the file durable, and a
-  // file system without it flushes all there.
-  if (code == kOk) sync_file_range(*fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (code == kOk) DosStartWriteback(*fd);
   if (code != kOk) {
     close(*fd);
     *fd = -1;

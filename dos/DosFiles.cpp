@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
-#include <thread>
 
 namespace machine {
 namespace {
@@ -307,19 +306,15 @@ int DosFilesFlushTexts(DosFileTable* table) {
   std::vector<DosOpenFile*> texts;
   for (DosOpenFile& file : table->files)
     if (file.open && file.text && !file.flushed) texts.push_back(&file);
-  std::vector<int> codes(texts.size(), kOk);
-  std::vector<std::thread> flushers;
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    flushers.emplace_back([&texts, &codes, i] {
-      if (fsync(texts[i]->fd) != 0 && errno != EINVAL) codes[i] = DosErrorFromErrno(errno);
-    });
-  for (std::thread& t : flushers) t.join();
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (codes[i] != kOk) return codes[i];
-    texts[i]->flushed = true;
+  for (DosOpenFile* text : texts) DosStartWriteback(text->fd);
+  for (DosOpenFile* text : texts) {
+    if (fsync(text->fd) != 0 && errno != EINVAL) return DosErrorFromErrno(errno);
+    text->flushed = true;
   }
   return kOk;
 }
+
+void DosStartWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 void DosFilesCloseAll(DosFileTable* table) {
   for (std::size_t i = 0; i < table->files.size(); ++i)

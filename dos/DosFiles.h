@@ -71,9 +71,16 @@ bool DosWriteStraddlesSector(std::uint64_t offset, std::size_t length);
 // that no power cut can tear the record; the file is written in place.
 bool DosWriteJournaled(const DosOpenFile& file, std::uint64_t offset, std::size_t length);
 
-// Flushes every open text file at once, so that the disk's journal can
-// take them in one commit; their closes then only rename them.
+// Flushes every open text file, their writeback all started before the
+// first flush, so that the disk's journal takes them in one commit; their
+// closes then only rename them.
 int DosFilesFlushTexts(DosFileTable* table);
+
+// Starts the writeback of a file written whole and not yet flushed: of
+// several files started so, the first flush commits them all, where files
+// flushed in turn take a commit of the disk's journal each. Only a start:
+// a file system without it flushes all at the flush.
+void DosStartWriteback(int fd);
 
 int DosFilesWriteText(DosFileTable* table, FileHandle handle, const std::string& bytes);
 int DosFilesClose(DosFileTable* table, FileHandle handle);

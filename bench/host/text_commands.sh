@@ -51,6 +51,9 @@ for run in $(seq "$runs"); do
   ((run % 2)) && command[import]="$zym --import=$work/other.toml" ||
     command[import]="$zym --import=$work/export.toml"
   for n in "${names[@]}"; do
+    # Each import starts from an empty backup shelf, as bench_menu_text's
+    # do: both measure one backup made, not a shelf of 20 read and pruned.
+    [[ $n != import ]] || rm -rf "$work/C/ZYM/MENU/BACKUP"
     # shellcheck disable=SC2086
     samples[$n]+="$("$tools/spawn_ns" ${command[$n]}) "
   done
