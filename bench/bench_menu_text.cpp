@@ -72,8 +72,9 @@ struct QuietOutput {
 };
 
 // The commands on a drive in the temporary directory: reading 18 files and
-// writing the text; reading them and listing every program; checking the
-// text, backing up 18 files and writing 18.
+// writing the text; reading the text and checking it; reading the 18 files
+// and listing every program; checking the text, backing up 18 files and
+// writing 18.
 void BM_ExportCommandFullMenu(benchmark::State& state) {
   zymtest::TempDrive c;
   machine::DosDriveTable drives = zym::interpreter::DriveTableFor({c.root, ""});
@@ -84,6 +85,15 @@ void BM_ExportCommandFullMenu(benchmark::State& state) {
   for (auto _ : state) ExportCommand(drives, c.Path("out.toml"));
 }
 BENCHMARK(BM_ExportCommandFullMenu)->Unit(benchmark::kMillisecond);
+
+// --check: the text read from its file and checked, nothing written.
+void BM_CheckCommandFullMenu(benchmark::State& state) {
+  zymtest::TempDrive c;
+  std::ofstream(c.Path("full.toml")) << ExportMenu(FullMenu());
+  for (auto _ : state)
+    if (CheckCommand(c.Path("full.toml")) != 0) state.SkipWithError("refused");
+}
+BENCHMARK(BM_CheckCommandFullMenu)->Unit(benchmark::kMillisecond);
 
 void BM_ListCommandFullMenu(benchmark::State& state) {
   zymtest::TempDrive c;

@@ -61,14 +61,13 @@ done
 declare -A med
 for n in "${names[@]}"; do med[$n]=$(tr ' ' '\n' <<<"${samples[$n]}" | grep . | median); done
 
-# The same work inside one process (ms): the commands on a drive, and the
-# check of the text in memory.
+# The same work inside one process (ms): each command on a drive.
 in_process="$("$build/bench/bench_menu_text" --benchmark_format=csv 2>/dev/null |
   awk -F, '/^"BM_/ {gsub(/"/, "", $1); print $1, $3}')"
 work_ms() { awk -v n="$1" '$1 == n {printf "%.2f", $2; exit}' <<<"$in_process"; }
 export_ms=$(work_ms BM_ExportCommandFullMenu)
 list_ms=$(work_ms BM_ListCommandFullMenu)
-check_ms=$(work_ms BM_ImportFullMenu)
+check_ms=$(work_ms BM_CheckCommandFullMenu)
 import_ms=$(work_ms BM_ImportCommandFullMenu)
 
 printf '\nText commands (%s interleaved runs, median; exec to end, no display)\n\n' "$runs"
