@@ -1,7 +1,8 @@
 // Host time is machine time: runs the launcher's own alarm (25 sweeps of
 // PlayChirp) and the host's waits and deadlines on the real host back end
-// (SDL's dummy audio driver under bench/host/run.sh) and prints how long
-// each took against the length the launcher asked for.
+// (SDL's window, whose event its click is, and SDL's dummy audio driver
+// under bench/host/run.sh) and prints how long each took against the
+// length the launcher asked for.
 //
 //   bench_host_time [--quick]   (--quick leaves out the 60 s and 120 s
 //                                deadlines)

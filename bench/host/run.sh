@@ -137,7 +137,9 @@ printf '%-46s %6s %%    <= 0.03 %%: %s\n' "idle CPU of the main screen over ${id
   "$(verdict "$cpu" 0.03 '% of a core')"
 rss_mib=$(awk -v k="$rss_kb" 'BEGIN {printf "%.1f", k / 1024}')
 printf '%-46s %6s MiB  <= 14 MiB: %s\n' "resident memory" "$rss_mib" "$(verdict "$rss_mib" 14 MiB)"
-printf '\nHost time (the lengths the launcher asks for, SDL dummy audio):\n'
-"$build/bench/bench_host_time" ${ZYM_BENCH_QUICK:+--quick}
+# Through SDL's window: the bench's click after the alarm is an SDL event,
+# which X11's own window would never read (the run waited for it forever).
+printf '\nHost time (the lengths the launcher asks for; SDL window, SDL dummy audio):\n'
+ZYM_DISPLAY_BACKEND=sdl "$build/bench/bench_host_time" ${ZYM_BENCH_QUICK:+--quick}
 printf '\nThe machine is shared: figures move with its load; compare within one run.\n'
 "$root/bench/host/text_commands.sh" "$build"
