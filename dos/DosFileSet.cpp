@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "dos/Checksum.h"
 #include "dos/DosFiles.h"
@@ -242,9 +243,11 @@ int DosReplaceFileSet(const DosDriveTable& drives, const std::string& dosDirecto
     if (code != kOk) break;
     Entry e{path.hostPath.substr(path.hostPath.rfind('/') + 1), f.bytes.has_value()};
     if (!e.put && !path.exists) continue;
-    int fd = -1;
-    if (e.put) code = WriteUnflushed(directoryFd, Staging(e.hostName), *f.bytes, &fd);
-    if (fd >= 0) unflushed.push_back({f.name, Staging(e.hostName), fd});
+    if (e.put) {
+      Unflushed u{f.name, Staging(e.hostName), -1};
+      code = WriteUnflushed(directoryFd, u.staging, *f.bytes, &u.fd);
+      if (u.fd >= 0) unflushed.push_back(std::move(u));
+    }
     entries.push_back(e);
   }
   for (const Unflushed& u : unflushed) {

@@ -52,6 +52,7 @@ declare -A work_command=(
   [list]="$once $work/C list"
   [export]="$once $work/C export $work/out.toml"
   [check]="$once $work/C check $work/export.toml"
+  [import]="$once $work/C import"  # its file chosen by next_import
 )
 # Every import, zymmenu's or the once's, changes the menu to the other
 # file, and starts from an empty backup shelf as bench_menu_text's do: all
@@ -69,7 +70,7 @@ time_process() {
   samples[$1]+="$("$tools/spawn_ns" ${command[$1]}) "
 }
 time_work() {
-  [[ -n ${work_command[$1]:-} || $1 == import ]] || return 0
+  [[ -n ${work_command[$1]:-} ]] || return 0
   [[ $1 != import ]] || next_import
   # shellcheck disable=SC2086
   work_samples[$1]+="$(${work_command[$1]}) "
@@ -102,11 +103,11 @@ printf '\nText commands (%s interleaved runs, median; exec to end, no display)\n
 printf '%-30s %6s %6s %6s  %s\n' "command" "ms" "work" "start" \
   "goal: <= 2x /bin/true + its own work in a fresh process"
 report() {  # name label
-  local goal
+  local goal start=$((med[$1] - work[$1]))
   goal=$(awk -v t="${med[true]}" -v w="${work[$1]}" 'BEGIN {printf "%d", 2 * t + w}')
   printf '%-30s %6s %6s %6s  start and end %.2fx /bin/true; goal %s ms: %s\n' "$2" \
-    "$(ms "${med[$1]}")" "$(ms "${work[$1]}")" "$(ms $((med[$1] - work[$1])))" \
-    "$(ratio $((med[$1] - work[$1])) "${med[true]}")" "$(ms "$goal")" \
+    "$(ms "${med[$1]}")" "$(ms "${work[$1]}")" "$(ms "$start")" \
+    "$(ratio "$start" "${med[true]}")" "$(ms "$goal")" \
     "$(verdict "$(ms "${med[$1]}")" "$(ms "$goal")" ms)"
 }
 printf '%-30s %6s\n' "/bin/true" "$(ms "${med[true]}")"

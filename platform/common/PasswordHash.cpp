@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "platform/Machine.h"
 #include "platform/common/LibraryModules.h"
@@ -48,10 +47,8 @@ struct Sodium {
 // The library's two functions, looked up once; null when it cannot be
 // loaded (said once on standard error).
 const Sodium* LoadedSodium() {
-  static Sodium sodium;
-  static bool loaded = false;
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static const Sodium* const loaded = []() -> const Sodium* {
+    static Sodium sodium;
     std::string problem;
     if (OpenLibraryModule(kSodiumModule, &problem)) {
       sodium.init = reinterpret_cast<decltype(sodium.init)>(dlsym(RTLD_DEFAULT, "sodium_init"));
@@ -59,11 +56,11 @@ const Sodium* LoadedSodium() {
           reinterpret_cast<decltype(sodium.pwhash)>(dlsym(RTLD_DEFAULT, "crypto_pwhash"));
       if (sodium.init == nullptr || sodium.pwhash == nullptr) problem = "no crypto_pwhash in it";
     }
-    loaded = problem.empty();
-    if (!loaded)
-      std::fprintf(stderr, "zymmenu: cannot load the password library: %s\n", problem.c_str());
-  });
-  return loaded ? &sodium : nullptr;
+    if (problem.empty()) return &sodium;
+    std::fprintf(stderr, "zymmenu: cannot load the password library: %s\n", problem.c_str());
+    return nullptr;
+  }();
+  return loaded;
 }
 
 }  // namespace
